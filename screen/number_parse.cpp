@@ -1,0 +1,90 @@
+#include "number_parse.hpp"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace screen {
+namespace {
+
+constexpr bool isDigit(char c) noexcept {
+  return c >= '0' && c <= '9';
+}
+
+// The length of the longest prefix of `s` in the number syntax (sign, digits with at most one
+// point, optional exponent with at least one digit), or 0 when it has no mantissa digit.
+std::size_t numberPrefix(std::string_view s) noexcept {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && isDigit(s[i]))
+    ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && isDigit(s[i]))
+      ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    std::size_t expDigits = 0;
+    while (j < s.size() && isDigit(s[j]))
+      ++j, ++expDigits;
+    if (expDigits > 0) i = j;  // an exponent without digits is not part of the number
+  }
+  return i;
+}
+
+struct Converted {
+  float value;
+  bool overflow;
+};
+
+// Correctly rounded decimal to single; underflow gives 0.
+Converted convert(std::string_view number) noexcept {
+  const std::string text(number);
+  errno = 0;
+  const float v = std::strtof(text.c_str(), nullptr);
+  if (std::isinf(v)) return {v, true};
+  if (errno == ERANGE) return {0.0F, false};
+  return {v, false};
+}
+
+constexpr bool isBlank(char c) noexcept {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+StrictNumber parseStrictNumber(std::string_view text) noexcept {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && isBlank(text[begin]))
+    ++begin;
+  while (end > begin && isBlank(text[end - 1]))
+    --end;
+  const std::string_view body = text.substr(begin, end - begin);
+  if (body.empty()) return {NumberStatus::Empty, 0.0F};
+  if (numberPrefix(body) != body.size()) return {NumberStatus::NotANumber, 0.0F};
+  const Converted c = convert(body);
+  if (c.overflow) return {NumberStatus::Overflow, 0.0F};
+  return {NumberStatus::Ok, c.value};
+}
+
+float parseNumber(std::string_view text) noexcept {
+  std::string packed;
+  packed.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n') packed += c;
+  }
+  const std::size_t length = numberPrefix(packed);
+  if (length == 0) return 0.0F;
+  const Converted c = convert(std::string_view(packed).substr(0, length));
+  if (c.overflow) return std::signbit(c.value) ? -FLT_MAX : FLT_MAX;
+  return c.value;
+}
+
+}  // namespace screen

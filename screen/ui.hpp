@@ -1,0 +1,66 @@
+#pragma once
+// The kit operations every screen is built from. A Ui joins the console model to a device; screen
+// code talks only to a Ui, never to a terminal.
+
+#include <string>
+#include <string_view>
+
+#include "console.hpp"
+#include "device.hpp"
+#include "key.hpp"
+
+namespace screen {
+
+// The programs' standard pairs.
+inline constexpr int NORMAL_FG = LIGHT_GREY;
+inline constexpr int NORMAL_BG = BLACK;
+
+// The longest line inputLine accepts; further characters are ignored.
+inline constexpr std::size_t MAX_INPUT_LINE = 255;
+
+class Ui {
+ public:
+  explicit Ui(Device& device);
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+
+  [[nodiscard]] Console& console() noexcept { return console_; }
+  [[nodiscard]] const Console& console() const noexcept { return console_; }
+  [[nodiscard]] Device& device() noexcept { return device_; }
+
+  // Console operations.
+  void clear();
+  void locate(int row, int column, bool hideCursor = false);
+  void colour(int fg, int bg);
+  void normal() { colour(NORMAL_FG, NORMAL_BG); }
+  void reverse() { colour(NORMAL_BG, NORMAL_FG); }
+  void write(std::string_view cp437);
+  void writeLine(std::string_view cp437 = {});
+  void writeAt(int row, int column, std::string_view cp437);
+  void putChar(std::uint8_t code);
+  void advanceTo(int column);
+  void writeNumber(float x);
+  // The DOS console's function-key label line; nothing to do here but kept for the menu's order.
+  void keyLabelsOff() noexcept {}
+
+  // Kit operations.
+  void drawBox(int leftColumn, int rightColumn, int topRow, int bottomRow);
+  // Waits for one key, consumes it, returns it.
+  Key waitForKey();
+  // Waits n seconds or until a key is available; the key stays unread.
+  void pauseSeconds(int seconds);
+  // Reads a key if one is waiting (no wait, no echo).
+  std::optional<Key> readKeyNoWait();
+  // Writes the prompt, reads a line with echo (Backspace, Enter), ends it with a line end.
+  std::string inputLine(std::string_view prompt);
+  // Like inputLine, converted to a number; asks again after "Redo from start" until it can.
+  float inputNumber(std::string_view prompt);
+
+ private:
+  void changed();
+
+  Console console_;
+  Device& device_;
+};
+
+}  // namespace screen
