@@ -1,0 +1,99 @@
+#include "screen/number_parse.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+using screen::NumberStatus;
+using screen::parseNumber;
+using screen::parseStrictNumber;
+
+struct StrictCase {
+  const char* text;
+  NumberStatus status;
+  float value;
+};
+
+TEST(ParseStrictNumber, AcceptsAndRefuses) {
+  const StrictCase cases[] = {
+      {"", NumberStatus::Empty, 0},
+      {"   ", NumberStatus::Empty, 0},
+      {"65", NumberStatus::Ok, 65},
+      {"  65  ", NumberStatus::Ok, 65},
+      {"-5", NumberStatus::Ok, -5},
+      {"+5", NumberStatus::Ok, 5},
+      {".5", NumberStatus::Ok, 0.5F},
+      {"5.", NumberStatus::Ok, 5},
+      {"12.25", NumberStatus::Ok, 12.25F},
+      {"1E3", NumberStatus::Ok, 1000},
+      {"1e-2", NumberStatus::Ok, 0.01F},
+      {"2.5E+2", NumberStatus::Ok, 250},
+      {"0.1", NumberStatus::Ok, 0.1F},
+      {"1e-60", NumberStatus::Ok, 0},  // underflow becomes 0
+      {"1e39", NumberStatus::Overflow, 0},
+      {"-1e39", NumberStatus::Overflow, 0},
+      {"340282356779733661637539395458142568448", NumberStatus::Overflow, 0},
+      {"3.4028234e38", NumberStatus::Ok, FLT_MAX},
+      {"1 2 3", NumberStatus::NotANumber, 0},
+      {"- 5", NumberStatus::NotANumber, 0},
+      {"5-", NumberStatus::NotANumber, 0},
+      {".", NumberStatus::NotANumber, 0},
+      {"+", NumberStatus::NotANumber, 0},
+      {"1E", NumberStatus::NotANumber, 0},
+      {"1E+", NumberStatus::NotANumber, 0},
+      {"1d3", NumberStatus::NotANumber, 0},
+      {"&H1F", NumberStatus::NotANumber, 0},
+      {"12abc", NumberStatus::NotANumber, 0},
+      {"25,000", NumberStatus::NotANumber, 0},
+      {"1.2.3", NumberStatus::NotANumber, 0},
+      {"inf", NumberStatus::NotANumber, 0},
+      {"nan", NumberStatus::NotANumber, 0},
+      {"0x10", NumberStatus::NotANumber, 0},
+      {"5!", NumberStatus::NotANumber, 0},
+  };
+  for (const StrictCase& c : cases) {
+    const auto r = parseStrictNumber(c.text);
+    EXPECT_EQ(r.status, c.status) << '"' << c.text << '"';
+    if (c.status == NumberStatus::Ok) {
+      EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
+    }
+  }
+}
+
+struct LenientCase {
+  const char* text;
+  float value;
+};
+
+TEST(ParseNumber, ReadsTheLongestPrefix) {
+  const LenientCase cases[] = {
+      {"", 0},
+      {"3600", 3600},
+      {" 3600 ", 3600},
+      {"1 2 3", 123},  // blanks are dropped wherever they stand
+      {"1\t2\n3", 123},
+      {"- 5", -5},
+      {"1.2.3", 1.2F},
+      {"12,000", 12},
+      {"1e", 1},
+      {"1e+", 1},
+      {"1e3x", 1000},
+      {"--5", 0},
+      {"$100", 0},
+      {"abc", 0},
+      {".", 0},
+      {".5", 0.5F},
+      {"5.", 5},
+      {"DONE", 0},
+      {"1e39", FLT_MAX},
+      {"-1e39", -FLT_MAX},
+      {"1e-60", 0},
+      {"\r\n3600", 0},  // a carriage return is not a blank
+  };
+  for (const LenientCase& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+}  // namespace
