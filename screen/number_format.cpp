@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace screen {
 namespace {
@@ -16,54 +17,54 @@ std::string formatMagnitude(float x) {
   // on the true digits rather than on an already rounded "%.7g".
   char buffer[200];
   std::snprintf(buffer, sizeof buffer, "%.120e", std::fabs(static_cast<double>(x)));
-  std::string text(buffer);
-  const std::size_t ePos = text.find('e');
-  int exponent = std::atoi(text.c_str() + ePos + 1);
-  std::string digits;
-  for (std::size_t i = 0; i < ePos; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
+  // buffer is "d.ddd...e+XX": the first digit, a point, then the others.
+  char digits[SIGNIFICANT_DIGITS + 1];
+  digits[0] = buffer[0];
+  for (int i = 1; i <= SIGNIFICANT_DIGITS; ++i)
+    digits[i] = buffer[i + 1];
+  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+
   // Cut to seven digits, adding one to the seventh when what is cut off is half a unit or more.
-  const bool roundUp = digits[SIGNIFICANT_DIGITS] >= '5';
-  digits.resize(SIGNIFICANT_DIGITS);
-  if (roundUp) {
+  if (digits[SIGNIFICANT_DIGITS] >= '5') {
     int i = SIGNIFICANT_DIGITS - 1;
     while (i >= 0 && digits[i] == '9')
       digits[i--] = '0';
     if (i >= 0) {
       ++digits[i];
     } else {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
+      digits[0] = '1';  // 9999999|5 -> 1000000, one decade up
       ++exponent;
     }
   }
-  digits.erase(digits.find_last_not_of('0') + 1);
+  int n = SIGNIFICANT_DIGITS;
+  while (n > 1 && digits[n - 1] == '0')
+    --n;
+  const std::string d(digits, static_cast<std::size_t>(n));
 
   // The value is now D x 10^e with D the n digits.
-  const int n = static_cast<int>(digits.size());
   const int e = exponent - n + 1;
-  std::string out;
   if (e >= -7 && e <= 7 && n + e <= SIGNIFICANT_DIGITS) {
+    if (e >= 0) return d + std::string(static_cast<std::size_t>(e), '0');
     if (n + e > 0) {
-      if (n + e >= n) {
-        out = digits + std::string(static_cast<std::size_t>(e), '0');
-      } else {
-        out = digits.substr(0, static_cast<std::size_t>(n + e)) + "." +
-              digits.substr(static_cast<std::size_t>(n + e));
-      }
-    } else {
-      out = "." + std::string(static_cast<std::size_t>(-(n + e)), '0') + digits;
+      const auto whole = static_cast<std::size_t>(n + e);
+      std::string out = d.substr(0, whole);
+      out += '.';
+      out.append(d, whole);
+      return out;
     }
-  } else {
-    out = digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
-    const int shown = e + n - 1;
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", shown < 0 ? '-' : '+', std::abs(shown));
-    out += exp;
+    std::string out(1, '.');
+    out.append(static_cast<std::size_t>(-(n + e)), '0');
+    return out + d;
   }
-  return out;
+  std::string out = d.substr(0, 1);
+  if (n > 1) {
+    out += '.';
+    out.append(d, 1);
+  }
+  const int shown = e + n - 1;
+  char exp[16];
+  std::snprintf(exp, sizeof exp, "E%c%02d", shown < 0 ? '-' : '+', std::abs(shown));
+  return out + exp;
 }
 
 }  // namespace
