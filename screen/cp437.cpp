@@ -110,15 +110,13 @@ char cp437ToAscii(std::uint8_t code) noexcept {
     case 0xDF:
       return '#';
     case 0xAE:
-      return '<';
-    case 0xAF:
-      return '>';
-    case 0x10:
-    case 0x1A:
-      return '>';
     case 0x11:
     case 0x1B:
       return '<';
+    case 0xAF:
+    case 0x10:
+    case 0x1A:
+      return '>';
     case 0x18:
     case 0x1E:
       return '^';

@@ -43,17 +43,17 @@ std::string formatMagnitude(float x) {
 
   // The value is now D x 10^e with D the n digits.
   const int e = exponent - n + 1;
-  if (e >= -7 && e <= 7 && n + e <= SIGNIFICANT_DIGITS) {
+  const int whole = n + e;  // digits before the point
+  if (e >= -7 && e <= 7 && whole <= SIGNIFICANT_DIGITS) {
     if (e >= 0) return d + std::string(static_cast<std::size_t>(e), '0');
-    if (n + e > 0) {
-      const auto whole = static_cast<std::size_t>(n + e);
-      std::string out = d.substr(0, whole);
+    if (whole > 0) {
+      std::string out = d.substr(0, static_cast<std::size_t>(whole));
       out += '.';
-      out.append(d, whole);
+      out.append(d, static_cast<std::size_t>(whole));
       return out;
     }
     std::string out(1, '.');
-    out.append(static_cast<std::size_t>(-(n + e)), '0');
+    out.append(static_cast<std::size_t>(-whole), '0');
     return out + d;
   }
   std::string out = d.substr(0, 1);

@@ -11,7 +11,9 @@ namespace {
 
 using screen::Console;
 
-std::string rowOf(const Console& c, int row) { return c.rowTextTrimmed(row); }
+std::string rowOf(const Console& c, int row) {
+  return c.rowTextTrimmed(row);
+}
 
 TEST(Console, LineEndsMoveDownAndScrollOnlyFromRow24) {
   Console c;
@@ -134,17 +136,19 @@ TEST(DrawBox, FramesIncludingDegenerateOnes) {
   const BoxCase cases[] = {
       {3, 6, 2, 5, "......\n.╔══╗.\n.║..║.\n.║..║.\n.╚══╝.\n......"},
       {3, 6, 2, 3, "......\n.╔══╗.\n.╚══╝.\n......"},  // no sides
-      {3, 4, 2, 4, "....\n.╔╗.\n.║║.\n.╚╝.\n...."},      // no horizontal run
+      {3, 4, 2, 4, "....\n.╔╗.\n.║║.\n.╚╝.\n...."},    // no horizontal run
   };
   for (const BoxCase& bc : cases) {
     screen::VirtualDevice dev;
     screen::Ui ui(dev);
-    for (int r = 1; r <= 25; ++r) ui.writeAt(r, 1, std::string(80, '.'));
+    for (int r = 1; r <= 25; ++r)
+      ui.writeAt(r, 1, std::string(80, '.'));
     ui.drawBox(bc.left, bc.right, bc.top, bc.bottom);
     std::string got;
     for (int r = bc.top - 1; r <= bc.bottom + 1; ++r) {
       Console slice;
-      for (int col = bc.left - 1; col <= bc.right + 1; ++col) slice.putChar(ui.console().cell(r, col).ch);
+      for (int col = bc.left - 1; col <= bc.right + 1; ++col)
+        slice.putChar(ui.console().cell(r, col).ch);
       got += slice.rowTextTrimmed(1);
       if (r < bc.bottom + 1) got += '\n';
     }

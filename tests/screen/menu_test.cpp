@@ -18,9 +18,11 @@ MenuDefinition benefitsLikeMenu() {
   m.leftColumn = 20;
   m.topRow = 9;
   m.itemCount = 8;
-  const char* items[] = {"PERSONAL DATA", "WAGE DATA", "CALCULATE Monthly Benefit PAYMENT", "PRINT Report",
-                         "INSTRUCTIONS", "PROGRAM LOGIC", "ORDERING", "EXIT to DOS"};
-  for (int i = 0; i < 8; ++i) m.items[static_cast<std::size_t>(i + 1)] = items[i];
+  const char* items[] = {"PERSONAL DATA", "WAGE DATA",    "CALCULATE Monthly Benefit PAYMENT",
+                         "PRINT Report",  "INSTRUCTIONS", "PROGRAM LOGIC",
+                         "ORDERING",      "EXIT to DOS"};
+  for (int i = 0; i < 8; ++i)
+    m.items[static_cast<std::size_t>(i + 1)] = items[i];
   return m;
 }
 
@@ -118,8 +120,8 @@ TEST(Menu, TextBesideTheBarStaysAndTextInsideItIsOverwritten) {
   dev.down(2).up(1).enter();
   Ui ui(dev);
   MenuDefinition m = benefitsLikeMenu();
-  ui.writeAt(10, 54, "Smith");     // right of the bar's last column
-  ui.writeAt(10, 30, "#");         // inside the bar's columns of an item row
+  ui.writeAt(10, 54, "Smith");      // right of the bar's last column
+  ui.writeAt(10, 30, "#");          // inside the bar's columns of an item row
   ui.writeAt(20, 30, "untouched");  // a row that is no item
   screen::runMenu(ui, m);
   const auto& c = ui.console();

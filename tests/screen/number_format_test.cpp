@@ -54,7 +54,8 @@ TEST(FormatNumber, TableOfForms) {
       // Negative zero shows as zero.
       {-0.0F, " 0 "},
   };
-  for (const Case& c : cases) EXPECT_EQ(formatNumber(c.value), c.text) << "value " << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(formatNumber(c.value), c.text) << "value " << c.value;
 }
 
 TEST(FormatNumber, BareFormDropsOnlyTheBlanks) {
@@ -127,7 +128,8 @@ TEST(FormatNumber, AgreesWithItsDefinitionOverManyFloats) {
     ++checked;
   }
   // Whole numbers and amounts the programs actually show.
-  for (int i = -100000; i <= 100000; i += 7) checkAgainstDefinition(static_cast<float>(i) + 0.25F);
+  for (int i = -100000; i <= 100000; i += 7)
+    checkAgainstDefinition(static_cast<float>(i) + 0.25F);
 }
 
 }  // namespace

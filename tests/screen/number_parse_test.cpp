@@ -70,30 +70,20 @@ struct LenientCase {
 
 TEST(ParseNumber, ReadsTheLongestPrefix) {
   const LenientCase cases[] = {
-      {"", 0},
-      {"3600", 3600},
-      {" 3600 ", 3600},
-      {"1 2 3", 123},  // blanks are dropped wherever they stand
-      {"1\t2\n3", 123},
-      {"- 5", -5},
-      {"1.2.3", 1.2F},
-      {"12,000", 12},
-      {"1e", 1},
-      {"1e+", 1},
-      {"1e3x", 1000},
-      {"--5", 0},
-      {"$100", 0},
-      {"abc", 0},
-      {".", 0},
-      {".5", 0.5F},
-      {"5.", 5},
-      {"DONE", 0},
-      {"1e39", FLT_MAX},
-      {"-1e39", -FLT_MAX},
-      {"1e-60", 0},
-      {"\r\n3600", 0},  // a carriage return is not a blank
+      {"", 0},           {"3600", 3600},
+      {" 3600 ", 3600},  {"1 2 3", 123},  // blanks are dropped wherever they stand
+      {"1\t2\n3", 123},  {"- 5", -5},
+      {"1.2.3", 1.2F},   {"12,000", 12},
+      {"1e", 1},         {"1e+", 1},
+      {"1e3x", 1000},    {"--5", 0},
+      {"$100", 0},       {"abc", 0},
+      {".", 0},          {".5", 0.5F},
+      {"5.", 5},         {"DONE", 0},
+      {"1e39", FLT_MAX}, {"-1e39", -FLT_MAX},
+      {"1e-60", 0},      {"\r\n3600", 0},  // a carriage return is not a blank
   };
-  for (const LenientCase& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const LenientCase& c : cases)
+    EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 }  // namespace
