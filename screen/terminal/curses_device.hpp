@@ -1,0 +1,67 @@
+#pragma once
+// The real terminal: shows the console model through ncursesw and reads the keyboard itself.
+
+#include <array>
+#include <deque>
+#include <memory>
+
+#include "key_decoder.hpp"
+#include "palette.hpp"
+#include "screen/device.hpp"
+
+namespace screen::terminal {
+
+class CursesDevice final : public Device {
+ public:
+  // Takes the terminal over (call installSignalHandlers() first). Throws std::runtime_error when
+  // curses does not know the terminal type.
+  CursesDevice();
+  ~CursesDevice() override;
+  CursesDevice(const CursesDevice&) = delete;
+  CursesDevice& operator=(const CursesDevice&) = delete;
+
+  void attach(const Console& console) override;
+  void present() override;
+  void outputDone() override;
+  bool waitForKey(std::optional<Clock::duration> timeout) override;
+  std::optional<Key> takeKey() override;
+  Clock::time_point now() override { return Clock::now(); }
+
+  // Gives the terminal back as it was found. With `keepScreen` the last console screen is written
+  // again on the terminal's normal screen, so that it stays above the shell prompt.
+  void restore(bool keepScreen);
+
+  [[nodiscard]] ColourMode colourMode() const noexcept { return mode_; }
+  [[nodiscard]] bool utf8() const noexcept { return utf8_; }
+
+ private:
+  struct Curses;  // the curses screen and what was set up for it
+
+  void serviceSignals();
+  void resized();
+  void resumed();
+  void updateTooSmall();
+  void showTooSmallNotice();
+  // Waits up to `ms` (-1: no limit) for input or a signal and feeds what was typed to the decoder.
+  void pollInput(int ms);
+  void decodeKeys(bool flush);
+  void drawCell(int row, int column, const Cell& cell);
+
+  std::unique_ptr<Curses> curses_;
+  const Console* console_ = nullptr;
+  ColourMode mode_ = ColourMode::Plain;
+  bool utf8_ = false;
+  bool ended_ = false;
+  bool tooSmall_ = false;
+  bool noticeShown_ = false;
+  bool fullRedraw_ = true;
+  unsigned long drawnVersion_ = 0;
+  std::array<Cell, ROWS * COLUMNS> drawn_{};
+  // The first change not yet on the terminal, for the throttle of outputDone.
+  std::optional<Clock::time_point> dirtySince_;
+  KeyDecoder decoder_;
+  Clock::time_point lastInput_{};
+  std::deque<Key> keys_;
+};
+
+}  // namespace screen::terminal

@@ -1,0 +1,42 @@
+#pragma once
+// How the 16-colour DOS palette is shown on a terminal, both through curses and as the plain text
+// with SGR codes that leaves the last screen behind when a program ends.
+
+#include <string>
+
+#include "screen/console.hpp"
+
+namespace screen::terminal {
+
+enum class ColourMode {
+  Plain,    // no attributes at all (a dumb terminal)
+  Mono,     // reverse and bold, no colour
+  Eight,    // 8 colours: bright text as bold, a bright background as its dark colour
+  Sixteen,  // 16 text and 16 background colours (SGR 90-97 and 100-107 for the bright ones)
+};
+
+// The curses colour number of a DOS colour index 0-15. The orders differ: DOS counts
+// blue-green-cyan-red, ANSI red-green-yellow-blue; the bright colours follow at +8 in both.
+int ansiColour(int dosColour) noexcept;
+
+// A cell's look in a mode, in curses colour numbers.
+struct Look {
+  int fg = 7;
+  int bg = 0;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  friend bool operator==(const Look&, const Look&) = default;
+};
+Look lookOf(const Cell& cell, ColourMode mode) noexcept;
+
+// The SGR sequence that sets `look` from the terminal's default state (it starts with a reset).
+std::string sgr(const Look& look, ColourMode mode);
+
+// The console's rows as plain text for the terminal's normal screen: rows 1 up to the last one
+// that shows anything, each cut to `columns` and trimmed of blanks that show nothing, with SGR
+// codes for the colours and a reset at the end of each row. `utf8` chooses Unicode glyphs or the
+// ASCII stand-ins.
+std::string plainScreen(const Console& console, ColourMode mode, bool utf8, int columns = COLUMNS);
+
+}  // namespace screen::terminal

@@ -1,0 +1,35 @@
+#pragma once
+// The signals a program on the terminal answers. The handlers only record what arrived and wake
+// the wait on the keyboard; everything else (restoring the terminal, suspending, redrawing) is done
+// by normal code in the device, where it is safe to call curses and to throw.
+
+namespace screen::terminal {
+
+// Thrown by the device when SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the program to end (or the
+// terminal went away); it unwinds the program up to runTerminalProgram. It is not a
+// std::exception, so a program's own error handling does not swallow it.
+struct SignalExit {
+  int signal;
+};
+
+// Installs the handlers (before curses starts, so that curses does not install its own). A signal
+// that was ignored when the program started stays ignored, as `nohup` and shells expect.
+void installSignalHandlers();
+// Puts back the dispositions found at start.
+void removeSignalHandlers();
+
+// Readable when a signal has arrived since the last drainSignalWake(); poll it beside the keyboard.
+int signalWakeFd() noexcept;
+void drainSignalWake() noexcept;
+
+// The first end-asking signal that arrived, or 0.
+int pendingExitSignal() noexcept;
+// Each returns and clears its flag.
+bool takeSuspendRequest() noexcept;
+bool takeContinued() noexcept;
+bool takeResized() noexcept;
+
+// Stops the process as the default SIGTSTP action would and returns once it is continued.
+void suspendSelf();
+
+}  // namespace screen::terminal

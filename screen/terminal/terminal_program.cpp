@@ -1,0 +1,65 @@
+// The main of a program on the real terminal: the command line, the checks, and the one place where
+// every way out (normal end, error, signal) gives the terminal back as it was found.
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "curses_device.hpp"
+#include "screen/terminal_main.hpp"
+#include "signals.hpp"
+
+namespace screen {
+
+int runTerminalProgram(int argc, char** argv, std::string_view programName, std::string_view summary,
+                       const std::function<void(Ui&)>& program) {
+  const std::string name(programName);
+  const std::string usage = "usage: " + name + "  (takes no arguments)";
+  if (argc > 1) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+      std::cout << usage << '\n' << summary << '\n' << "It needs a terminal of at least 80x24 characters.\n";
+      return 0;
+    }
+    std::cerr << usage << '\n';
+    return 2;
+  }
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::cerr << name << ": needs an interactive terminal (standard input and output must both be one)\n";
+    return 1;
+  }
+  std::setlocale(LC_ALL, "");
+
+  terminal::installSignalHandlers();
+  int status = 0;
+  std::string error;
+  std::unique_ptr<terminal::CursesDevice> device;
+  try {
+    device = std::make_unique<terminal::CursesDevice>();
+    Ui ui(*device);
+    program(ui);
+    device->present();
+    device->restore(true);
+  } catch (const terminal::SignalExit& e) {
+    status = 128 + e.signal;
+  } catch (const std::exception& e) {
+    status = 1;
+    error = e.what();
+  } catch (...) {
+    status = 1;
+    error = "unexpected error";
+  }
+  if (device) device->restore(false);  // does nothing after a normal end
+  terminal::removeSignalHandlers();
+  // Only now, with the terminal back in its own modes and on its normal screen, can a message be
+  // read (written earlier it would vanish with the alternate screen).
+  if (!error.empty()) std::cerr << name << ": " << error << '\n';
+  return status;
+}
+
+}  // namespace screen

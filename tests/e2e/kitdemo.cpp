@@ -1,0 +1,133 @@
+// A small program that drives the kit on the real terminal, for the end-to-end tests: a framed
+// menu, a numeric prompt, a timed pause, a colour chart, a long run of output and an exit screen.
+
+#include <string>
+
+#include "screen/menu.hpp"
+#include "screen/number_format.hpp"
+#include "screen/terminal_main.hpp"
+#include "screen/ui.hpp"
+
+namespace {
+
+using screen::Ui;
+
+enum class Next { Menu, Leave };
+
+void pressAnyKey(Ui& ui) {
+  ui.locate(24, 28);
+  ui.reverse();
+  ui.write("Press any key to continue");
+  ui.normal();
+  ui.waitForKey();
+}
+
+Next enterNumber(Ui& ui) {
+  ui.clear();
+  ui.locate(3, 1);
+  const float x = ui.inputNumber("Type a number: ");
+  ui.write("You typed");
+  ui.writeNumber(x);
+  ui.writeLine();
+  pressAnyKey(ui);
+  return Next::Menu;
+}
+
+Next pause(Ui& ui) {
+  ui.clear();
+  ui.writeAt(3, 1, "Pausing 5 seconds; a key ends the pause early.");
+  ui.pauseSeconds(5);
+  const auto key = ui.readKeyNoWait();
+  ui.locate(5, 1);
+  if (!key) {
+    ui.write("The pause ran its full time.");
+  } else if (key->extended()) {
+    ui.write("The pause ended by extended key " + std::to_string(key->code) + ".");
+  } else {
+    ui.write("The pause ended by key " + std::to_string(key->ch) + ".");
+  }
+  pressAnyKey(ui);
+  return Next::Menu;
+}
+
+Next palette(Ui& ui) {
+  ui.clear();
+  ui.writeAt(2, 1, "Text colours 0-15 on backgrounds 0-15; the last row blinks.");
+  for (int bg = 0; bg < 16; ++bg) {
+    ui.locate(4 + bg, 1);
+    for (int fg = 0; fg < 16; ++fg) {
+      ui.colour(fg, bg);
+      ui.write(fg < 10 ? " " + std::to_string(fg) + " " : std::to_string(fg) + " ");
+    }
+  }
+  ui.locate(20, 1);
+  ui.colour(15 + screen::BLINK, 4);
+  ui.write(" BLINKING WHITE ON RED ");
+  ui.normal();
+  ui.writeAt(21, 1, "Shades \xB0\xB1\xB2\xDB  arrows \x18\x19\x1A\x1B  single \xDA\xC4\xBF\xB3\xC0\xD9");
+  pressAnyKey(ui);
+  return Next::Menu;
+}
+
+Next longCount(Ui& ui) {
+  ui.clear();
+  for (int i = 1; i <= 20000; ++i) {
+    ui.write("Counting line ");
+    ui.writeNumber(static_cast<float>(i));
+    ui.writeLine();
+  }
+  ui.writeLine("The count is done.");
+  pressAnyKey(ui);
+  return Next::Menu;
+}
+
+Next leave(Ui& ui) {
+  ui.clear();
+  ui.locate(2, 1);
+  ui.writeLine("The kit demonstration has ended.");
+  ui.colour(screen::YELLOW, screen::BLUE);
+  ui.writeLine(" Yellow on blue stays on the screen. ");
+  ui.normal();
+  ui.writeLine("Goodbye.");
+  return Next::Leave;
+}
+
+Next showMenu(Ui& ui, screen::MenuDefinition& menu) {
+  ui.normal();
+  ui.clear();
+  ui.drawBox(12, 60, 5, 16);
+  ui.writeAt(18, 12, "Up and Down move the bar; Enter chooses.");
+  menu.title = "   KIT DEMONSTRATION MENU";
+  menu.leftColumn = 20;
+  menu.topRow = 8;
+  menu.itemCount = 6;
+  const char* items[] = {"ENTER A NUMBER     ", "PAUSE FIVE SECONDS ", "SHOW THE COLOURS   ",
+                         "COUNT 20000 LINES  ", "STOP WITH AN ERROR ", "LEAVE THE DEMO     "};
+  for (int i = 0; i < menu.itemCount; ++i)
+    menu.items[static_cast<std::size_t>(i + 1)] = items[i];
+  switch (screen::runMenu(ui, menu)) {
+    case 1:
+      return enterNumber(ui);
+    case 2:
+      return pause(ui);
+    case 3:
+      return palette(ui);
+    case 4:
+      return longCount(ui);
+    case 5:
+      throw std::runtime_error("the demonstration error was chosen");
+    default:
+      return leave(ui);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return screen::runTerminalProgram(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
+                                    [](Ui& ui) {
+                                      screen::MenuDefinition menu;
+                                      while (showMenu(ui, menu) == Next::Menu) {
+                                      }
+                                    });
+}
