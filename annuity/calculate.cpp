@@ -1,0 +1,96 @@
+#include <cmath>
+#include <string_view>
+
+#include "page.hpp"
+#include "refusal_notice.hpp"
+#include "screen/number_format.hpp"
+#include "screens.hpp"
+#include "solver.hpp"
+
+namespace annuity {
+namespace {
+
+constexpr int TRIAL_ROW = 14;
+constexpr int TRIAL_COLUMN = 17;
+constexpr std::string_view GAP = "                           ";
+static_assert(GAP.size() == 27);
+
+void writeInputEcho(screen::Ui& ui, const AnnuityData& data) {
+  ui.writeLine("Your INPUT DATA is:");
+  ui.writeLine();
+  ui.writeLine("  Initial     Interest      Inflation      Retirement     Life Expectancy");
+  ui.writeLine("  Amount        Rate          Rate            Age              Age");
+  ui.writeLine("    $           %/yr          %/yr            yrs              yrs");
+  ui.writeLine();
+  const struct {
+    int column;
+    float value;
+  } values[] = {{2, data.initialBalance},
+                {17, data.interestPercent},
+                {32, data.inflationPercent},
+                {47, data.retirementAge},
+                {64, data.lifeExpectancyAge}};
+  for (const auto& v : values) {
+    ui.locate(7, v.column);
+    ui.writeNumber(v.value);
+  }
+}
+
+// One row 14: the trial, the gap, then the balance in whatever form; the rest of the row is blanked
+// so that a shorter figure never shows the tail of a longer one before it.
+void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
+  ui.locate(TRIAL_ROW, TRIAL_COLUMN);
+  ui.writeNumber(std::trunc(trial));
+  ui.write(GAP);
+  ui.write(balance);
+  ui.advanceTo(screen::COLUMNS);
+  ui.write(" ");
+  ui.writeLine();
+}
+
+}  // namespace
+
+NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
+  ui.normal();
+  ui.clear();
+  data.calculationDone = true;
+  const WithdrawalSearch search = searchWithdrawal(data);
+  if (search.refusal != Refusal::None) {
+    showRefusal(ui, search.refusal);
+    return NextScreen::DataMenu;
+  }
+
+  writeInputEcho(ui, data);
+  ui.pauseSeconds(3);
+
+  ui.writeAt(9, 27, "ONE MOMENT PLEASE");
+  ui.locate(10, 1);
+  ui.write("Doing iterative calculations to find your allowable monthly withdrawal rate.");
+  ui.writeAt(12, 1, "         Monthly withdrawal rate        Balance of retirement account");
+  for (const Pass& pass : search.passes)
+    writeTrialRow(ui, pass.trial, screen::formatNumber(std::trunc(pass.balance)));
+
+  const float withdrawal = search.withdrawal;
+  data.monthlyWithdrawal = withdrawal;
+  writeTrialRow(ui, withdrawal, "    0    ");
+  ui.writeLine();
+  ui.writeLine();
+
+  ui.colour(screen::WHITE, screen::BLACK);
+  ui.write("You may withdraw $");
+  ui.writeNumber(std::trunc(withdrawal));
+  ui.write("per month over a period of ");
+  ui.writeNumber(static_cast<float>(static_cast<long double>(data.lifeExpectancyAge) - data.retirementAge));
+  ui.writeLine("years.");
+  ui.writeLine();
+  ui.write("This amount will be increased by your inflation rate of ");
+  ui.writeNumber(data.inflationPercent);
+  ui.writeLine("percent per year");
+  ui.writeLine("as is shown in the CASH FLOW table.");
+  ui.normal();
+
+  pressAnyKey(ui);
+  return NextScreen::MainMenu;
+}
+
+}  // namespace annuity

@@ -1,0 +1,69 @@
+#pragma once
+// The allowable-withdrawal search: a yearly step of the fund, a whole retirement pass for one trial
+// withdrawal, and the two-speed march of trials. Pure functions of the record; the CALCULATE and
+// SHOW CASH FLOW screens only show what these give.
+
+#include <string_view>
+#include <vector>
+
+#include "annuity_data.hpp"
+
+namespace annuity {
+
+// Held as floats on purpose: with the exact decimal factors the sample's fine passes end one dollar
+// off (657/377/97/-182 instead of 659/379/98/-181).
+inline constexpr float COARSE_STEP_FACTOR = 1.01F;
+inline constexpr float FINE_STEP_FACTOR = 1.0001F;
+
+// From this age on, adding one year to a float age no longer changes it.
+inline constexpr float LARGEST_COUNTABLE_AGE = 16777216.0F;
+
+struct YearEnd {
+  float interest;        // credited this year
+  float balance;         // at the end of the year
+  float nextWithdrawal;  // monthly withdrawal of the next year
+};
+
+// One year of the fund: six withdrawals, the yearly interest credit, six more withdrawals, then the
+// inflation raise of the withdrawal.
+[[nodiscard]] YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept;
+
+// The balance at the end of the last simulated year (ages retirementAge, +1, ... while at most
+// lifeExpectancyAge - 1) for a first-year monthly withdrawal `trial`. Stops early once the balance is
+// no longer a finite number or the age counter no longer advances, since nothing after that can
+// bring a usable figure back.
+[[nodiscard]] float projectBalance(const AnnuityData& data, float trial) noexcept;
+
+// Why a data set cannot be searched.
+enum class Refusal {
+  None,
+  RatesInconsistent,  // inflation at or above interest
+  NoYearToSimulate,   // lifeExpectancyAge - 1 below retirementAge
+  AgeTooLarge,        // the years could not be counted one by one
+  OutOfRange,         // a trial or its balance left the finite range of a float
+};
+
+// The error line shown for a refusal (empty for Refusal::None).
+[[nodiscard]] std::string_view refusalText(Refusal refusal) noexcept;
+
+// The checks that need no trial: the rates, then the ages.
+[[nodiscard]] Refusal checkData(const AnnuityData& data) noexcept;
+
+struct Pass {
+  float trial;    // the first-year monthly withdrawal tried
+  float balance;  // its final balance
+};
+
+struct WithdrawalSearch {
+  Refusal refusal = Refusal::None;
+  std::vector<Pass> passes;  // every trial in the order made, coarse phase first
+  int coarsePasses = 0;      // how many of them belong to the coarse phase
+  float withdrawal = 0.0F;   // the result; meaningful only without a refusal
+};
+
+// The whole search. When the very first coarse trial already runs dry, the coarse phase goes on
+// downward (dividing by COARSE_STEP_FACTOR while a trial runs dry) so that the result never leaves a
+// negative final balance; every other data set follows the plain march up.
+[[nodiscard]] WithdrawalSearch searchWithdrawal(const AnnuityData& data);
+
+}  // namespace annuity
