@@ -1,0 +1,30 @@
+#pragma once
+// The benefit computation as a pure function of the records: no screen, no file.
+
+#include <optional>
+
+#include "benefits/records.hpp"
+
+namespace benefits {
+
+// The result with the figures that lead to it, for the screens and for checking by hand.
+struct BenefitComputation {
+  BenefitResult result;
+  float firstYearAfterRetirement = 0.0F;  // Z: wages from this year on are not counted
+  float eligibilityYear = 0.0F;           // e = birthYear + 62
+  float firstBendPoint = 0.0F;            // B1 of year e
+  float secondBandWidth = 0.0F;           // W of year e
+  float piaBeforeTruncation = 0.0F;
+  float colaProduct = 0.0F;  // the cost-of-living factor applied to the PIA
+};
+
+// Caps, indexes and averages the wages, applies the bend points and the cost-of-living factors.
+// First rebuilds the bend points into `tables` (the other series must already be built for the
+// earner by buildBenefitTables); never changes `wages`. Returns nothing (and changes nothing)
+// when birthYear lies outside MIN_BIRTH_YEAR..MAX_BIRTH_YEAR or currentYear outside
+// DATA_YEAR..MAX_CURRENT_YEAR; the caller shows its out-of-range message then. The name is the
+// caller's to check.
+std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, const WageTable& wages,
+                                                 BenefitTables& tables) noexcept;
+
+}  // namespace benefits

@@ -1,0 +1,7 @@
+#pragma once
+// Everything the screens need from the computation core.
+
+#include "benefits/benefit_computation.hpp"
+#include "benefits/records.hpp"
+#include "benefits/statutory_tables.hpp"
+#include "benefits/wage_file.hpp"

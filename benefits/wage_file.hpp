@@ -1,0 +1,57 @@
+#pragma once
+// The ".WAG" wage file: one earner's 101 yearly wages, 1950 to 2050, in the current directory.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "benefits/records.hpp"
+
+namespace benefits {
+
+// The outcome of a load or a save: ok, or an error text naming the file and the reason (for a load,
+// the first bad line), ready to show.
+struct WageFileResult {
+  bool ok = true;
+  std::string error;
+};
+
+// The file name for an upper-cased last name: its first 8 characters, cut at the first blank, each
+// path separator ("/" or "\") or control character replaced by "_", then ".WAG". The name never
+// leaves the current directory: "../../ET" gives ".._.._ET.WAG"; an empty name gives ".WAG".
+std::string makeWageFileName(std::string_view upperCasedLastName);
+
+// Whether the named file can be opened for reading (a directory cannot); reads nothing, reports
+// every failure silently as false.
+bool wageFileExists(const std::string& fileName) noexcept;
+
+// Replaces `wages` with the file's 101 values. On any failure (cannot open, read error, fewer than
+// 101 values, a value that is not a number or lies beyond single range) `wages` is left exactly as
+// it was and the error names the file and the first bad line.
+WageFileResult loadWageFile(const std::string& fileName, WageTable& wages);
+
+// The steps of a save, so that a test can make one of them fail on purpose.
+enum class SaveStep { CreateTemporary, Write, Sync, Rename };
+// Returns true to make the given step fail as if the system had refused it.
+using SaveFault = std::function<bool(SaveStep)>;
+
+// Writes all 101 years to the named file: to a temporary file in the same directory first, flushed
+// and synced, then renamed over the old file. A failure leaves the old file as it was, removes the
+// temporary file and returns an error naming the file and the reason. An empty file name writes
+// nothing and asks for a name to be entered in PERSONAL DATA first.
+WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages, const SaveFault& fault = {});
+
+// The file's bytes for a table: 101 lines in the number form without its blanks, each ended by CR LF.
+std::string formatWageFile(const WageTable& wages);
+
+// The outcome of reading a file's bytes.
+struct WageFileParse {
+  bool ok = false;
+  WageTable wages;     // all 101 values when ok
+  int badLine = 0;     // 1-based line of the first problem when not ok
+  std::string reason;  // what is wrong there
+};
+// Reads the bytes of a wage file (the grammar is documented in wage_file.cpp).
+WageFileParse parseWageFile(std::string_view bytes);
+
+}  // namespace benefits
