@@ -2,11 +2,160 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "harness.hpp"
+
 namespace annuity {
 namespace {
 
-TEST(Solver, Placeholder) {
-  EXPECT_EQ(searchWithdrawal(AnnuityData{}).passes.size(), 65U);
+using fixture::sampleData;
+
+float stepUp(float trial) {
+  return static_cast<float>(static_cast<long double>(trial) * FINE_STEP_FACTOR);
+}
+
+struct TruncatedPass {
+  float trial;
+  float balance;
+  friend bool operator==(const TruncatedPass&, const TruncatedPass&) = default;
+};
+
+std::vector<TruncatedPass> truncated(const std::vector<Pass>& passes, std::size_t from) {
+  std::vector<TruncatedPass> out;
+  for (std::size_t i = from; i < passes.size(); ++i)
+    out.push_back({std::trunc(passes[i].trial), std::trunc(passes[i].balance)});
+  return out;
+}
+
+TEST(AdvanceYear, SampleFirstYearOfTheCashFlow) {
+  const YearEnd year = advanceYear(sampleData(), 500000, 3028.7346F);
+  EXPECT_EQ(std::trunc(year.interest), 43364);
+  EXPECT_EQ(std::trunc(year.balance), 507019);
+  EXPECT_EQ(std::trunc(year.nextWithdrawal), 3180);
+}
+
+TEST(SearchWithdrawal, SampleDataMarchesAsDocumented) {
+  const WithdrawalSearch search = searchWithdrawal(sampleData());
+  ASSERT_EQ(search.refusal, Refusal::None);
+  ASSERT_EQ(search.passes.size(), 65U);
+  EXPECT_EQ(search.coarsePasses, 61);
+  // The first guess, one month of inflation-free interest, is stepped before it is tried.
+  EXPECT_FLOAT_EQ(search.passes.front().trial, 1666.6666F * 1.01F);
+  // Only the 61st coarse trial runs dry.
+  for (int i = 0; i < 60; ++i)
+    EXPECT_GE(search.passes[static_cast<std::size_t>(i)].balance, 0) << "coarse pass " << i + 1;
+  EXPECT_NEAR(search.passes[60].trial, 3058, 1);
+  EXPECT_LT(search.passes[60].balance, 0);
+  const std::vector<TruncatedPass> fine{{3028, 659}, {3028, 379}, {3028, 98}, {3029, -181}};
+  EXPECT_EQ(truncated(search.passes, 61), fine);
+  EXPECT_NEAR(search.withdrawal, 3028.7346, 0.0005);
+}
+
+TEST(SearchWithdrawal, FirstTrialRunningDryGoesOnDownward) {
+  const AnnuityData data = sampleData(500000, 12, 0, 65, 91);
+  const WithdrawalSearch search = searchWithdrawal(data);
+  ASSERT_EQ(search.refusal, Refusal::None);
+  ASSERT_GE(search.passes.size(), 3U);
+  // 5050 runs dry, the stepped-back first guess too (the balance the plain march would report), and
+  // one more step down holds.
+  const std::vector<TruncatedPass> coarse{{5050, -136814}, {5000, -41202}, {4950, 53463}};
+  EXPECT_EQ(search.coarsePasses, 3);
+  EXPECT_EQ(truncated({search.passes.begin(), search.passes.begin() + 3}, 0), coarse);
+  EXPECT_GE(projectBalance(data, search.withdrawal), 0);
+  EXPECT_LT(projectBalance(data, stepUp(search.withdrawal)), 0);
+  EXPECT_GT(search.withdrawal, 4950);
+  EXPECT_LT(search.withdrawal, 5000);
+}
+
+TEST(ProjectBalance, YearsRunFromRetirementAgeWhileAtMostLifeExpectancyLessOne) {
+  // Only the number of years enters the figures, so equal counts give equal balances.
+  struct Case {
+    float retirement, lifeExpectancy;
+    float sameAsRetirement, sameAsLifeExpectancy;  // whole ages with the same years
+  };
+  const Case cases[] = {
+      {65, 84.5F, 65, 84},  // ages 65 to 83
+      {65.5F, 85, 65, 84},  // ages 65.5 to 83.5
+      {65, 79, 65, 79},     // a 14-year period
+      {65, 80, 65, 80},     // a 15-year period
+      {65, 66, 65, 66},     // a single year
+  };
+  for (const Case& c : cases) {
+    const AnnuityData data = sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy);
+    // The balance of n whole years with 3000 a month, counted here year by year.
+    float balance = 500000;
+    float monthly = 3000;
+    for (float age = c.sameAsRetirement; age <= c.sameAsLifeExpectancy - 1; ++age) {
+      const YearEnd year = advanceYear(data, balance, monthly);
+      balance = year.balance;
+      monthly = year.nextWithdrawal;
+    }
+    EXPECT_EQ(projectBalance(data, 3000), balance) << c.retirement << " to " << c.lifeExpectancy;
+  }
+}
+
+TEST(SearchWithdrawal, RefusesDataThatCannotEndTheSearch) {
+  struct Case {
+    const char* what;
+    AnnuityData data;
+    Refusal refusal;
+  };
+  const Case cases[] = {
+      {"equal rates", sampleData(500000, 5, 5), Refusal::RatesInconsistent},
+      {"inflation above interest", sampleData(500000, 5, 9), Refusal::RatesInconsistent},
+      {"life expectancy equal to retirement", sampleData(500000, 9, 5, 65, 65), Refusal::NoYearToSimulate},
+      {"less than a year between the ages", sampleData(500000, 9, 5, 65, 65.5F), Refusal::NoYearToSimulate},
+      {"life expectancy below retirement", sampleData(500000, 9, 5, 65, 40), Refusal::NoYearToSimulate},
+      {"ages past counting", sampleData(500000, 9, 5, 16777216, 3e7F), Refusal::AgeTooLarge},
+      {"last year past counting", sampleData(500000, 9, 5, 65, 16777218), Refusal::AgeTooLarge},
+      {"balance overflows", sampleData(500000, 9, 5, 65, 5000), Refusal::OutOfRange},
+      {"first guess rounds to nothing", sampleData(1e-42F), Refusal::OutOfRange},
+      {"interest rate overflows", sampleData(500000, 1e37F, 5), Refusal::OutOfRange},
+  };
+  for (const Case& c : cases) {
+    const WithdrawalSearch search = searchWithdrawal(c.data);
+    EXPECT_EQ(search.refusal, c.refusal) << c.what;
+    EXPECT_FALSE(refusalText(c.refusal).empty()) << c.what;
+  }
+}
+
+TEST(SearchWithdrawal, LastCountableAgeIsStillSearched) {
+  // 16777215 + 1 is still a float of its own; the search runs its single year.
+  const WithdrawalSearch search = searchWithdrawal(sampleData(500000, 9, 5, 16777215, 16777216));
+  EXPECT_EQ(search.refusal, Refusal::None);
+  EXPECT_GT(search.withdrawal, 0);
+}
+
+TEST(SearchWithdrawal, ResultHoldsAndOneFineStepMoreRunsDryOverAGrid) {
+  int searches = 0;
+  for (float balance : {1000.0F, 50000.0F, 500000.0F, 2500000.0F})
+    for (float interest : {3.0F, 7.5F, 9.01F, 12.0F})
+      for (float inflation : {0.0001F, 2.0F, 6.9F, 9.0F})
+        for (auto [retirement, life] :
+             {std::pair{55.0F, 85.0F}, {65.0F, 66.0F}, {65.0F, 91.0F}, {70.0F, 100.5F}, {62.5F, 77.0F}}) {
+          if (inflation >= interest) continue;
+          const AnnuityData data = sampleData(balance, interest, inflation, retirement, life);
+          const WithdrawalSearch search = searchWithdrawal(data);
+          const std::string label = std::to_string(balance) + " " + std::to_string(interest) + " " +
+                                    std::to_string(inflation) + " " + std::to_string(retirement) + " " +
+                                    std::to_string(life);
+          ASSERT_EQ(search.refusal, Refusal::None) << label;
+          EXPECT_GE(projectBalance(data, search.withdrawal), 0) << label;
+          EXPECT_LT(projectBalance(data, stepUp(search.withdrawal)), 0) << label;
+          ++searches;
+        }
+  EXPECT_GT(searches, 200);
+}
+
+TEST(SearchWithdrawal, CloseRatesNeedHundredsOfPasses) {
+  const AnnuityData data = sampleData(500000, 9.01F, 9);
+  const WithdrawalSearch search = searchWithdrawal(data);
+  ASSERT_EQ(search.refusal, Refusal::None);
+  EXPECT_GT(search.passes.size(), 500U);
+  EXPECT_GE(projectBalance(data, search.withdrawal), 0);
+  EXPECT_LT(projectBalance(data, stepUp(search.withdrawal)), 0);
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "annuity/screens.hpp"
+#include "harness.hpp"
+#include "screen/key.hpp"
+
+namespace annuity {
+namespace {
+
+using fixture::sampleData;
+using fixture::ScreenRun;
+using namespace std::chrono_literals;
+
+TEST(CalculateScreen, SampleDataShowsEveryPassAndStatesTheResult) {
+  ScreenRun run;
+  // Row 14 as each pass ends its line (the cursor then stands at the start of row 15).
+  std::vector<std::string> passRows;
+  run.device.onOutput = [&](const screen::Console& console) {
+    if (console.row() == 15 && console.column() == 1) passRows.push_back(console.rowTextTrimmed(14));
+  };
+  AnnuityData data = sampleData();
+  run.keys.key(screen::charKey(' '), 10s);
+  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::MainMenu);
+
+  EXPECT_TRUE(data.calculationDone);
+  EXPECT_NEAR(data.monthlyWithdrawal, 3028.7346, 0.0005);
+  const std::string echo[] = {
+      "Your INPUT DATA is:",
+      "",
+      "  Initial     Interest      Inflation      Retirement     Life Expectancy",
+      "  Amount        Rate          Rate            Age              Age",
+      "    $           %/yr          %/yr            yrs              yrs",
+      "",
+      "  500000         9              5              65               85",
+      "",
+      "                          ONE MOMENT PLEASE",
+      "Doing iterative calculations to find your allowable monthly withdrawal rate.",
+      "",
+      "         Monthly withdrawal rate        Balance of retirement account",
+      "",
+  };
+  for (int r = 1; r <= 13; ++r)
+    EXPECT_EQ(run.row(r), echo[r - 1]) << "row " << r;
+
+  ASSERT_EQ(passRows.size(), 66U);  // 61 coarse, 4 fine, the final row
+  const std::string gap(27, ' ');
+  const std::string fine[] = {
+      "                 3028 " + gap + " 659",
+      "                 3028 " + gap + " 98",
+      "                 3029 " + gap + "-181",
+  };
+  EXPECT_EQ(passRows[61], fine[0]);
+  EXPECT_EQ(passRows[62], "                 3028 " + gap + " 379");
+  EXPECT_EQ(passRows[63], fine[1]);
+  EXPECT_EQ(passRows[64], fine[2]);
+  EXPECT_EQ(passRows[60].substr(0, 22), "                 3058 ");
+  EXPECT_EQ(passRows[60][49], '-');
+  EXPECT_EQ(run.row(14), "                 3028 " + gap + "    0");
+
+  EXPECT_EQ(run.row(15), "");
+  EXPECT_EQ(run.row(16), "");
+  EXPECT_EQ(run.row(17), "You may withdraw $ 3028 per month over a period of  20 years.");
+  EXPECT_EQ(run.row(18), "");
+  EXPECT_EQ(run.row(19), "This amount will be increased by your inflation rate of  5 percent per year");
+  EXPECT_EQ(run.row(20), "as is shown in the CASH FLOW table.");
+  EXPECT_EQ(run.row(23), "Press any key to continue");
+  EXPECT_EQ(run.cell(17, 1).fg, screen::WHITE);
+  EXPECT_EQ(run.cell(20, 1).fg, screen::WHITE);
+  EXPECT_EQ(run.cell(14, 18).fg, screen::LIGHT_GREY);
+  EXPECT_EQ(run.cell(23, 1).fg, screen::LIGHT_GREY);
+}
+
+TEST(CalculateScreen, ShorterFiguresLeaveNoTailOfLongerOnes) {
+  ScreenRun run;
+  std::vector<std::string> passRows;
+  run.device.onOutput = [&](const screen::Console& console) {
+    if (console.row() == 15 && console.column() == 1) passRows.push_back(console.rowTextTrimmed(14));
+  };
+  AnnuityData data = sampleData();
+  run.keys.enter();
+  (void)calculateWithdrawal(run.ui, data);
+  // The coarse pass before the last holds 939; "98" after it must not read "989".
+  ASSERT_EQ(passRows.size(), 66U);
+  EXPECT_EQ(passRows[59].substr(49), " 939");
+  EXPECT_EQ(passRows[63].substr(49), " 98");
+}
+
+TEST(CalculateScreen, FractionalPeriodIsWrittenUnrounded) {
+  ScreenRun run;
+  AnnuityData data = sampleData(500000, 9, 5, 65, 84.5F);
+  run.keys.enter();
+  (void)calculateWithdrawal(run.ui, data);
+  EXPECT_NE(run.row(17).find("per month over a period of  19.5 years."), std::string::npos) << run.row(17);
+}
+
+TEST(CalculateScreen, KeyDuringTheEchoPauseEndsItAndPassesTheClosingPause) {
+  ScreenRun run;
+  AnnuityData data = sampleData();
+  run.keys.key(screen::charKey('x'), 1s);
+  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(run.elapsed(), 1s);
+  EXPECT_EQ(run.keys.pending(), 0U);
+}
+
+TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
+  struct Case {
+    AnnuityData data;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {sampleData(500000, 5, 5), "       Your Interest Rate must be greater than your Inflation Rate."},
+      {sampleData(500000, 9, 5, 65, 65.5F),
+       "       Your Life Expectancy Age must be greater than your Retirement Age."},
+      {sampleData(500000, 9, 5, 65, 2e7F),
+       "       Your ages are too large to count your retirement years one by one."},
+      {sampleData(500000, 9, 5, 65, 5000),
+       "       Your values lead to amounts too large or too small to calculate."},
+  };
+  for (const Case& c : cases) {
+    ScreenRun run;
+    AnnuityData data = c.data;
+    data.monthlyWithdrawal = 1234;
+    run.keys.enter();  // left unread by the pause: the DATA MENU takes it
+    EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu) << c.reason;
+    EXPECT_TRUE(data.calculationDone);
+    EXPECT_EQ(data.monthlyWithdrawal, 1234);
+    EXPECT_EQ(run.keys.pending(), 1U);
+    EXPECT_EQ(run.elapsed(), 0s);
+    EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
+    EXPECT_EQ(run.row(15), c.reason);
+    for (int r : {1, 7, 13, 14, 16, 23})
+      EXPECT_EQ(run.row(r), "") << "row " << r;
+  }
+}
+
+TEST(CalculateScreen, ErrorPauseLastsThreeSecondsWithoutAKey) {
+  ScreenRun run;
+  AnnuityData data = sampleData(500000, 5, 6);
+  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu);
+  EXPECT_EQ(run.elapsed(), 3s);
+}
+
+}  // namespace
+}  // namespace annuity

@@ -1,0 +1,73 @@
+#pragma once
+// A scripted run of annuity screens on the virtual console.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annuity/annuity_data.hpp"
+#include "screen/ui.hpp"
+#include "screen/virtual_device.hpp"
+
+namespace annuity::fixture {
+
+using namespace std::chrono_literals;
+
+// The virtual keyboard and clock, plus a hook that sees the console after every piece of output.
+class WatchedDevice final : public screen::Device {
+ public:
+  screen::VirtualDevice keys;
+  std::function<void(const screen::Console&)> onOutput;
+
+  void attach(const screen::Console& console) override {
+    console_ = &console;
+    keys.attach(console);
+  }
+  void present() override { keys.present(); }
+  void outputDone() override {
+    if (onOutput) onOutput(*console_);
+  }
+  bool waitForKey(std::optional<Clock::duration> timeout) override { return keys.waitForKey(timeout); }
+  std::optional<screen::Key> takeKey() override { return keys.takeKey(); }
+  Clock::time_point now() override { return keys.now(); }
+
+ private:
+  const screen::Console* console_ = nullptr;
+};
+
+struct ScreenRun {
+  WatchedDevice device;
+  screen::Ui ui{device};
+  screen::VirtualDevice& keys = device.keys;
+
+  // Runs `body` until it returns or the script runs out; tells which happened.
+  template <class Body>
+  bool untilScriptEnds(Body&& body) {
+    try {
+      body();
+    } catch (const screen::ScriptExhausted&) {
+      return true;
+    }
+    return false;
+  }
+
+  [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
+  [[nodiscard]] const screen::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
+  [[nodiscard]] std::chrono::seconds elapsed() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(keys.elapsed());
+  }
+};
+
+inline AnnuityData sampleData(float initialBalance = 500000, float interest = 9, float inflation = 5,
+                              float retirementAge = 65, float lifeExpectancy = 85) {
+  AnnuityData data;
+  data.initialBalance = initialBalance;
+  data.interestPercent = interest;
+  data.inflationPercent = inflation;
+  data.retirementAge = retirementAge;
+  data.lifeExpectancyAge = lifeExpectancy;
+  return data;
+}
+
+}  // namespace annuity::fixture
