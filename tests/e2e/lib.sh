@@ -1,0 +1,193 @@
+# Helpers for tests that drive a real program in a real terminal (tmux), for bash scripts:
+#
+#   . tests/e2e/lib.sh
+#   e2e_require_tmux                  exit 77 (ctest's "skipped") when tmux is not installed
+#   e2e_init                          private tmux server and scratch directory, both removed when
+#                                     the script exits; call once, before the others
+#   e2e_start NAME COLS ROWS TERM CMD [ARG...]
+#                                     runs CMD in a new detached session NAME of COLS x ROWS, with
+#                                     TERM set as given and the locale $E2E_LOCALE (C.UTF-8 unless
+#                                     set). When CMD ends, its exit status is kept and `stty -a` is
+#                                     run in the same terminal; the pane stays as CMD left it
+#   e2e_keys NAME KEY...              tmux send-keys (Down, Enter, C-c, a literal word...)
+#   e2e_type NAME TEXT                sends TEXT literally, character by character
+#   e2e_capture NAME [-e]             prints the pane (-e: with its colours as SGR codes)
+#   e2e_row NAME N [-e]               prints row N (1 = top) of the pane
+#   e2e_wait_for NAME TEXT [SECONDS]  waits until the pane shows TEXT (a fixed string, default
+#                                     limit 10 s); on time-out prints the pane and fails the test
+#   e2e_wait_row NAME N PATTERN [SECONDS] [-e]
+#                                     waits until row N matches the extended regex PATTERN
+#   e2e_wait_exit NAME [SECONDS]      waits until CMD has ended and prints its exit status
+#   e2e_stty NAME                     prints what `stty -a` said after CMD ended
+#   e2e_pid NAME                      prints the process id of CMD while it runs
+#   e2e_tty NAME                      prints the pane's terminal device
+#   e2e_resize NAME COLS ROWS         resizes the window (the program gets SIGWINCH)
+#   e2e_check_sane_tty NAME           fails unless the stty output of NAME shows echo and icanon
+#   e2e_fail MESSAGE                  prints MESSAGE and ends the test with status 1
+#   e2e_note MESSAGE                  prints MESSAGE to the test log
+#
+# Every wait has a limit, so a test that goes wrong fails instead of hanging; ctest's TIMEOUT is
+# the last guard.
+
+E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+e2e_note() {
+  echo "$*" >&2
+}
+
+e2e_require_tmux() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed: skipped" >&2
+    exit 77
+  fi
+}
+
+e2e_tmux() {
+  tmux -u -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"
+}
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  rm -rf "$E2E_DIR"
+}
+
+e2e_init() {
+  unset TMUX
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+  E2E_SOCKET="e2e-$$-$RANDOM"
+  # No status line (it would take a row of the pane).
+  cat >"$E2E_DIR/tmux.conf" <<'CONF'
+set -g status off
+set -g default-terminal tmux-256color
+set -g history-limit 1000
+CONF
+  trap e2e_cleanup EXIT
+}
+
+e2e_start() {
+  local name=$1 cols=$2 rows=$3 term=$4
+  shift 4
+  local cmd
+  printf -v cmd '%q ' "$@"
+  # The wrapper catches the end signals for itself only (a trapped signal is reset to the default
+  # for the program it starts, an ignored one would stay ignored), so that Ctrl-C ends just the
+  # program and the wrapper can still record its status and the terminal's modes.
+  # tmux may start the pane at its default size and resize it a moment later; the program starts
+  # only once the terminal has the size asked for (for at most 2 s).
+  cat >"$E2E_DIR/$name.run" <<RUN
+trap : INT QUIT TERM HUP
+for i in {1..100}; do [ "\$(stty size)" = "$rows $cols" ] && break; sleep 0.02; done
+env TERM=$term LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE $cmd
+echo \$? >"$E2E_DIR/$name.status.tmp"
+stty -a >"$E2E_DIR/$name.stty" 2>&1
+mv "$E2E_DIR/$name.status.tmp" "$E2E_DIR/$name.status"
+# Keep the pane alive: a dead pane gets a notice from tmux that scrolls the screen.
+exec sleep 300
+RUN
+  e2e_tmux new-session -d -s "$name" -x "$cols" -y "$rows" "bash $E2E_DIR/$name.run" ||
+    e2e_fail "tmux could not start session $name"
+}
+
+e2e_keys() {
+  local name=$1
+  shift
+  e2e_tmux send-keys -t "$name" "$@"
+}
+
+e2e_type() {
+  e2e_tmux send-keys -t "$1" -l "$2"
+}
+
+e2e_capture() {
+  if [ "${2:-}" = -e ]; then
+    e2e_tmux capture-pane -p -e -t "$1"
+  else
+    e2e_tmux capture-pane -p -t "$1"
+  fi
+}
+
+e2e_row() {
+  e2e_capture "$1" "${3:-}" | sed -n "${2}p"
+}
+
+e2e_dump() {
+  echo "---- pane $1 ----" >&2
+  e2e_capture "$1" | cat -A >&2 || true
+  echo "-----------------" >&2
+}
+
+e2e_wait_for() {
+  local name=$1 text=$2 limit=${3:-10}
+  local deadline=$((SECONDS + limit))
+  while ! e2e_capture "$name" | grep -qF -- "$text"; do
+    if [ $SECONDS -ge $deadline ]; then
+      e2e_dump "$name"
+      e2e_fail "\"$text\" did not appear within ${limit}s"
+    fi
+    sleep 0.05
+  done
+}
+
+e2e_wait_row() {
+  local name=$1 row=$2 pattern=$3 limit=${4:-10} flag=${5:-}
+  local deadline=$((SECONDS + limit))
+  while ! e2e_row "$name" "$row" "$flag" | grep -qE -- "$pattern"; do
+    if [ $SECONDS -ge $deadline ]; then
+      e2e_dump "$name"
+      e2e_note "row $row is: $(e2e_row "$name" "$row" "$flag" | cat -v)"
+      e2e_fail "row $row did not match /$pattern/ within ${limit}s"
+    fi
+    sleep 0.05
+  done
+}
+
+e2e_wait_exit() {
+  local name=$1 limit=${2:-10}
+  local deadline=$((SECONDS + limit))
+  while [ ! -f "$E2E_DIR/$name.status" ]; do
+    if [ $SECONDS -ge $deadline ]; then
+      e2e_dump "$name"
+      e2e_fail "the program in $name did not end within ${limit}s"
+    fi
+    sleep 0.05
+  done
+  cat "$E2E_DIR/$name.status"
+}
+
+e2e_stty() {
+  cat "$E2E_DIR/$1.stty"
+}
+
+e2e_pid() {
+  local shell
+  shell=$(e2e_tmux display-message -p -t "$1" '#{pane_pid}')
+  # The pane runs the wrapper shell; the program is its child.
+  local child
+  child=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null)
+  [ -n "$child" ] || e2e_fail "no program runs in $1"
+  echo "${child%% *}"
+}
+
+e2e_tty() {
+  e2e_tmux display-message -p -t "$1" '#{pane_tty}'
+}
+
+e2e_resize() {
+  e2e_tmux resize-window -t "$1" -x "$2" -y "$3"
+}
+
+# stty -a prints "-echo" / "-icanon" when a program left the terminal in its own modes.
+e2e_check_sane_tty_text() {
+  local text=$1 what=$2
+  grep -qE '(^|[ ])echo([ ]|$)' <<<"$text" || e2e_fail "$what: echo is off: $text"
+  grep -qE '(^|[ ])icanon([ ]|$)' <<<"$text" || e2e_fail "$what: icanon is off: $text"
+}
+
+e2e_check_sane_tty() {
+  e2e_check_sane_tty_text "$(e2e_stty "$1")" "after $1"
+}
