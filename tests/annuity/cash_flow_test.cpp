@@ -137,7 +137,7 @@ TEST(CashFlow, LongPeriodsContinueOnFurtherPages) {
   ScreenRun run;
   AnnuityData data = calculated(sampleData(500000, 9, 5, 50, 120));  // 70 years: 31, 31 and 8
   std::vector<std::string> pages;
-  run.device.onOutput = [&](const screen::Console& console) {
+  run.device.onWait = [&](const screen::Console& console) {
     if (console.rowTextTrimmed(23) == "Press any key to continue") pages.push_back(console.screenText());
   };
   run.keys.enter(3);

@@ -14,17 +14,22 @@ namespace annuity::fixture {
 
 using namespace std::chrono_literals;
 
-// The virtual keyboard and clock, plus a hook that sees the console after every piece of output.
+// The virtual keyboard and clock, plus a hook that sees the console after every piece of output
+// and before every wait.
 class WatchedDevice final : public screen::Device {
  public:
   screen::VirtualDevice keys;
   std::function<void(const screen::Console&)> onOutput;
+  std::function<void(const screen::Console&)> onWait;
 
   void attach(const screen::Console& console) override {
     console_ = &console;
     keys.attach(console);
   }
-  void present() override { keys.present(); }
+  void present() override {
+    keys.present();
+    if (onWait) onWait(*console_);
+  }
   void outputDone() override {
     if (onOutput) onOutput(*console_);
   }
@@ -54,6 +59,14 @@ struct ScreenRun {
 
   [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
   [[nodiscard]] const screen::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
+  // The code page 437 characters of `length` cells from (r, c): columns stay columns even on rows
+  // with frame characters, which take several bytes in rowText.
+  [[nodiscard]] std::string cells(int r, int c, int length) const {
+    std::string text;
+    for (int column = c; column < c + length && column <= screen::COLUMNS; ++column)
+      text += static_cast<char>(cell(r, column).ch);
+    return text;
+  }
   [[nodiscard]] std::chrono::seconds elapsed() const {
     return std::chrono::duration_cast<std::chrono::seconds>(keys.elapsed());
   }
