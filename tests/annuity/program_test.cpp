@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "annuity/screens.hpp"
+#include "harness.hpp"
+#include "screen/key.hpp"
+
+namespace annuity {
+namespace {
+
+using fixture::ScreenRun;
+using namespace std::chrono_literals;
+
+// Keys that bring a fresh run past the title chart and the GENERAL INSTRUCTIONS to the MAIN MENU.
+void startToMainMenu(screen::VirtualDevice& keys) {
+  keys.enter(2);
+}
+
+// Chooses MAIN MENU item n (1 to 8), the bar starting on item 1.
+void mainMenuItem(screen::VirtualDevice& keys, int n) {
+  keys.down(n - 1).enter();
+}
+
+bool onMainMenu(const ScreenRun& run) {
+  return run.cells(8, 32, 9) == "MAIN MENU";
+}
+bool onDataMenu(const ScreenRun& run) {
+  return run.cells(8, 32, 9) == "DATA MENU";
+}
+
+TEST(Program, StartsWithTheChartAndTheInstructionsThenTheMainMenu) {
+  ScreenRun run;
+  startToMainMenu(run.keys);
+  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_TRUE(onMainMenu(run));
+  EXPECT_EQ(run.keys.pending(), 0U);
+}
+
+TEST(Program, ShowCashFlowFirstRunsTheCalculationInstead) {
+  ScreenRun run;
+  startToMainMenu(run.keys);
+  mainMenuItem(run.keys, 3);
+  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_EQ(run.row(1), "Your INPUT DATA is:");
+  EXPECT_EQ(run.row(23), "Press any key to continue");
+}
+
+TEST(Program, EntryForcesACalculationBeforeTheTable) {
+  struct Case {
+    bool entry;                 // a value typed in the DATA MENU (the same one again)
+    const char* afterCashFlow;  // row 1 once SHOW CASH FLOW is chosen
+  };
+  for (const Case c : {Case{true, "Your INPUT DATA is:"},
+                       Case{false, "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT"}}) {
+    ScreenRun run;
+    startToMainMenu(run.keys);
+    mainMenuItem(run.keys, 2);  // CALCULATE
+    run.keys.enter();           // its closing pause
+    mainMenuItem(run.keys, 1);  // ENTER DATA
+    if (c.entry) run.keys.down(3).enter().line("5");
+    run.keys.enter();  // Return to MAIN MENU
+    mainMenuItem(run.keys, 3);
+    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+    EXPECT_EQ(run.row(1), c.afterCashFlow);
+  }
+}
+
+TEST(Program, RefusedRateGoesToTheDataMenuAndTheTableThenWarns) {
+  ScreenRun run;
+  startToMainMenu(run.keys);
+  mainMenuItem(run.keys, 2);
+  run.keys.enter();
+  mainMenuItem(run.keys, 1);
+  run.keys.down(3).enter().line("9");  // inflation equal to interest
+  run.keys.enter();                    // Return to MAIN MENU
+  mainMenuItem(run.keys, 2);           // the error notice, then the DATA MENU
+  run.keys.wait(3s).enter();           // Return to MAIN MENU, after the notice's 3 seconds
+  mainMenuItem(run.keys, 3);
+  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_EQ(run.row(1), "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT");
+  EXPECT_EQ(run.cells(7, 1, 15), " 65  43364     ");
+  EXPECT_EQ(run.row(12), "If the balance is significantly less than zero you have probably re-entered");
+}
+
+TEST(Program, ZeroValueKeepsTheDataMenuUntilCorrected) {
+  ScreenRun run;
+  startToMainMenu(run.keys);
+  mainMenuItem(run.keys, 1);
+  run.keys.down(4).enter().line("");  // retirement age 0
+  run.keys.enter();                   // refused return
+  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_TRUE(onDataMenu(run));
+  EXPECT_EQ(run.cells(14, 69, 3), " 0 ");
+
+  ScreenRun fixed;
+  startToMainMenu(fixed.keys);
+  mainMenuItem(fixed.keys, 1);
+  fixed.keys.down(4).enter().line("").enter();  // refused
+  fixed.keys.down(4).enter().line("60").enter();
+  EXPECT_TRUE(fixed.untilScriptEnds([&] { runAnnuity(fixed.ui); }));
+  EXPECT_TRUE(onMainMenu(fixed));
+}
+
+TEST(Program, EveryInformationScreenReturnsToTheMainMenu) {
+  struct Case {
+    int item;
+    int keys;  // keys the screen takes before the MAIN MENU
+  };
+  for (const Case c : {Case{4, 1}, Case{6, 2}, Case{7, 3}, Case{5, 3}}) {
+    ScreenRun run;
+    startToMainMenu(run.keys);
+    mainMenuItem(run.keys, c.item);
+    run.keys.enter(c.keys);
+    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); })) << c.item;
+    EXPECT_TRUE(onMainMenu(run)) << c.item;
+  }
+}
+
+TEST(Program, ExitToDosEndsTheRun) {
+  ScreenRun run;
+  startToMainMenu(run.keys);
+  mainMenuItem(run.keys, 8);
+  EXPECT_FALSE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_EQ(run.cells(15, 10, 52), "You have now been returned to the DOS command level.");
+}
+
+TEST(Program, ManyChoicesInOneRun) {
+  ScreenRun run;
+  startToMainMenu(run.keys);
+  for (int i = 0; i < 300; ++i) {
+    mainMenuItem(run.keys, 1);
+    run.keys.enter();  // straight back
+    mainMenuItem(run.keys, 4);
+    run.keys.enter();
+  }
+  mainMenuItem(run.keys, 8);
+  EXPECT_FALSE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_EQ(run.keys.pending(), 0U);
+}
+
+}  // namespace
+}  // namespace annuity
