@@ -1,6 +1,7 @@
 #pragma once
 // The benefit computation as a pure function of the records: no screen, no file.
 
+#include <array>
 #include <optional>
 
 #include "benefits/records.hpp"
@@ -17,6 +18,20 @@ struct BenefitComputation {
   float piaBeforeTruncation = 0.0F;
   float colaProduct = 0.0F;  // the cost-of-living factor applied to the PIA
 };
+
+// The best-years step: `passes` passes over 1951-2050, each taking the largest remaining amount
+// (the earliest year winning a tie) and leaving 0 in its place, so a negative amount is never
+// taken. The sum is stored after each addition.
+inline constexpr int MAX_COUNTED_YEARS = 40;
+struct BestYears {
+  float sum = 0.0F;
+  int count = 0;                               // the passes made
+  std::array<int, MAX_COUNTED_YEARS> years{};  // the year each pass took, in order
+};
+BestYears selectBestYears(const YearSeries& indexedWages, float passes) noexcept;
+
+// The bend-point formula before truncation: 90 % up to B1, 32 % up to B1 + W, 15 % beyond.
+float primaryInsuranceAmount(float aime, float firstBendPoint, float secondBandWidth) noexcept;
 
 // Caps, indexes and averages the wages, applies the bend points and the cost-of-living factors.
 // First rebuilds the bend points into `tables` (the other series must already be built for the

@@ -1,0 +1,8 @@
+# benefits: the computation core (earner records, statutory tables, benefit computation, wage file).
+add_library(benefits_core STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/benefit_computation.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/statutory_tables.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/wage_file.cpp
+)
+target_include_directories(benefits_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(benefits_core PUBLIC screen)

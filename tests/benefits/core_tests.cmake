@@ -1,0 +1,10 @@
+# The benefits computation core: statutory tables, benefit computation and wage file, without screens.
+if(TARGET benefits_core)
+  add_executable(benefits_core_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/core_tables_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core_computation_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/core_wage_file_test.cpp
+  )
+  target_link_libraries(benefits_core_tests PRIVATE benefits_core GTest::gtest_main)
+  gtest_discover_tests(benefits_core_tests)
+endif()

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "benefits/wage_file.hpp"
+
+namespace benefits {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string zeros(int lines) {
+  std::string s;
+  for (int i = 0; i < lines; ++i)
+    s += "0\r\n";
+  return s;
+}
+
+WageTable sampleTable() {
+  WageTable t;
+  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y)
+    t[y] = static_cast<float>((y - 1940) * 1000);
+  t[1950] = 777.0F;
+  t[1960] = -250.0F;
+  t[1970] = 1234567.0F;
+  t[1980] = 9999999.0F;
+  return t;
+}
+
+// ---- The file name ----
+
+struct NameCase {
+  const char* lastName;
+  const char* fileName;
+};
+
+class WageFileName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WageFileName, KeepsTheFileInTheCurrentDirectory) {
+  EXPECT_EQ(makeWageFileName(GetParam().lastName), GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WageFile, WageFileName,
+    ::testing::Values(NameCase{"SMITH", "SMITH.WAG"}, NameCase{"MACDONALDSON", "MACDONAL.WAG"},
+                      NameCase{"VAN DER BERG", "VAN.WAG"}, NameCase{"SMITH-JONES", "SMITH-JO.WAG"},
+                      NameCase{"", ".WAG"}, NameCase{" SMITH", ".WAG"}, NameCase{"../../ET", ".._.._ET.WAG"},
+                      NameCase{"/ETC", "_ETC.WAG"}, NameCase{"A\\B", "A_B.WAG"},
+                      NameCase{"A\tB\x7F", "A_B_.WAG"}, NameCase{"AB\nCDEFGHIJ", "AB_CDEFG.WAG"},
+                      NameCase{"..", "...WAG"}));
+
+// ---- The bytes written ----
+
+TEST(WageFileFormat, OneWageIn1951) {
+  WageTable t;
+  t[1951] = 3600.0F;
+  const std::string bytes = formatWageFile(t);
+  EXPECT_EQ(bytes, "0\r\n3600\r\n" + zeros(99));
+}
+
+struct FormCase {
+  float amount;
+  const char* line;
+};
+
+class WageFileNumberForm : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(WageFileNumberForm, WritesTheNumberWithoutBlanks) {
+  WageTable t;
+  t[2050] = GetParam().amount;
+  EXPECT_EQ(formatWageFile(t), zeros(100) + GetParam().line + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(WageFile, WageFileNumberForm,
+                         ::testing::Values(FormCase{51300.0F, "51300"}, FormCase{1234567.0F, "1234567"},
+                                           FormCase{9999999.0F, "9999999"},
+                                           FormCase{12345678.0F, "1.234568E+07"}, FormCase{-250.0F, "-250"},
+                                           FormCase{0.5F, ".5"}, FormCase{1234.56F, "1234.56"}));
+
+// ---- Reading ----
+
+TEST(WageFileParse, ReadsBackWhatIsWritten) {
+  const WageTable t = sampleTable();
+  const WageFileParse p = parseWageFile(formatWageFile(t));
+  ASSERT_TRUE(p.ok) << p.reason;
+  EXPECT_TRUE(p.wages == t);
+}
+
+TEST(WageFileParse, LargeAmountsComeBackWithSevenDigits) {
+  WageTable t;
+  t[1990] = 12345678.0F;
+  t[1991] = -98765432.0F;
+  const WageFileParse p = parseWageFile(formatWageFile(t));
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.wages[1990], 12345680.0F);
+  EXPECT_EQ(p.wages[1991], -98765430.0F);
+  EXPECT_EQ(formatWageFile(p.wages), formatWageFile(t));
+}
+
+// The sample table written in other ways that older editors and programs produce.
+std::string written(const std::string& separator, const std::string& before = "",
+                    const std::string& after = "") {
+  std::string s;
+  const WageTable t = sampleTable();
+  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
+    s += before + std::to_string(static_cast<long>(t[y])) + after + separator;
+  }
+  return s;
+}
+
+std::string commaSeparatedLines() {
+  std::string s;
+  const WageTable t = sampleTable();
+  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
+    s += std::to_string(static_cast<long>(t[y]));
+    s += (y - FIRST_TABLE_YEAR) % 20 == 19 ? "\r\n" : ",";
+  }
+  return s + "\r\n";
+}
+
+struct Variant {
+  const char* name;
+  std::string bytes;
+};
+
+class WageFileVariants : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(WageFileVariants, LoadTheSameTable) {
+  const WageFileParse p = parseWageFile(GetParam().bytes);
+  ASSERT_TRUE(p.ok) << "line " << p.badLine << ": " << p.reason;
+  EXPECT_TRUE(p.wages == sampleTable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WageFile, WageFileVariants,
+    ::testing::Values(Variant{"CommaSeparatedOnAFewLines", commaSeparatedLines()},
+                      Variant{"AllOnOneLine", written(",")}, Variant{"LineFeedOnly", written("\n")},
+                      Variant{"CarriageReturnOnly", written("\r")},
+                      Variant{"BlanksAroundEachValue", written("\r\n", " ", " ")},
+                      Variant{"TabsAfterEachValue", written("\r\n", "", "\t\t")},
+                      Variant{"EmptyLinesBetween", written("\r\n\r\n   \r\n")},
+                      Variant{"NoFinalLineEnd", written("\r\n").substr(0, written("\r\n").size() - 2)},
+                      Variant{"CtrlZAtTheEnd", written("\r\n") + "\x1A"},
+                      Variant{"AnythingAfterCtrlZ", written("\r\n") + "\x1A" + "garbage\r\n"},
+                      Variant{"MoreThan101Values", written("\r\n") + "1\r\n2\r\n3\r\n"},
+                      Variant{"AnythingAfterThe101st", written(",") + "not a number,,\x01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Broken {
+  const char* name;
+  std::string bytes;
+  int badLine;
+  const char* reason;
+};
+
+class BrokenWageFile : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenWageFile, NamesTheFirstBadLine) {
+  const WageFileParse p = parseWageFile(GetParam().bytes);
+  EXPECT_FALSE(p.ok);
+  EXPECT_EQ(p.badLine, GetParam().badLine);
+  EXPECT_EQ(p.reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WageFile, BrokenWageFile,
+    ::testing::Values(
+        Broken{"Empty", "", 1, "the file ends after 0 of the 101 values"},
+        Broken{"OnlyCtrlZ", "\x1A", 1, "the file ends after 0 of the 101 values"},
+        Broken{"OneValueShort", zeros(100), 100, "the file ends after 100 of the 101 values"},
+        Broken{"ShortWithoutFinalLineEnd", "1\r\n2", 2, "the file ends after 2 of the 101 values"},
+        Broken{"CutByCtrlZ", zeros(50) + "\x1A" + zeros(51), 50, "the file ends after 50 of the 101 values"},
+        Broken{"Letters", zeros(6) + "12A\r\n" + zeros(94), 7, "\"12A\" is not a number"},
+        Broken{"TwoNumbersInOneField", zeros(3) + "36 00\r\n" + zeros(97), 4, "\"36 00\" is not a number"},
+        Broken{"BeyondSingleRange", "1E39\r\n" + zeros(100), 1,
+               "\"1E39\" is beyond the range of a single number"},
+        Broken{"ControlBytesShownAsQuestionMarks",
+               zeros(1) +
+                   std::string("7\0"
+                               "7",
+                               3) +
+                   "\r\n" + zeros(99),
+               2, "\"7?7\" is not a number"},
+        Broken{"LineCountWithLoneLineFeeds", "1\n2\n\nx\n", 4, "\"x\" is not a number"},
+        Broken{"LongFieldIsCut", "123456789012345678901234567890X\r\n", 1,
+               "\"12345678901234567890...\" is not a number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Files ----
+
+// Each test runs in a fresh empty directory of its own, as the program runs in its current directory.
+class WageFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "wagefile-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    fs::current_path(directory_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(directory_, ignored);
+  }
+
+  static void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out << bytes;
+  }
+  static std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Every entry of the directory, to show that nothing was left behind.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(directory_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path previous_;
+  fs::path directory_;
+};
+
+TEST_F(WageFileOnDisk, SaveThenLoadGivesTheSameTable) {
+  const WageTable t = sampleTable();
+  ASSERT_TRUE(saveWageFile("SMITH.WAG", t).ok);
+  EXPECT_EQ(readFile("SMITH.WAG"), formatWageFile(t));
+  WageTable loaded;
+  const WageFileResult r = loadWageFile("SMITH.WAG", loaded);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(loaded == t);
+  EXPECT_EQ(entries(), std::vector<std::string>{"SMITH.WAG"});
+}
+
+TEST_F(WageFileOnDisk, The1950ValueOfALoadedFileSurvivesASave) {
+  writeFile("OLD.WAG", "4321\r\n" + zeros(100));
+  WageTable t;
+  ASSERT_TRUE(loadWageFile("OLD.WAG", t).ok);
+  t[1960] = 5000.0F;
+  ASSERT_TRUE(saveWageFile("OLD.WAG", t).ok);
+  EXPECT_EQ(readFile("OLD.WAG").substr(0, 6), "4321\r\n");
+}
+
+TEST_F(WageFileOnDisk, SavingOverALongerFileLeavesExactly101Lines) {
+  writeFile("LONG.WAG", std::string(5000, '9') + "\r\n" + zeros(300));
+  WageTable t;
+  t[1951] = 3600.0F;
+  ASSERT_TRUE(saveWageFile("LONG.WAG", t).ok);
+  EXPECT_EQ(readFile("LONG.WAG"), "0\r\n3600\r\n" + zeros(99));
+}
+
+TEST_F(WageFileOnDisk, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+  writeFile("MODE.WAG", zeros(101));
+  ASSERT_EQ(::chmod("MODE.WAG", 0640), 0);
+  ASSERT_TRUE(saveWageFile("MODE.WAG", sampleTable()).ok);
+  struct stat info {};
+  ASSERT_EQ(::stat("MODE.WAG", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640U);
+}
+
+TEST_F(WageFileOnDisk, ASaveWithoutANameWritesNothing) {
+  const WageFileResult r = saveWageFile("", sampleTable());
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "No wage file name yet: enter your name in PERSONAL DATA first.");
+  EXPECT_TRUE(entries().empty());
+}
+
+class InterruptedSave : public WageFileOnDisk, public ::testing::WithParamInterface<SaveStep> {};
+
+TEST_P(InterruptedSave, LeavesTheOldFileAsItWas) {
+  const std::string old = "1\r\n2\r\n" + zeros(99);
+  writeFile("JONES.WAG", old);
+  const SaveStep failing = GetParam();
+  const WageFileResult r =
+      saveWageFile("JONES.WAG", sampleTable(), [failing](SaveStep step) { return step == failing; });
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error.rfind("Could not save JONES.WAG: ", 0), 0U) << r.error;
+  EXPECT_GT(r.error.size(), std::string("Could not save JONES.WAG: ").size());
+  EXPECT_EQ(readFile("JONES.WAG"), old);
+  EXPECT_EQ(entries(), std::vector<std::string>{"JONES.WAG"});  // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(WageFile, InterruptedSave,
+                         ::testing::Values(SaveStep::CreateTemporary, SaveStep::Write, SaveStep::Sync,
+                                           SaveStep::Rename));
+
+TEST_F(WageFileOnDisk, ADirectoryInTheWayIsReportedAndKept) {
+  fs::create_directory("BROWN.WAG");
+  writeFile("BROWN.WAG/keep", "x");
+  const WageFileResult r = saveWageFile("BROWN.WAG", sampleTable());
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error.rfind("Could not save BROWN.WAG: ", 0), 0U) << r.error;
+  EXPECT_EQ(readFile("BROWN.WAG/keep"), "x");
+  EXPECT_EQ(entries(), std::vector<std::string>{"BROWN.WAG"});
+}
+
+TEST_F(WageFileOnDisk, AMissingDirectoryIsReported) {
+  const WageFileResult r = saveWageFile("nowhere/GREEN.WAG", sampleTable());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("GREEN.WAG"), std::string::npos) << r.error;
+  EXPECT_TRUE(entries().empty());
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  const char* error;
+};
+
+class UnreadableWageFile : public WageFileOnDisk, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnreadableWageFile, LeavesTheTableUnchanged) {
+  writeFile("BAD.WAG", GetParam().bytes);
+  WageTable t = sampleTable();
+  const WageFileResult r = loadWageFile("BAD.WAG", t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, GetParam().error);
+  EXPECT_TRUE(t == sampleTable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WageFile, UnreadableWageFile,
+    ::testing::Values(
+        BadFile{"Short", zeros(40), "BAD.WAG, line 40: the file ends after 40 of the 101 values"},
+        BadFile{"Garbled", zeros(60) + "#@!\r\n" + zeros(40), "BAD.WAG, line 61: \"#@!\" is not a number"},
+        BadFile{"Empty", "", "BAD.WAG, line 1: the file ends after 0 of the 101 values"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WageFileOnDisk, AMissingOrDirectoryFileCannotBeLoaded) {
+  WageTable t = sampleTable();
+  WageFileResult r = loadWageFile("NONE.WAG", t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "Could not read NONE.WAG: No such file or directory");
+  fs::create_directory("DIR.WAG");
+  r = loadWageFile("DIR.WAG", t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "Could not read DIR.WAG: Is a directory");
+  EXPECT_TRUE(t == sampleTable());
+}
+
+TEST_F(WageFileOnDisk, ExistsOnlyForAReadableFile) {
+  writeFile("HERE.WAG", zeros(101));
+  fs::create_directory("DIR.WAG");
+  EXPECT_TRUE(wageFileExists("HERE.WAG"));
+  EXPECT_FALSE(wageFileExists("GONE.WAG"));
+  EXPECT_FALSE(wageFileExists("DIR.WAG"));
+  EXPECT_FALSE(wageFileExists(""));
+  EXPECT_FALSE(wageFileExists("nowhere/HERE.WAG"));
+}
+
+}  // namespace
+}  // namespace benefits
