@@ -1,0 +1,30 @@
+// The farewell screen: the only normal way out of the program.
+#include <string>
+
+#include "benefits/program.hpp"
+#include "screen/number_format.hpp"
+
+namespace benefits {
+
+Next exitProgram(screen::Ui& ui) {
+  ui.clear();
+  ui.locate(8, 13);
+  ui.writeLine("Thank you for using the QUIRVALE.");
+  ui.writeLine();
+  ui.writeLine("                             Tollimere");
+  ui.writeLine("                          Post Office Box 0000");
+  ui.writeLine("                          Example Town, Nowhere 00000");
+  ui.writeLine();
+  ui.writeLine();
+  ui.writeLine("            Copyright" + screen::formatNumber(static_cast<float>(DATA_YEAR)) +
+               "Tollimere.  All rights reserved.");
+  ui.writeLine("            This copy is licensed for the use of one household.");
+  ui.drawBox(1, 76, 6, 17);
+  ui.pauseSeconds(2);
+  ui.locate(19, 10);
+  ui.writeLine("You have now been returned to the DOS command level.");
+  ui.writeLine();
+  return Next::End;
+}
+
+}  // namespace benefits

@@ -1,0 +1,148 @@
+// PERSONAL DATA: the earner's name, years and rate, with the wage-file recall after the name entry.
+#include <cmath>
+#include <string>
+
+#include "benefits/program.hpp"
+#include "screen/number_format.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr float MIN_BIRTH = static_cast<float>(MIN_BIRTH_YEAR);
+constexpr float FIRST_CURRENT_YEAR = static_cast<float>(DATA_YEAR);
+
+// The name entry shows this notice in the normal colours, the birth-year item in reverse.
+void showBirthYearRefusal(screen::Ui& ui, bool inReverse) {
+  ui.normal();
+  ui.clear();
+  if (inReverse) ui.reverse();
+  ui.writeAt(10, 1, "Your year of birth must be at least 1918.");
+  ui.writeLine();
+  ui.pauseSeconds(3);
+  ui.normal();
+}
+
+void raiseCurrentYear(PersonalData& personal) noexcept {
+  if (personal.currentYear < FIRST_CURRENT_YEAR) personal.currentYear = FIRST_CURRENT_YEAR;
+}
+
+}  // namespace
+
+bool personalDataComplete(const PersonalData& personal) noexcept {
+  return !personal.fullName.empty() && personal.birthYear != 0.0F && personal.currentYear != 0.0F;
+}
+
+bool personalDataInRange(const PersonalData& personal) noexcept {
+  return !personal.fullName.empty() && personal.birthYear >= static_cast<float>(MIN_BIRTH_YEAR) &&
+         personal.birthYear <= static_cast<float>(MAX_BIRTH_YEAR) &&
+         personal.currentYear >= FIRST_CURRENT_YEAR &&
+         personal.currentYear <= static_cast<float>(MAX_CURRENT_YEAR);
+}
+
+void showPersonalDataMenu(Program& program) {
+  screen::Ui& ui = program.ui;
+  PersonalData& personal = program.personal;
+  ui.normal();
+  ui.clear();
+  ui.drawBox(10, 70, 6, 16);
+  personal.currentYear = std::trunc(personal.currentYear);
+  personal.birthYear = std::trunc(personal.birthYear);
+  ui.locate(11, 50);
+  ui.writeLine(personal.fullName);
+  ui.locate(12, 55);
+  ui.writeLine(screen::formatNumber(personal.birthYear));
+  ui.locate(13, 55);
+  ui.writeLine(screen::formatNumber(personal.currentYear));
+  ui.locate(14, 48);
+  ui.writeLine(screen::formatNumber(FIRST_CURRENT_YEAR));
+  if (personal.currentYear == FIRST_CURRENT_YEAR) personal.inflationRate = 0.0F;
+  ui.locate(14, 57);
+  ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
+  ui.writeLine("percent");
+  setMenu(program.menu, PERSONAL_DATA_TITLE, 20, 10,
+          {"RETURN TO MAIN MENU", "Your name - ", "Year of your birth, ie/ 1930",
+           "Current year, ie/ 199X      ", "Average inflation rate since"});
+  screen::runMenu(ui, program.menu);
+}
+
+void askInflationRate(Program& program) {
+  PersonalData& personal = program.personal;
+  if (personal.currentYear <= FIRST_CURRENT_YEAR) return;
+  screen::Ui& ui = program.ui;
+  ui.writeLine("This program includes inflation factors for all years up through" +
+               screen::formatNumber(FIRST_CURRENT_YEAR));
+  const float answer =
+      ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
+  // A negative rate is taken as typed, in per cent like a positive one; the screen shows its sign.
+  personal.inflationRate = static_cast<float>(static_cast<long double>(answer) / 100.0L);
+}
+
+Next enterPersonalData(Program& program) {
+  screen::Ui& ui = program.ui;
+  PersonalData& personal = program.personal;
+  ui.reverse();
+  ui.locate(18, 1);
+  ui.writeLine("Your last name will be used to name the file for storing your data.");
+  ui.writeLine("Do NOT use any punctuation symbols or spaces.                      ");
+  ui.normal();
+  const std::string lastName = upperCased(ui.inputLine("Enter your last name - "));
+  const std::string firstName = upperCased(ui.inputLine("Enter your first name - "));
+  personal.fullName = firstName + " " + lastName;
+  personal.wageFileName = makeWageFileName(lastName);
+  ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
+
+  if (personal.birthYear < MIN_BIRTH)
+    personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 -         ");
+  if (personal.birthYear < MIN_BIRTH) {
+    showBirthYearRefusal(ui, false);
+    return Next::PersonalDataMenu;
+  }
+  if (personal.currentYear == 0.0F)
+    personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X -               ");
+  raiseCurrentYear(personal);
+  askInflationRate(program);
+
+  std::string loadProblem;
+  if (wageFileExists(personal.wageFileName)) loadProblem = loadWages(program);
+  ui.normal();
+  buildBenefitTables(program.tables, program.personal);
+  if (!loadProblem.empty()) showProblem(ui, loadProblem);
+  return Next::PersonalDataMenu;
+}
+
+Next enterBirthYear(Program& program) {
+  screen::Ui& ui = program.ui;
+  ui.reverse();
+  ui.locate(18, 7);
+  program.personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 - ");
+  ui.normal();
+  if (program.personal.birthYear < MIN_BIRTH) {
+    showBirthYearRefusal(ui, true);
+    return Next::PersonalDataMenu;
+  }
+  buildBenefitTables(program.tables, program.personal);
+  return Next::PersonalDataMenu;
+}
+
+Next enterCurrentYear(Program& program) {
+  screen::Ui& ui = program.ui;
+  ui.reverse();
+  ui.locate(18, 7);
+  program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
+  raiseCurrentYear(program.personal);
+  ui.normal();
+  buildBenefitTables(program.tables, program.personal);
+  return Next::PersonalDataMenu;
+}
+
+Next enterInflationRate(Program& program) {
+  screen::Ui& ui = program.ui;
+  ui.reverse();
+  ui.locate(18, 1);
+  askInflationRate(program);
+  ui.normal();
+  buildBenefitTables(program.tables, program.personal);
+  return Next::PersonalDataMenu;
+}
+
+}  // namespace benefits

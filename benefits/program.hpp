@@ -1,0 +1,99 @@
+#pragma once
+// The program-wide state of the benefits program and the screens that work on it. Every screen
+// action returns the menu to show next; the loop in dispatch.cpp is the only caller of the menus.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "benefits/core.hpp"
+#include "screen/key.hpp"
+#include "screen/menu.hpp"
+#include "screen/ui.hpp"
+
+namespace benefits {
+
+// What an action names as the next screen: one of the three menus, or the end of the program.
+enum class Next { MainMenu, PersonalDataMenu, WageMenu, End };
+
+// The dispatch keys: the exact menu titles, leading blanks included.
+inline constexpr std::string_view MAIN_MENU_TITLE = "          MAIN MENU";
+inline constexpr std::string_view PERSONAL_DATA_TITLE = "           PERSONAL DATA";
+inline constexpr std::string_view WAGE_MENU_TITLE = "          WAGE MENU";
+
+// Everything the program knows during one run. The numbers follow the records' rule: stored as
+// float, each formula evaluated in long double and rounded once when stored.
+struct Program {
+  explicit Program(screen::Ui& u) : ui(u) {}
+  screen::Ui& ui;
+  screen::MenuDefinition menu;
+  PersonalData personal;
+  WageTable wages;
+  BenefitTables tables;
+  BenefitResult result;
+};
+
+enum class InstructionsVariant { StartUp, Menu };
+
+// Program start: the title screen, then the loop of menus until the exit screen.
+void runBenefits(screen::Ui& ui);
+// The loop from the menu `next` on; returns when an action ends the program.
+void runProgram(Program& program, Next next);
+// Acts on the choice left in program.menu by the last run of a menu.
+Next dispatchChoice(Program& program);
+
+// Shell.
+Next showTitleScreen(screen::Ui& ui);
+void showInstructionsPage(screen::Ui& ui, InstructionsVariant variant);
+Next showInstructions(screen::Ui& ui);
+Next showProgramLogic(screen::Ui& ui);
+Next showOrderingUpdates(screen::Ui& ui);
+Next exitProgram(screen::Ui& ui);
+void showMainMenu(Program& program);
+
+// Personal data.
+// The completeness rule of the PERSONAL DATA menu: a name, a birth year and a current year.
+bool personalDataComplete(const PersonalData& personal) noexcept;
+void showPersonalDataMenu(Program& program);
+Next enterPersonalData(Program& program);
+Next enterBirthYear(Program& program);
+Next enterCurrentYear(Program& program);
+Next enterInflationRate(Program& program);
+void askInflationRate(Program& program);
+// The ranges a calculation accepts: a name, a birth year 1918-1980, a current year 1992-2050.
+bool personalDataInRange(const PersonalData& personal) noexcept;
+
+// Wages.
+void showWageMenu(Program& program);
+void drawWageTable(screen::Ui& ui, const WageTable& wages);
+Next showWageTable(Program& program);
+Next enterInitialWages(Program& program);
+Next changeWages(Program& program);
+// Saves the whole table; a failure is shown for 3 seconds. Always leads to the WAGE MENU.
+Next saveWages(Program& program);
+// Replaces the table with the wage file's; returns the problem, empty when the load succeeded.
+std::string loadWages(Program& program);
+
+// Calculation and report.
+Next calculateBenefit(Program& program);
+Next showBenefitResult(Program& program);
+Next printBenefitReport(Program& program);
+// "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
+std::string reportFileName(std::string_view wageFileName);
+// The printed lines without their line ends: 42, more when a wide amount pushes a pair on.
+std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
+                                            const WageTable& wages);
+// Writes the lines with CR LF ends, replacing an older file whole; returns the reason of a failure.
+std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines);
+
+// Helpers shared by the screens.
+// Upper-cases the letters a to z only, as the answers are compared.
+std::string upperCased(std::string_view text);
+char upperKey(screen::Key key) noexcept;
+// One reverse line at row 10 of a cleared screen for 3 seconds.
+void showProblem(screen::Ui& ui, std::string_view problem);
+void setMenu(screen::MenuDefinition& menu, std::string_view title, int leftColumn, int topRow,
+             std::initializer_list<std::string_view> items);
+
+}  // namespace benefits

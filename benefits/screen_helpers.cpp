@@ -1,0 +1,43 @@
+// Small pieces the screens share.
+#include "benefits/program.hpp"
+
+namespace benefits {
+
+std::string upperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+char upperKey(screen::Key key) noexcept {
+  if (key.extended()) return '\0';
+  const char c = static_cast<char>(key.ch);
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+void showProblem(screen::Ui& ui, std::string_view problem) {
+  ui.normal();
+  ui.clear();
+  ui.reverse();
+  ui.writeAt(10, 1, problem);
+  ui.normal();
+  ui.pauseSeconds(3);
+}
+
+void setMenu(screen::MenuDefinition& menu, std::string_view title, int leftColumn, int topRow,
+             std::initializer_list<std::string_view> items) {
+  menu = screen::MenuDefinition{};
+  menu.title = title;
+  menu.background = screen::BLACK;
+  menu.foreground = screen::LIGHT_GREY;
+  menu.leftColumn = leftColumn;
+  menu.topRow = topRow;
+  menu.itemCount = static_cast<int>(items.size());
+  int i = 1;
+  for (std::string_view item : items)
+    menu.items[static_cast<std::size_t>(i++)] = item;
+  menu.selection = 1;
+}
+
+}  // namespace benefits

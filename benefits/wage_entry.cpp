@@ -1,0 +1,146 @@
+// The two wage dialogues: the year-by-year initial entry and the change of single years. Both end in
+// a save of the whole table.
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "benefits/program.hpp"
+#include "screen/number_format.hpp"
+#include "screen/number_parse.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr int FIRST_ENTRY_YEAR = 1951;
+constexpr int LAST_ENTRY_YEAR = 2050;
+
+constexpr std::array<std::string_view, 14> WARNING_LINES = {
+    "",
+    "Continuing this route will write over and destroy any previously",
+    "entered wage data.",
+    "",
+    "It also requires that you make entries for 60 years of data, although",
+    "many of these are likely to be either the FICA limit or zero.",
+    "",
+    "Do you wish to continue entering this data?  (Y/N)",
+    "",
+    "    Y (or Yes) will continue",
+    "",
+    "    N (or No) will return you to the Wage Menu, from which you can",
+    "    make individual year changes to wage data already entered.",
+    "",
+};
+
+constexpr std::array<std::string_view, 18> INSTRUCTION_LINES = {
+    "",
+    "",
+    "Enter your annual wages earned after 1950 that were subject to FICA deductions.",
+    "",
+    "If you ENTER an error:",
+    "  Make a note of it and keep going to the end of the NEW DATA entries.",
+    "  Then select the CHANGE wage option from the WAGE MENU to correct any errors.",
+    "",
+    "If your annual wages were greater than the FICA limits, you can enter the FICA",
+    "limit value by merely pressing ENTER.",
+    "",
+    "Continued pressing of ENTER rapidly continues entry of the FICA limit value.",
+    "If you overshoot you will need to make changes, or start Initial Entries over.",
+    "",
+    "For Delayed Retirement, enter your projected escalated wages through age 70.",
+    "",
+    "When you reach your retirement year then accept the default zeros, or any other",
+    "data previously entered, by Entering the word",
+};
+
+bool isYes(std::string_view answer) {
+  const std::string upper = upperCased(answer);
+  return upper == "Y" || upper == "YES";
+}
+
+// The warning, the instruction page and the answers typed year by year.
+void enterYearByYear(Program& program) {
+  screen::Ui& ui = program.ui;
+  buildFicaCeilings(program.tables, program.personal);
+  ui.locate(24, 1);
+  for (int year = FIRST_ENTRY_YEAR; year <= LAST_ENTRY_YEAR; ++year) {
+    const float ceiling = program.tables.ficaCeiling[year];
+    ui.write(screen::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
+             screen::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
+    const std::string answer = ui.inputLine("");
+    if (answer == "DONE" || answer == "done") return;
+    if (answer.empty()) {
+      program.wages[year] = ceiling;
+      ui.locate(23, 63);
+      ui.writeLine(screen::formatNumber(ceiling));
+    } else {
+      program.wages[year] = std::trunc(screen::parseNumber(answer));
+    }
+  }
+}
+
+}  // namespace
+
+Next enterInitialWages(Program& program) {
+  screen::Ui& ui = program.ui;
+  ui.normal();
+  ui.clear();
+  ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
+  ui.writeAt(2, 30, "***  WARNING  *** ");
+  ui.writeLine();
+  // These colours stay through the instruction page, whose clear fills the screen with them.
+  ui.colour(screen::LIGHT_GREY, screen::DARK_GREY);
+  for (std::string_view line : WARNING_LINES)
+    ui.writeLine(line);
+  ui.locate(17, 1);
+  if (!isYes(ui.inputLine("Enter (Y/N) -  "))) {
+    ui.normal();
+    return Next::WageMenu;
+  }
+
+  ui.clear();
+  ui.writeAt(2, 22, "INITIAL ENTRY OF POST 1950 WAGE DATA");
+  ui.writeLine();
+  for (std::string_view line : INSTRUCTION_LINES)
+    ui.writeLine(line);
+  ui.reverse();
+  ui.writeAt(20, 47, "DONE");
+  ui.normal();
+  ui.writeAt(20, 52, "to display your Wage Table.");
+  ui.writeAt(23, 1, "Press any key to continue");
+  ui.waitForKey();
+
+  enterYearByYear(program);
+
+  drawWageTable(ui, program.wages);
+  ui.writeLine("Is this data correct? (Y/N)");
+  ui.writeLine("     Yes - Saves your data. Exit WAGE MENU and go to next step.");
+  ui.writeLine("     No - Returns you to CHANGE DATA proceedure");
+  if (isYes(ui.inputLine(""))) return saveWages(program);
+  return changeWages(program);
+}
+
+Next changeWages(Program& program) {
+  screen::Ui& ui = program.ui;
+  for (;;) {
+    ui.normal();
+    drawWageTable(ui, program.wages);
+    ui.writeLine();
+    const float answer = ui.inputNumber("Enter the YEAR to Change, or Press ENTER if No Change  ");
+    if (answer == 0.0F) return saveWages(program);
+    if (answer < static_cast<float>(FIRST_ENTRY_YEAR) || answer > static_cast<float>(LAST_ENTRY_YEAR)) {
+      ui.writeLine("Re-enter 1951 to 2050");
+      continue;
+    }
+    const int year = static_cast<int>(std::nearbyint(answer));  // halves to the even year
+    ui.writeLine();
+    ui.write("(FICA Ceiling  -  " + screen::formatNumber(program.tables.ficaCeiling[year]) + ")          ");
+    program.wages[year] = std::trunc(ui.inputNumber("NEW WAGE  -  "));
+    ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
+    const std::string more = ui.inputLine("ADD OR CHANGE any additional years, (Y/N) - ");
+    ui.normal();
+    if (!isYes(more)) return saveWages(program);
+  }
+}
+
+}  // namespace benefits

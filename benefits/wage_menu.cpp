@@ -1,0 +1,56 @@
+// The WAGE MENU and the five-block wage table that the display, the review and the change dialogue
+// share.
+#include "benefits/program.hpp"
+#include "screen/number_format.hpp"
+
+namespace benefits {
+namespace {
+
+struct WageBlock {
+  int firstYear;
+  int yearColumn;
+  int amountColumn;
+};
+
+constexpr WageBlock WAGE_BLOCKS[] = {
+    {1951, 1, 7}, {1971, 15, 21}, {1991, 30, 36}, {2011, 45, 51}, {2031, 60, 66},
+};
+
+}  // namespace
+
+void showWageMenu(Program& program) {
+  screen::Ui& ui = program.ui;
+  ui.normal();
+  ui.clear();
+  ui.drawBox(5, 75, 5, 17);
+  setMenu(
+      program.menu, WAGE_MENU_TITLE, 20, 10,
+      {"RETURN TO MAIN MENU", "SHOW WAGE DATA as previously entered", "INITIAL ENTRY of WAGE DATA          ",
+       "CHANGE WAGE DATA for selected years ", "EXIT to DOS                         "});
+  screen::runMenu(ui, program.menu);
+}
+
+void drawWageTable(screen::Ui& ui, const WageTable& wages) {
+  ui.clear();
+  ui.writeAt(1, 1, "YEAR   WAGES   YEAR  WAGES    YEAR  WAGES    YEAR  WAGES    YEAR  WAGES");
+  ui.writeLine();
+  // Block after block, so an amount too wide for its block is covered by the next block's year.
+  for (const WageBlock& block : WAGE_BLOCKS) {
+    for (int year = block.firstYear; year < block.firstYear + 20; ++year) {
+      const int row = year - block.firstYear + 3;
+      ui.locate(row, block.yearColumn);
+      ui.writeLine(screen::formatNumber(static_cast<float>(year)));
+      ui.locate(row, block.amountColumn);
+      ui.writeLine(screen::formatNumber(wages[year]));
+    }
+  }
+}
+
+Next showWageTable(Program& program) {
+  drawWageTable(program.ui, program.wages);
+  program.ui.write("Press any key to continue");
+  program.ui.waitForKey();
+  return Next::WageMenu;
+}
+
+}  // namespace benefits

@@ -1,0 +1,319 @@
+// The title screen, the instructions, the MAIN MENU with its dispatch, the information pages and
+// the exit screen.
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "screen_support.hpp"
+
+namespace benefits::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using screen::charKey;
+using screen::extendedKey;
+
+const std::vector<std::string> INSTRUCTION_TEXT = {
+    "",
+    "To operate this program use the UP / DOWN keys to move the highlighted cursor",
+    "to the menu item of your choice and then press ENTER.",
+    "",
+    "The first screen is the MAIN MENU. Selection of PERSONAL DATA will call up the",
+    "PERSONAL DATA Menu. Enter your name, year of birth, and the current year when",
+    "requested by the highlighted questions that appear at the bottom of the screen.",
+    "",
+    "Return to the MAIN MENU to Enter your WAGE DATA. Previously entered wage data",
+    "will be recalled if you enter the same name in the PERSONNAL DATA Menu.",
+    "",
+    "You may then CALCULATE, and may then PRINT, your MONTHLY BENEFIT PAYMENTS.",
+    "",
+    "You may review the INSTRUCTIONS, PROGRAM LOGIC, and information on ORDERING of",
+    "companion programs, or EXIT back to DOS, at any time.",
+    "",
+    "You may return to each menu item, but if you change any data the program will",
+    "force you to recalculate your monthly payments before you can print them out.",
+};
+
+TEST(TitleScreen, ShowsNameVersionMakerInsideTheFrameThenAsks) {
+  ScriptedRun r;
+  EXPECT_FALSE(r.run([&] { showTitleScreen(r.ui); }));
+  EXPECT_EQ(r.at(8, 23, 7), "MERIDOX");
+  EXPECT_EQ(r.at(9, 33, 13), "Version 1992 ");
+  EXPECT_EQ(r.at(11, 34, 11), "Produced by");
+  EXPECT_EQ(r.at(12, 32, 9), "Tollimere");
+  EXPECT_NE(r.at(14, 25, 35).find(" 1992 "), std::string::npos) << r.row(14);
+  EXPECT_EQ(r.at(6, 20, 41), "╔═══════════════════════════════════════╗");
+  EXPECT_EQ(r.at(16, 20, 41), "╚═══════════════════════════════════════╝");
+  for (int row = 7; row <= 15; ++row) {
+    EXPECT_EQ(r.at(row, 20, 1), "║") << row;
+    EXPECT_EQ(r.at(row, 60, 1), "║") << row;
+  }
+  EXPECT_EQ(r.row(20), "         Would you like to review the General Instructions? (Y/N)");
+  EXPECT_TRUE(r.reverseAt(20, 10));
+  EXPECT_TRUE(r.reverseAt(20, 65));
+  EXPECT_FALSE(r.reverseAt(20, 66));
+  EXPECT_EQ(r.dev.elapsed(), 2s);
+}
+
+struct TitleAnswer {
+  const char* name;
+  screen::Key key;
+  bool instructions;
+};
+
+class TitleAnswers : public ::testing::TestWithParam<TitleAnswer> {};
+
+TEST_P(TitleAnswers, OnlyYInEitherCaseShowsTheInstructions) {
+  ScriptedRun r;
+  r.dev.wait(3s).key(GetParam().key);
+  Next next{};
+  // The instructions wait for a key the script does not hold; the MAIN MENU is named at once.
+  EXPECT_EQ(r.run([&] { next = showTitleScreen(r.ui); }), !GetParam().instructions);
+  if (GetParam().instructions) {
+    EXPECT_EQ(r.row(1), "                        GENERAL INSTRUCTIONS");
+    EXPECT_EQ(r.row(23), "Press any key to continue");
+  } else {
+    EXPECT_EQ(next, Next::MainMenu);
+    EXPECT_EQ(r.at(8, 23, 7), "MERIDOX");  // the title is still shown: no page came between
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TitleAnswers,
+                         ::testing::Values(TitleAnswer{"upper_Y", charKey('Y'), true},
+                                           TitleAnswer{"lower_y", charKey('y'), true},
+                                           TitleAnswer{"N", charKey('N'), false},
+                                           TitleAnswer{"Enter", charKey('\r'), false},
+                                           TitleAnswer{"Escape", charKey(27), false},
+                                           TitleAnswer{"Down", extendedKey(screen::EXT_DOWN), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TitleScreen, AKeyDuringThePauseIsTheAnswer) {
+  ScriptedRun r;
+  r.dev.wait(500ms).key(charKey('y'));
+  EXPECT_FALSE(r.run([&] { showTitleScreen(r.ui); }));
+  EXPECT_EQ(r.dev.elapsed(), 500ms);
+  EXPECT_EQ(r.row(1), "                        GENERAL INSTRUCTIONS");
+}
+
+TEST(Instructions, StartUpVariantHasItsHeadingOnRow1AndTheClosingSentence) {
+  ScriptedRun r;
+  r.dev.key(charKey('y')).key(charKey(' '));
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = showTitleScreen(r.ui); }));
+  EXPECT_EQ(next, Next::MainMenu);
+  EXPECT_EQ(r.row(1), "                        GENERAL INSTRUCTIONS");
+  for (std::size_t i = 0; i < INSTRUCTION_TEXT.size(); ++i)
+    EXPECT_EQ(r.row(2 + static_cast<int>(i)), INSTRUCTION_TEXT[i]) << "row " << 2 + i;
+  EXPECT_EQ(r.row(20), "");
+  EXPECT_EQ(r.row(21), "These instructions are also available under the INSTRUCTIONS heading.");
+  EXPECT_EQ(r.row(22), "");
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+}
+
+TEST(Instructions, MenuVariantHasItsHeadingOnRow3AndNoClosingSentence) {
+  ScriptedRun r;
+  r.dev.key(extendedKey(screen::EXT_UP));  // an arrow counts as any key
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = showInstructions(r.ui); }));
+  EXPECT_EQ(next, Next::MainMenu);
+  EXPECT_EQ(r.row(1), "");
+  EXPECT_EQ(r.row(2), "");
+  EXPECT_EQ(r.row(3), "                        GENERAL INSTRUCTIONS");
+  for (std::size_t i = 0; i < INSTRUCTION_TEXT.size(); ++i)
+    EXPECT_EQ(r.row(4 + static_cast<int>(i)), INSTRUCTION_TEXT[i]) << "row " << 4 + i;
+  EXPECT_EQ(r.row(22), "");
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+}
+
+TEST(MainMenu, FrameTitleItemsAndBar) {
+  ScriptedRun r;
+  r.dev.down(2);
+  EXPECT_FALSE(r.run([&] { showMainMenu(r.program); }));
+  const std::string expected =
+      "\n\n\n\n\n\n"
+      "           ╔═══════════════════════════════════════════════╗\n"
+      "           ║                 MAIN MENU                     ║\n"
+      "           ║                                               ║\n"
+      "           ║       Enter / Change PERSONAL DATA            ║\n"
+      "           ║       Show / Enter / Change WAGE DATA         ║\n"
+      "           ║       CALCULATE Monthly Benefit PAYMENT       ║\n"
+      "           ║       PRINT Report                            ║\n"
+      "           ║       INSTRUCTIONS                            ║\n"
+      "           ║       PROGRAM LOGIC                           ║\n"
+      "           ║       ORDERING                                ║\n"
+      "           ║       EXIT to DOS                             ║\n"
+      "           ║                                               ║\n"
+      "           ╚═══════════════════════════════════════════════╝\n"
+      "\n\n\n\n\n";
+  EXPECT_EQ(r.console().screenText(), expected);
+  EXPECT_EQ(r.program.menu.title, MAIN_MENU_TITLE);
+  EXPECT_EQ(r.program.menu.selection, 3);
+  for (int column = 1; column <= 80; ++column)
+    EXPECT_EQ(r.reverseAt(12, column), column >= 19 && column <= 53) << column;
+  EXPECT_FALSE(r.reverseAt(10, 19));
+}
+
+TEST(Dispatch, EnterAtOnceOpensPersonalDataAndReturnStartsTheNameEntryOnAFreshStart) {
+  ScriptedRun r;
+  r.dev.enter().enter();  // MAIN MENU item 1, then RETURN TO MAIN MENU
+  EXPECT_FALSE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  EXPECT_EQ(r.program.menu.title, PERSONAL_DATA_TITLE);
+  EXPECT_EQ(r.row(20), "Enter your last name -");
+  EXPECT_TRUE(r.console().cursorVisible());
+}
+
+TEST(Dispatch, TitleKeysAreExactTexts) {
+  ScriptedRun r;
+  // A title without its leading blanks is no menu of the program: nothing runs, the MAIN MENU follows.
+  r.program.menu.title = "MAIN MENU";
+  r.program.menu.selection = 8;
+  EXPECT_EQ(dispatchChoice(r.program), Next::MainMenu);
+  EXPECT_EQ(r.console().screenText(), std::string(24, '\n'));
+}
+
+TEST(Dispatch, HundredsOfVisitsLeaveTheProgramWorkingAndExitEndsIt) {
+  ScriptedRun r;
+  for (int i = 0; i < 300; ++i)
+    r.dev.down(4).enter().key(charKey('x'));  // INSTRUCTIONS, any key
+  r.dev.up(1).enter();                        // EXIT to DOS
+  ASSERT_TRUE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  EXPECT_EQ(r.dev.pending(), 0U);
+  EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
+}
+
+TEST(Dispatch, ExitOnTheWageMenuEndsTheProgramLikeTheMainMenuItem) {
+  ScriptedRun r;
+  r.dev.down(1).enter().up(1).enter();
+  ASSERT_TRUE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  EXPECT_EQ(r.at(8, 13, 33), "Thank you for using the QUIRVALE.");
+  EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
+}
+
+TEST(ProgramLogic, TwoPagesEachWaitingForOneKey) {
+  ScriptedRun r;
+  r.dev.enter();
+  EXPECT_FALSE(r.run([&] { showProgramLogic(r.ui); }));
+  EXPECT_EQ(r.row(2), "                        PROGRAM LOGIC, continued");
+  EXPECT_EQ(r.row(7), "- An alternate PIA is similarly calculated, using a lower first percentage value");
+  EXPECT_EQ(r.row(8), "if the insured party has a pension based on earnings not subject to FICA taxes.");
+  EXPECT_EQ(r.row(21), "TOLVANIC program (requires registration.)");
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+
+  ScriptedRun first;
+  EXPECT_FALSE(first.run([&] { showProgramLogic(first.ui); }));
+  EXPECT_EQ(first.row(2), "                             PROGRAM LOGIC");
+  EXPECT_EQ(first.row(4), "The program follows the calculational logic reported by the Social Security");
+  // An 80-character row takes one row only.
+  EXPECT_EQ(first.row(16),
+            "for all cost of living increases since you became age 62.  (Note that the NORMAL");
+  EXPECT_EQ(first.row(17),
+            "retirement age is 65, but will gradually increase to 67 for workers who reach 65");
+  EXPECT_EQ(first.row(18), "after the year 2002.)");
+  EXPECT_EQ(first.row(21), "wage earner on whose earnings the calculation is based.");
+}
+
+TEST(Ordering, UpdatesPageCarriesTheDataYearAndTheYearBefore) {
+  ScriptedRun r;
+  EXPECT_FALSE(r.run([&] { showOrderingUpdates(r.ui); }));
+  EXPECT_EQ(r.row(3), "                        ORDERING UPDATES");
+  EXPECT_EQ(r.row(6), "This 1992 Version of the program uses data published by the Social Security");
+  EXPECT_EQ(r.row(7), "Administration in October, 1991 for monthly benefit payments to be made in");
+  EXPECT_EQ(r.row(8), " 1992 . These data include the Average Annual Wages, Inflation, Benefit Formula");
+  EXPECT_EQ(r.row(12), "but the results will be precise only for payments to be received in 1992 .");
+  EXPECT_EQ(r.row(19), "Updated versions of this program will be available at the end of each year.");
+  EXPECT_EQ(r.row(20), "");
+}
+
+struct OrderingPage {
+  int keysBefore;
+  int headingRow;
+  int headingColumn;
+  const char* heading;
+  int firstBodyRow;
+  int lastBodyRow;
+  std::vector<int> emptyRows;
+  int dataYearRow;  // 0: none
+};
+
+class OrderingPages : public ::testing::TestWithParam<OrderingPage> {};
+
+TEST_P(OrderingPages, KeepTheirLayout) {
+  const OrderingPage& page = GetParam();
+  ScriptedRun r;
+  r.dev.enter(page.keysBefore);
+  EXPECT_FALSE(r.run([&] { showOrderingUpdates(r.ui); }));
+  EXPECT_EQ(r.at(page.headingRow, page.headingColumn, std::string(page.heading).size()), page.heading);
+  for (int row = 1; row <= 25; ++row) {
+    const bool heading = row == page.headingRow;
+    const bool body = row >= page.firstBodyRow && row <= page.lastBodyRow;
+    const bool empty = std::find(page.emptyRows.begin(), page.emptyRows.end(), row) != page.emptyRows.end();
+    if (heading) continue;
+    if (row == 23) {
+      EXPECT_EQ(r.row(row), "Press any key to continue");
+    } else if (body && !empty) {
+      EXPECT_NE(r.row(row), "") << "row " << row;
+    } else {
+      EXPECT_EQ(r.row(row), "") << "row " << row;
+    }
+    const bool hasYear = r.row(row).find(" 1992 ") != std::string::npos;
+    EXPECT_EQ(hasYear, row == page.dataYearRow) << "row " << row << ": " << r.row(row);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, OrderingPages,
+    ::testing::Values(
+        OrderingPage{1, 8, 25, "ORDERING INFORMATION", 9, 13, {9, 13}, 0},
+        OrderingPage{2, 1, 1, "                 SOCIAL SECURITY RELATED PROGRAMS", 2, 21, {2, 7, 9, 18}, 3},
+        OrderingPage{3, 5, 25, "ORDERING INFORMATION - continued", 6, 19, {6, 11, 14}, 0},
+        OrderingPage{4, 2, 25, "ORDERING INFORMATION - continued", 3, 21, {3, 6, 9, 12, 15, 18}, 7}));
+
+TEST(Ordering, FivePagesThenTheMainMenu) {
+  ScriptedRun r;
+  r.dev.enter(5);
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = showOrderingUpdates(r.ui); }));
+  EXPECT_EQ(next, Next::MainMenu);
+  EXPECT_EQ(r.dev.pending(), 0U);
+}
+
+TEST(ExitScreen, FramedFarewellThenTheClosingLine) {
+  ScriptedRun r;
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = exitProgram(r.ui); }));
+  EXPECT_EQ(next, Next::End);
+  EXPECT_EQ(r.dev.elapsed(), 2s);
+  EXPECT_EQ(
+      r.at(6, 1, 76), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 74; ++i)
+          s += "═";
+        return s;
+      }() + "╗");
+  EXPECT_EQ(r.at(8, 13, 33), "Thank you for using the QUIRVALE.");
+  EXPECT_EQ(r.at(9, 1, 76), "║" + std::string(74, ' ') + "║");
+  EXPECT_EQ(r.at(10, 1, 38), "║                            Tollimere");
+  EXPECT_NE(r.at(11, 2, 74), std::string(74, ' '));
+  EXPECT_NE(r.at(12, 2, 74), std::string(74, ' '));
+  EXPECT_EQ(r.at(13, 2, 74), std::string(74, ' '));
+  EXPECT_EQ(r.at(14, 2, 74), std::string(74, ' '));
+  EXPECT_NE(r.at(15, 2, 74).find(" 1992 "), std::string::npos);
+  EXPECT_NE(r.at(16, 2, 74), std::string(74, ' '));
+  EXPECT_EQ(r.at(17, 1, 1), "╚");
+  EXPECT_EQ(r.at(17, 76, 1), "╝");
+  EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
+  EXPECT_EQ(r.console().row(), 21);
+  EXPECT_EQ(r.console().column(), 1);
+}
+
+TEST(ExitScreen, AKeyShortensThePauseAndTheProgramStillEnds) {
+  ScriptedRun r;
+  r.dev.wait(300ms).key(charKey('q'));
+  ASSERT_TRUE(r.run([&] { exitProgram(r.ui); }));
+  EXPECT_EQ(r.dev.elapsed(), 300ms);
+  EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
+}
+
+}  // namespace
+}  // namespace benefits::testing

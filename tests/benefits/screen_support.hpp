@@ -1,0 +1,85 @@
+#pragma once
+// A scripted run of the benefits screens on the virtual console, in a private working directory
+// so that wage files and reports of one test never meet another's.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "benefits/program.hpp"
+#include "screen/cp437.hpp"
+#include "screen/virtual_device.hpp"
+
+namespace benefits::testing {
+
+class ScriptedRun {
+ public:
+  ScriptedRun() : ui(dev), program(ui) {}
+  ScriptedRun(const ScriptedRun&) = delete;
+  ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+  // Runs `action` until it returns or the script runs out; true when it returned.
+  template <class Action>
+  bool run(Action&& action) {
+    try {
+      std::forward<Action>(action)();
+      return true;
+    } catch (const screen::ScriptExhausted&) {
+      return false;
+    }
+  }
+
+  [[nodiscard]] const screen::Console& console() const { return ui.console(); }
+  [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
+  // The text of `length` cells from (r, c).
+  [[nodiscard]] std::string at(int r, int c, std::size_t length) const {
+    std::string text;
+    for (int column = c; column < c + static_cast<int>(length) && column <= screen::COLUMNS; ++column)
+      screen::appendUtf8(text, screen::cp437ToUnicode(ui.console().cell(r, column).ch));
+    return text;
+  }
+  [[nodiscard]] bool reverseAt(int r, int c) const {
+    const screen::Cell& cell = ui.console().cell(r, c);
+    return cell.fg == screen::BLACK && cell.bg == screen::LIGHT_GREY;
+  }
+
+  screen::VirtualDevice dev;
+  screen::Ui ui;
+  Program program;
+};
+
+// A fresh, empty working directory for the length of one test.
+class InTemporaryDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("benefits_screens_") + info->test_suite_name() + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    directory_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    std::filesystem::current_path(directory_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(directory_);
+  }
+
+  static std::string fileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path directory_;
+};
+
+}  // namespace benefits::testing

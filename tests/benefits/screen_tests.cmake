@@ -1,0 +1,16 @@
+# The benefits screens on the virtual console, and the one end-to-end road through the real program.
+if(TARGET benefits_app)
+  add_executable(benefits_screen_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/screen_shell_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screen_personal_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screen_wages_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/screen_result_test.cpp
+  )
+  target_link_libraries(benefits_screen_tests PRIVATE benefits_app screen_virtual GTest::gtest_main)
+  gtest_discover_tests(benefits_screen_tests)
+endif()
+
+if(TARGET benefits)
+  add_test(NAME benefits_road COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/benefits_road.sh $<TARGET_FILE:benefits>)
+  set_tests_properties(benefits_road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()

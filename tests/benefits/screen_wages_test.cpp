@@ -1,0 +1,335 @@
+// The WAGE MENU, the wage table, the initial entry with its warning and review, the change dialogue
+// and the save that ends them.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "screen/number_format.hpp"
+#include "screen_support.hpp"
+
+namespace benefits::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using screen::charKey;
+
+class WageScreens : public InTemporaryDirectory {
+ protected:
+  WageScreens() {
+    r.program.personal.fullName = "JOHN SMITH";
+    r.program.personal.wageFileName = "SMITH.WAG";
+    r.program.personal.birthYear = 1930;
+    r.program.personal.currentYear = 1992;
+    buildBenefitTables(r.program.tables, r.program.personal);
+  }
+
+  // Runs the initial entry up to the first year's question: warning answered, instructions passed.
+  void startInitialEntry() { r.dev.line("Y").key(charKey(' ')); }
+
+  ScriptedRun r;
+};
+
+TEST_F(WageScreens, MenuFrameItemsAndBar) {
+  EXPECT_FALSE(r.run([&] { showWageMenu(r.program); }));
+  EXPECT_EQ(r.program.menu.title, WAGE_MENU_TITLE);
+  EXPECT_EQ(r.at(5, 5, 1), "╔");
+  EXPECT_EQ(r.at(17, 75, 1), "╝");
+  EXPECT_EQ(r.at(8, 20, 19), "          WAGE MENU");
+  EXPECT_EQ(r.at(10, 20, 19), "RETURN TO MAIN MENU");
+  EXPECT_EQ(r.at(11, 20, 36), "SHOW WAGE DATA as previously entered");
+  EXPECT_EQ(r.at(12, 20, 26), "INITIAL ENTRY of WAGE DATA");
+  EXPECT_EQ(r.at(13, 20, 35), "CHANGE WAGE DATA for selected years");
+  EXPECT_EQ(r.at(14, 20, 11), "EXIT to DOS");
+  // Every bar is 36 characters plus a blank on each side.
+  for (int column = 1; column <= 80; ++column)
+    EXPECT_EQ(r.reverseAt(10, column), column >= 19 && column <= 56);
+}
+
+TEST_F(WageScreens, TableShowsFiveBlocksOfTwentyYears) {
+  r.program.wages[1951] = 3600;
+  r.program.wages[1970] = 7800;
+  r.program.wages[1971] = 7800;
+  r.program.wages[1991] = 53400;
+  r.program.wages[2050] = -250;
+  r.program.wages[1950] = 12345;  // kept with the file but never shown
+  r.dev.key(charKey('x'));
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = showWageTable(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_EQ(r.row(1), "YEAR   WAGES   YEAR  WAGES    YEAR  WAGES    YEAR  WAGES    YEAR  WAGES");
+  EXPECT_EQ(r.row(2), "");
+  EXPECT_EQ(r.row(3), std::string(" 1951  3600 ") + "  " + " 1971  7800 " + "   " + " 1991  53400 " + "  " +
+                          " 2011  0 " + "      " + " 2031  0");
+  EXPECT_EQ(r.row(22), std::string(" 1970  7800 ") + "  " + " 1990  0 " + "      " + " 2010  0 " + "      " +
+                           " 2030  0 " + "      " + " 2050 -250");
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+  EXPECT_EQ(r.console().screenText().find("12345"), std::string::npos);
+}
+
+TEST_F(WageScreens, AWideAmountIsCoveredByTheNextBlocksYear) {
+  r.program.wages[1951] = 12345678;
+  r.program.wages[2031] = 12345678;
+  EXPECT_FALSE(r.run([&] { showWageTable(r.program); }));
+  EXPECT_EQ(r.at(3, 1, 20), " 1951  1.23456 1971 ");
+  EXPECT_EQ(r.at(3, 60, 20), " 2031  1.234568E+07 ");
+}
+
+TEST_F(WageScreens, WarningPageInItsColours) {
+  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.at(2, 30, 18), "***  WARNING  *** ");
+  EXPECT_EQ(r.console().cell(2, 30).fg, screen::BLACK + screen::BLINK);
+  EXPECT_EQ(r.console().cell(2, 30).bg, screen::LIGHT_GREY);
+  EXPECT_EQ(r.row(4), "Continuing this route will write over and destroy any previously");
+  EXPECT_EQ(r.row(10), "Do you wish to continue entering this data?  (Y/N)");
+  EXPECT_EQ(r.row(12), "    Y (or Yes) will continue");
+  EXPECT_EQ(r.row(15), "    make individual year changes to wage data already entered.");
+  EXPECT_EQ(r.row(16), "");
+  EXPECT_EQ(r.row(17), "Enter (Y/N) -");
+  EXPECT_EQ(r.console().cell(4, 1).bg, screen::DARK_GREY);
+  EXPECT_EQ(r.console().cell(4, 1).fg, screen::LIGHT_GREY);
+}
+
+struct WarningAnswer {
+  const char* answer;
+  bool continues;
+};
+
+class WarningAnswers : public WageScreens, public ::testing::WithParamInterface<WarningAnswer> {};
+
+TEST_P(WarningAnswers, OnlyYOrYesContinues) {
+  r.program.wages[1960] = 999;
+  r.dev.line(GetParam().answer);
+  Next next{};
+  const bool returned = r.run([&] { next = enterInitialWages(r.program); });
+  if (GetParam().continues) {
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(r.row(2), "                     INITIAL ENTRY OF POST 1950 WAGE DATA");
+  } else {
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(next, Next::WageMenu);
+    EXPECT_EQ(r.program.wages[1960], 999.0F);
+    EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswers,
+                         ::testing::Values(WarningAnswer{"Y", true}, WarningAnswer{"y", true},
+                                           WarningAnswer{"yes", true}, WarningAnswer{"Yes", true},
+                                           WarningAnswer{"N", false}, WarningAnswer{"", false},
+                                           WarningAnswer{"YE", false}, WarningAnswer{" Y", false}));
+
+TEST_F(WageScreens, InstructionPageKeepsTheWarningColoursButForTheWordDone) {
+  r.dev.line("Y");
+  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.at(2, 22, 36), "INITIAL ENTRY OF POST 1950 WAGE DATA");
+  EXPECT_EQ(r.row(5), "Enter your annual wages earned after 1950 that were subject to FICA deductions.");
+  EXPECT_EQ(r.row(12), "limit value by merely pressing ENTER.");
+  EXPECT_EQ(r.row(20), "data previously entered, by Entering the word DONE to display your Wage Table.");
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+  EXPECT_EQ(r.console().cell(1, 1).bg, screen::DARK_GREY);  // the clear took the warning's colours
+  EXPECT_TRUE(r.reverseAt(20, 47));
+  EXPECT_TRUE(r.reverseAt(20, 50));
+  EXPECT_EQ(r.console().cell(20, 52).bg, screen::BLACK);
+  EXPECT_EQ(r.console().cell(23, 1).bg, screen::BLACK);
+}
+
+TEST_F(WageScreens, EnterTakesTheCeilingAndWritesItBehindTheAnsweredLine) {
+  startInitialEntry();
+  r.dev.enter();
+  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.program.wages[1951], 3600.0F);
+  EXPECT_EQ(r.row(23), " 1951         FICA Limit   3600         Enter Wages or ENTER - 3600");
+  EXPECT_EQ(r.at(23, 63, 6), " 3600 ");
+  EXPECT_EQ(r.row(24), " 1952         FICA Limit   3600         Enter Wages or ENTER -");
+  EXPECT_EQ(r.console().row(), 24);
+  EXPECT_EQ(r.console().column(), 64);
+}
+
+struct TypedAmount {
+  const char* answer;
+  float stored;
+};
+
+class TypedAmounts : public WageScreens, public ::testing::WithParamInterface<TypedAmount> {};
+
+TEST_P(TypedAmounts, AreReadLenientlyAndTruncated) {
+  r.program.wages[1952] = 777;
+  startInitialEntry();
+  r.dev.line(GetParam().answer).line("DONE").line("yes");
+  ASSERT_TRUE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.program.wages[1951], GetParam().stored);
+  EXPECT_EQ(r.program.wages[1952], 777.0F);  // DONE keeps the later years
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TypedAmounts,
+                         ::testing::Values(TypedAmount{"12,000", 12}, TypedAmount{"45000.75", 45000},
+                                           TypedAmount{"-100", -100}, TypedAmount{"Done", 0},
+                                           TypedAmount{"DONE!", 0}, TypedAmount{"abc", 0},
+                                           TypedAmount{"1 2 000", 12000}, TypedAmount{"-99.9", -99}));
+
+TEST_F(WageScreens, DoneAtTheFirstYearChangesNothingAndShowsTheReview) {
+  r.program.wages[1951] = 1234;
+  startInitialEntry();
+  r.dev.line("done");
+  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.program.wages[1951], 1234.0F);
+  EXPECT_EQ(r.row(1), " 1951  1234    1971  0        1991  0        2011  0        2031  0");
+  EXPECT_EQ(r.row(21), "Is this data correct? (Y/N)");
+  EXPECT_EQ(r.row(22), "     Yes - Saves your data. Exit WAGE MENU and go to next step.");
+  EXPECT_EQ(r.row(23), "     No - Returns you to CHANGE DATA proceedure");
+  EXPECT_EQ(r.row(24), "");
+  EXPECT_EQ(r.console().row(), 24);
+}
+
+TEST_F(WageScreens, TheWordDoneTypedOtherwiseIsAnAmountAndTheEntryGoesOn) {
+  startInitialEntry();
+  for (int year = 1951; year < 1960; ++year)
+    r.dev.enter();
+  r.dev.line("Done");
+  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.program.wages[1959], 4800.0F);
+  EXPECT_EQ(r.program.wages[1960], 0.0F);
+  EXPECT_EQ(r.row(24), " 1961         FICA Limit   4800         Enter Wages or ENTER -");
+}
+
+TEST_F(WageScreens, WithoutDoneTheEntryRunsThrough2050) {
+  startInitialEntry();
+  r.dev.enter(100).line("Y");
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = enterInitialWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  for (int year = 1951; year <= 2050; ++year)
+    EXPECT_EQ(r.program.wages[year], r.program.tables.ficaCeiling[year]) << year;
+  EXPECT_GT(r.program.wages[2050], r.program.wages[1992]);
+}
+
+TEST_F(WageScreens, BeforeAnyPersonalDataTheEntryOffersTheZeroRateCeilings) {
+  ScriptedRun fresh;
+  fresh.dev.line("Y").key(charKey(' '));
+  for (int year = 1951; year <= 1992; ++year)
+    fresh.dev.enter();
+  EXPECT_FALSE(fresh.run([&] { enterInitialWages(fresh.program); }));
+  EXPECT_EQ(fresh.program.wages[1991], 53400.0F);
+  EXPECT_EQ(fresh.program.wages[1992], 55866.0F);
+  EXPECT_EQ(fresh.row(24), " 1993         FICA Limit   56424         Enter Wages or ENTER -");
+}
+
+TEST_F(WageScreens, ReviewYesSavesTheTableAndShowsTheWageMenu) {
+  startInitialEntry();
+  r.dev.enter().line("DONE").line("yes");
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = enterInitialWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  const std::string bytes = fileBytes("SMITH.WAG");
+  EXPECT_EQ(bytes.substr(0, 12), "0\r\n3600\r\n0\r\n");
+  EXPECT_EQ(bytes.size(), 99U * 3 + 3 + 6);
+}
+
+class ReviewOtherAnswers : public WageScreens, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReviewOtherAnswers, OpenTheChangeDialogue) {
+  startInitialEntry();
+  r.dev.enter().line("DONE").line(GetParam());
+  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_EQ(r.row(24), "Enter the YEAR to Change, or Press ENTER if No Change");
+  EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReviewOtherAnswers, ::testing::Values("no", "", "N", "OK"));
+
+TEST_F(WageScreens, ChangeDialogueAsksOnTheBottomRowWithTheYearsCeiling) {
+  r.dev.line("1960.4");
+  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.row(22), "Enter the YEAR to Change, or Press ENTER if No Change  1960.4");
+  EXPECT_EQ(r.row(23), "");
+  EXPECT_EQ(r.row(24), "(FICA Ceiling  -   4800 )          NEW WAGE  -");
+  EXPECT_EQ(r.console().column(), 49);
+}
+
+TEST_F(WageScreens, ChangeDialogueChangesTheRoundedYearThenSaves) {
+  r.program.wages[1961] = 5;
+  r.dev.line("1960.4").line("4500.9").line("n");
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_EQ(r.program.wages[1960], 4500.0F);
+  EXPECT_EQ(r.program.wages[1961], 5.0F);
+  EXPECT_EQ(fileBytes("SMITH.WAG").substr(0, 36),
+            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4500\r\n");
+}
+
+TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
+  r.dev.line("1975").line("");
+  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.program.wages[1975], 0.0F);
+  EXPECT_EQ(r.row(24), "ADD OR CHANGE any additional years, (Y/N) -");
+  EXPECT_EQ(r.console().cell(24, 1).fg, screen::BLACK + screen::BLINK);
+  EXPECT_EQ(r.console().cell(24, 1).bg, screen::LIGHT_GREY);
+}
+
+TEST_F(WageScreens, YesStartsAgainWithTheChangeShownAndNothingSavedYet) {
+  r.dev.line("1975").line("14100").line("Y");
+  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.at(7, 15, 13), " 1975  14100 ");
+  EXPECT_EQ(r.row(24), "Enter the YEAR to Change, or Press ENTER if No Change");
+  EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
+}
+
+class YearsOutOfRange : public WageScreens, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(YearsOutOfRange, StartTheDialogueAgainWithNothingChanged) {
+  const WageTable before = r.program.wages;
+  r.dev.line(GetParam());
+  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.row(24), "Enter the YEAR to Change, or Press ENTER if No Change");
+  EXPECT_EQ(r.row(1), "YEAR   WAGES   YEAR  WAGES    YEAR  WAGES    YEAR  WAGES    YEAR  WAGES");
+  EXPECT_EQ(r.program.wages, before);
+  EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, YearsOutOfRange, ::testing::Values("1950", "2051", "1950.9", "-1960", "1e9"));
+
+TEST_F(WageScreens, EnterAtTheYearQuestionSavesTheUnchangedTable) {
+  r.program.wages[1951] = 3600;
+  r.dev.enter();
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_EQ(fileBytes("SMITH.WAG").substr(0, 9), "0\r\n3600\r\n");
+}
+
+TEST_F(WageScreens, BeforeAnyCeilingBuildTheDialogueShowsACeilingOfZero) {
+  ScriptedRun fresh;
+  fresh.dev.line("1960");
+  EXPECT_FALSE(fresh.run([&] { changeWages(fresh.program); }));
+  EXPECT_EQ(fresh.row(24), "(FICA Ceiling  -   0 )          NEW WAGE  -");
+}
+
+TEST_F(WageScreens, ASaveWithoutAFileNameIsReportedAndTheWagesStay) {
+  ScriptedRun fresh;
+  fresh.program.wages[1960] = 4800;
+  fresh.dev.enter();
+  Next next{};
+  ASSERT_TRUE(fresh.run([&] { next = changeWages(fresh.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_EQ(fresh.dev.elapsed(), 3s);
+  EXPECT_NE(fresh.row(10), "");
+  EXPECT_TRUE(fresh.reverseAt(10, 1));
+  EXPECT_EQ(fresh.program.wages[1960], 4800.0F);
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+}
+
+TEST_F(WageScreens, AFailedSaveNamesTheFileAndTheWagesStay) {
+  std::filesystem::create_directory("SMITH.WAG");  // a directory in the way
+  r.program.wages[1960] = 4800;
+  r.dev.enter();
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_NE(r.row(10).find("SMITH.WAG"), std::string::npos) << r.row(10);
+  EXPECT_TRUE(r.reverseAt(10, 1));
+  EXPECT_EQ(r.program.wages[1960], 4800.0F);
+}
+
+}  // namespace
+}  // namespace benefits::testing
