@@ -135,7 +135,7 @@ void showOrderingPage5(screen::Ui& ui) {
   ui.writeLine("Every program is sent on diskette by post, with a printed guide. Registered");
   ui.writeLine("users are told of each yearly data update.");
   ui.writeLine();
-  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ..................... $ 20.00");
+  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ....................... $ 20.00");
   ui.writeLine("TOLVANIC, benefit options (registered users only) ............. $ 30.00");
   ui.writeLine();
   ui.writeLine("ANVELLO, retirement withdrawal planner ........................ $ 15.00");
@@ -144,8 +144,8 @@ void showOrderingPage5(screen::Ui& ui) {
   ui.writeLine("Yearly data update of any registered program .................. $ 10.00");
   ui.writeLine("Please add $ 3.00 to each order for postage and packing.");
   ui.writeLine();
-  ui.writeLine("Send your order, with your name and address and a cheque or money order,");
-  ui.writeLine("to:");
+  ui.writeLine("Send your order, with a cheque or money order, to the address below; please");
+  ui.writeLine("print your name and address clearly.");
   ui.writeLine();
   ui.writeLine(std::string(ADDRESS_INDENT) + "Tollimere");
   ui.writeLine(std::string(ADDRESS_INDENT) + "Post Office Box 0000");

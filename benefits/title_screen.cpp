@@ -28,6 +28,11 @@ constexpr std::array<std::string_view, 18> INSTRUCTION_LINES = {
     "force you to recalculate your monthly payments before you can print them out.",
 };
 
+void lineAt(screen::Ui& ui, int row, int column, std::string_view text) {
+  ui.locate(row, column);
+  ui.writeLine(text);
+}
+
 }  // namespace
 
 void showInstructionsPage(screen::Ui& ui, InstructionsVariant variant) {
@@ -53,12 +58,12 @@ Next showInstructions(screen::Ui& ui) {
 Next showTitleScreen(screen::Ui& ui) {
   ui.normal();
   ui.clear();
-  ui.writeAt(8, 23, "MERIDOX");
+  lineAt(ui, 8, 23, "MERIDOX");
   ui.writeAt(9, 33, "Version");
   ui.writeNumber(static_cast<float>(DATA_YEAR));
   ui.writeLine();
-  ui.writeAt(11, 34, "Produced by");
-  ui.writeAt(12, 32, "Tollimere");
+  lineAt(ui, 11, 34, "Produced by");
+  lineAt(ui, 12, 32, "Tollimere");
   ui.writeAt(14, 25, "Copyright");
   ui.writeNumber(static_cast<float>(DATA_YEAR));
   ui.writeLine("Tollimere");
@@ -66,8 +71,7 @@ Next showTitleScreen(screen::Ui& ui) {
   // A key pressed during the pause is left waiting, so it answers the question below.
   ui.pauseSeconds(2);
   ui.reverse();
-  ui.writeAt(20, 10, "Would you like to review the General Instructions? (Y/N)");
-  ui.writeLine();
+  lineAt(ui, 20, 10, "Would you like to review the General Instructions? (Y/N)");
   ui.normal();
   if (upperKey(ui.waitForKey()) == 'Y') showInstructionsPage(ui, InstructionsVariant::StartUp);
   return Next::MainMenu;

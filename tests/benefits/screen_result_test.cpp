@@ -1,4 +1,5 @@
 // CALCULATE with its range check, the result screen in its forms, and the printed report.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -99,6 +100,46 @@ TEST(Calculate, ALongNameMovesTheLaterLinesDownButNotTheKeyLine) {
   EXPECT_EQ(r.row(12), "                         Dollars per month = $  1067");
   EXPECT_EQ(r.row(21), "program, TOLVANIC, see ORDERING.");
   EXPECT_EQ(r.row(23), "Press any key to continue");
+}
+
+// A scripted keyboard that also keeps every row 12 the screen showed on its way, so that text
+// which no wait follows (the progress message) can be seen.
+class RowWatchingDevice final : public screen::Device {
+ public:
+  void attach(const screen::Console& console) override {
+    console_ = &console;
+    keys.attach(console);
+  }
+  void present() override { keys.present(); }
+  void outputDone() override {
+    const std::string row = console_->rowTextTrimmed(12);
+    if (rows12.empty() || rows12.back() != row) rows12.push_back(row);
+  }
+  bool waitForKey(std::optional<Clock::duration> timeout) override { return keys.waitForKey(timeout); }
+  std::optional<screen::Key> takeKey() override { return keys.takeKey(); }
+  Clock::time_point now() override { return keys.now(); }
+
+  screen::VirtualDevice keys;
+  std::vector<std::string> rows12;
+
+ private:
+  const screen::Console* console_ = nullptr;
+};
+
+TEST(Calculate, ShowsTheProgressMessageBeforeTheResult) {
+  RowWatchingDevice device;
+  screen::Ui ui(device);
+  Program program(ui);
+  setUpEarner(program);
+  try {
+    calculateBenefit(program);
+  } catch (const screen::ScriptExhausted&) {
+  }
+  const std::string progress = "               One moment please, calculations being performed.";
+  const auto shown = std::find(device.rows12.begin(), device.rows12.end(), progress);
+  ASSERT_NE(shown, device.rows12.end());
+  EXPECT_EQ(device.rows12.back(), "");                        // the result screen replaced it
+  EXPECT_EQ(device.keys.elapsed(), std::chrono::seconds(0));  // no pause of its own
 }
 
 struct OutOfRange {

@@ -182,6 +182,23 @@ TEST(Dispatch, HundredsOfVisitsLeaveTheProgramWorkingAndExitEndsIt) {
   EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
 }
 
+TEST(Dispatch, ManyRoundsThroughEveryMenuNeverNest) {
+  ScriptedRun r;
+  r.program.personal.fullName = "JANE DOE";
+  r.program.personal.birthYear = 1940;
+  r.program.personal.currentYear = 1992;
+  for (int i = 0; i < 100; ++i) {
+    r.dev.enter().enter();                        // PERSONAL DATA, RETURN TO MAIN MENU
+    r.dev.down().enter().down().enter().enter();  // WAGE MENU, SHOW WAGE DATA, a key
+    r.dev.enter();                                // RETURN TO MAIN MENU
+    r.dev.down(5).enter().enter(2);               // PROGRAM LOGIC, two pages
+  }
+  r.dev.up().enter();
+  ASSERT_TRUE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  EXPECT_EQ(r.dev.pending(), 0U);
+  EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
+}
+
 TEST(Dispatch, ExitOnTheWageMenuEndsTheProgramLikeTheMainMenuItem) {
   ScriptedRun r;
   r.dev.down(1).enter().up(1).enter();
