@@ -94,8 +94,8 @@ constexpr PageLine ORDERING_PAGE_2[] = {
 
 constexpr PageLine ORDERING_PAGE_3[] = {
     {3, 25, "ORDERING INFORMATION - continued"},
-    {6, 1, "All programs run on any PC compatible computer with 256K of memory, one"},
-    {7, 1, "diskette drive and a monochrome or colour display running DOS 2.0 or later."},
+    {6, 1, "All programs run on any personal computer under DOS with 256K of memory, one"},
+    {7, 1, "diskette drive and a monochrome or colour display."},
     {10, 1, "The SHAREWARE versions are available from user groups and bulletin boards for"},
     {11, 1, "the cost of copying; you may share them freely but not sell them."},
     {14, 1, "The registered versions cost $ 49.00 for the SPARROWIN and $ 29.00 for each"},

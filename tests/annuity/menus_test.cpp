@@ -172,7 +172,7 @@ TEST(DataMenu, ReturnToMainMenuOnlyWithEveryValueAboveZero) {
 TEST(DataMenu, LongBalanceIsCoveredByTheFrame) {
   ScreenRun run;
   Annuity annuity;
-  annuity.data.initialBalance = 123456789;
+  annuity.data.initialBalance = 123456792.0F;
   EXPECT_TRUE(run.untilScriptEnds([&] { (void)showDataMenu(run.ui, annuity); }));
   // " 1.234568E+08 " from column 65 reaches column 78; the frame's edge wins in column 75.
   EXPECT_EQ(run.cells(11, 65, 14),
