@@ -35,6 +35,32 @@ TEST(Program, StartsWithTheChartAndTheInstructionsThenTheMainMenu) {
   EXPECT_EQ(run.keys.pending(), 0U);
 }
 
+TEST(Program, SampleRoadCalculateThenCashFlow) {
+  ScreenRun run;
+  std::vector<std::string> screens;  // each screen as it waits for its closing key
+  run.device.onWait = [&](const screen::Console& console) {
+    if (console.rowTextTrimmed(23) == "Press any key to continue") screens.push_back(console.screenText());
+  };
+  startToMainMenu(run.keys);
+  mainMenuItem(run.keys, 2);
+  run.keys.enter();
+  mainMenuItem(run.keys, 3);
+  run.keys.enter();
+  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_TRUE(onMainMenu(run));
+  ASSERT_EQ(screens.size(), 4U);  // chart, instructions, CALCULATE, SHOW CASH FLOW
+  const std::string gap(27, ' ');
+  EXPECT_NE(screens[2].find("\n  500000         9              5              65               85\n"),
+            std::string::npos);
+  EXPECT_NE(
+      screens[2].find("\n                 3028 " + gap + "    0\n\n\nYou may withdraw $ 3028 per month"),
+      std::string::npos);
+  for (const char* row : {" 65  43364     3028        507019       80   26896     6296        287971",
+                          " 69  44777     3681        520215       84   3799      7653        98",
+                          " 79  30766     5996        336633"})
+    EXPECT_NE(screens[3].find(std::string("\n") + row + "\n"), std::string::npos) << row;
+}
+
 TEST(Program, ShowCashFlowFirstRunsTheCalculationInstead) {
   ScreenRun run;
   startToMainMenu(run.keys);
