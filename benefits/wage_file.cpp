@@ -1,10 +1,15 @@
 #include "benefits/wage_file.hpp"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -48,6 +53,22 @@ std::string quoted(std::string_view field) {
   }
   if (field.size() > MAX_QUOTED_FIELD) shown += "...";
   return shown + "\"";
+}
+
+// One field as a number: the kit's reader decides the syntax, the value is converted here in the
+// "C" locale. The kit converts in the program's locale, where a comma decimal point would make
+// "1.234568E+07" read as 1, and it turns values below the normal single range into 0, although the
+// written form of the smallest normal single is such a value; this way a written table always
+// reads back, whatever the locale.
+screen::StrictNumber readValue(std::string_view field) {
+  screen::StrictNumber number = screen::parseStrictNumber(field);
+  if (number.status != screen::NumberStatus::Ok && number.status != screen::NumberStatus::Overflow)
+    return number;
+  static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  const std::string text(field);
+  const float value = cLocale != locale_t{} ? ::strtof_l(text.c_str(), nullptr, cLocale) : number.value;
+  if (std::isinf(value)) return {screen::NumberStatus::Overflow, 0.0F};
+  return {screen::NumberStatus::Ok, value};
 }
 
 std::string systemReason(int error) {
@@ -174,7 +195,7 @@ WageFileParse parseWageFile(std::string_view bytes) {
     while (!field.empty() && isBlank(field.back()))
       field.remove_suffix(1);
     if (!field.empty()) {
-      const screen::StrictNumber number = screen::parseStrictNumber(field);
+      const screen::StrictNumber number = readValue(field);
       if (number.status != screen::NumberStatus::Ok) {
         out.badLine = line;
         out.reason = quoted(field) + (number.status == screen::NumberStatus::Overflow

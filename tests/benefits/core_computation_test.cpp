@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         Vector{1948.0F, 2013.0F, 0.05F, 66.0F, 2015.0F, 40.0F, 8481.29, 1104.74, 5554.41, 3045.0F,
                1.05 * 1.05 * 1.05, 3524.0F}));
 
+// Figures of this implementation, pinned because they sit close to a dollar boundary: holding 1.01
+// exactly instead of as a float gives a pia of 34042 and a benefit of 41702 here.
+TEST(BenefitComputation, FarProjectionKeepsTheFloatConstant) {
+  Earner e = atTheCeiling(1975.0F, 2040.0F, 0.07F);
+  const BenefitResult r = compute(e).result;
+  EXPECT_EQ(r.pia, 34041.0F);
+  EXPECT_EQ(r.monthlyBenefit, 41701.0F);
+}
+
 TEST(BenefitComputation, PiaBeforeTruncationOfTheFirstExample) {
   Earner e = atTheCeiling(1930.0F, 1992.0F, 0.0F);
   EXPECT_NEAR(compute(e).piaBeforeTruncation, 1067.85, 0.005);

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,48 @@ TEST(WageFileParse, LargeAmountsComeBackWithSevenDigits) {
   EXPECT_EQ(p.wages[1990], 12345680.0F);
   EXPECT_EQ(p.wages[1991], -98765430.0F);
   EXPECT_EQ(formatWageFile(p.wages), formatWageFile(t));
+}
+
+TEST(WageFileParse, AmountsBelowTheNormalRangeReadBack) {
+  WageTable t;
+  t[1951] = FLT_MIN;  // written as 1.175494E-38, itself below FLT_MIN
+  t[1952] = 1e-40F;
+  t[1953] = -FLT_MIN;
+  const WageFileParse p = parseWageFile(formatWageFile(t));
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(formatWageFile(p.wages), formatWageFile(t));
+  EXPECT_NE(p.wages[1951], 0.0F);
+  EXPECT_NE(p.wages[1952], 0.0F);
+}
+
+// A locale whose decimal point is a comma, made in `scratch` when none is installed.
+bool useCommaDecimalLocale(const std::string& scratch) {
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"})
+    if (std::setlocale(LC_ALL, name) != nullptr) return true;
+  const std::string command = "localedef -i de_DE -f UTF-8 " + scratch + "/de_DE.UTF-8 >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return false;
+  ::setenv("LOCPATH", scratch.c_str(), 1);
+  return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+TEST(WageFileParse, ReadsTheSameInALocaleWithADecimalComma) {
+  std::string scratch = (std::filesystem::temp_directory_path() / "wagefile-locale-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+  const bool available = useCommaDecimalLocale(scratch);
+  WageFileParse p;
+  WageTable t;
+  t[1990] = 12345678.0F;
+  t[1991] = 1234.56F;
+  const std::string decimalPoint = std::localeconv()->decimal_point;
+  if (available) p = parseWageFile(formatWageFile(t));
+  std::setlocale(LC_ALL, "C");
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  if (!available) GTEST_SKIP() << "no locale with a decimal comma can be had here";
+  ASSERT_EQ(decimalPoint, ",");
+  ASSERT_TRUE(p.ok) << p.reason;
+  EXPECT_EQ(p.wages[1990], 12345680.0F);
+  EXPECT_EQ(p.wages[1991], 1234.56F);
 }
 
 // The sample table written in other ways that older editors and programs produce.
