@@ -258,6 +258,25 @@ TEST_F(WageScreens, ChangeDialogueChangesTheRoundedYearThenSaves) {
             "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4500\r\n");
 }
 
+struct RoundedYear {
+  const char* typed;
+  int changed;
+};
+
+class ChangedYears : public WageScreens, public ::testing::WithParamInterface<RoundedYear> {};
+
+TEST_P(ChangedYears, AreTakenToTheNearestYearHalvesToTheEven) {
+  r.dev.line(GetParam().typed).line("1").line("N");
+  ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+  for (int year = 1951; year <= 2050; ++year)
+    EXPECT_EQ(r.program.wages[year], year == GetParam().changed ? 1.0F : 0.0F) << year;
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, ChangedYears,
+                         ::testing::Values(RoundedYear{"1960.4", 1960}, RoundedYear{"1960.6", 1961},
+                                           RoundedYear{"1960.5", 1960}, RoundedYear{"1961.5", 1962},
+                                           RoundedYear{"2049.5", 2050}, RoundedYear{"1951", 1951}));
+
 TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
   r.dev.line("1975").line("");
   EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
