@@ -3,6 +3,7 @@
 // so that wage files and reports of one test never meet another's.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,9 @@ class InTemporaryDirectory : public ::testing::Test {
   void SetUp() override {
     previous_ = std::filesystem::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("benefits_screens_") + info->test_suite_name() + "_" + info->name();
+    // The process id keeps two build trees that run the same test at once apart.
+    std::string name = std::string("benefits_screens_") + info->test_suite_name() + "_" + info->name() + "_" +
+                       std::to_string(::getpid());
     for (char& c : name)
       if (c == '/') c = '_';
     directory_ = std::filesystem::temp_directory_path() / name;
