@@ -173,8 +173,10 @@ struct CursesDevice::Curses {
 };
 
 CursesDevice::CursesDevice() : curses_(std::make_unique<Curses>()), utf8_(localeIsUtf8()), decoder_(utf8_) {
-  // LINES and COLUMNS in the environment would pin the size and defeat the resize handling.
+  // The size comes from the terminal itself: LINES and COLUMNS in the environment would pin it and
+  // defeat the resize handling. (use_env(FALSE) alone would fall back to the terminfo size.)
   use_env(FALSE);
+  use_tioctl(TRUE);
   curses_->screen = newterm(nullptr, stdout, stdin);
   if (curses_->screen == nullptr) {
     const char* term = std::getenv("TERM");

@@ -18,6 +18,8 @@
 #   e2e_wait_row NAME N PATTERN [SECONDS] [-e]
 #                                     waits until row N matches the extended regex PATTERN
 #   e2e_wait_exit NAME [SECONDS]      waits until CMD has ended and prints its exit status
+#   e2e_wait_stopped NAME [SECONDS]   waits until CMD has been stopped (Ctrl-Z)
+#   e2e_resume NAME                   continues a stopped CMD in the foreground, as `fg` does
 #   e2e_stty NAME                     prints what `stty -a` said after CMD ended
 #   e2e_pid NAME                      prints the process id of CMD while it runs
 #   e2e_tty NAME                      prints the pane's terminal device
@@ -25,6 +27,7 @@
 #   e2e_check_sane_tty NAME           fails unless the stty output of NAME shows echo and icanon
 #   e2e_fail MESSAGE                  prints MESSAGE and ends the test with status 1
 #   e2e_note MESSAGE                  prints MESSAGE to the test log
+#   e2e_tmux NAME TMUX-COMMAND...     runs any tmux command on the server of session NAME
 #
 # Every wait has a limit, so a test that goes wrong fails instead of hanging; ctest's TIMEOUT is
 # the last guard.
@@ -47,12 +50,19 @@ e2e_require_tmux() {
   fi
 }
 
+# Each session gets a tmux server of its own, so that one session's size never bears on another's.
+E2E_SESSIONS=()
 e2e_tmux() {
-  tmux -u -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"
+  local name=$1
+  shift
+  tmux -u -L "$E2E_SOCKET-$name" -f "$E2E_DIR/tmux.conf" "$@"
 }
 
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  local name
+  for name in "${E2E_SESSIONS[@]}"; do
+    tmux -L "$E2E_SOCKET-$name" kill-server >/dev/null 2>&1 || true
+  done
   rm -rf "$E2E_DIR"
 }
 
@@ -74,40 +84,49 @@ e2e_start() {
   shift 4
   local cmd
   printf -v cmd '%q ' "$@"
-  # The wrapper catches the end signals for itself only (a trapped signal is reset to the default
-  # for the program it starts, an ignored one would stay ignored), so that Ctrl-C ends just the
-  # program and the wrapper can still record its status and the terminal's modes.
-  # tmux may start the pane at its default size and resize it a moment later; the program starts
-  # only once the terminal has the size asked for (for at most 2 s).
+  # The wrapper runs the program as a shell with job control does: in a process group of its own
+  # that has the terminal, so that Ctrl-C, Ctrl-\ and Ctrl-Z reach the program alone (and a stop
+  # is not discarded, as it would be for a group whose parent is outside the session). A stopped
+  # program is continued with `fg` once e2e_resume asks for it. tmux may start the pane at its
+  # default size and resize it a moment later: the program starts once the size is right.
   cat >"$E2E_DIR/$name.run" <<RUN
-trap : INT QUIT TERM HUP
+set -m
 for i in {1..100}; do [ "\$(stty size)" = "$rows $cols" ] && break; sleep 0.02; done
 env TERM=$term LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE $cmd
-echo \$? >"$E2E_DIR/$name.status.tmp"
+status=\$?
+while [ -n "\$(jobs -s)" ]; do
+  touch "$E2E_DIR/$name.stopped"
+  for i in {1..1200}; do [ -f "$E2E_DIR/$name.resume" ] && break; sleep 0.05; done
+  rm -f "$E2E_DIR/$name.resume" "$E2E_DIR/$name.stopped"
+  fg >/dev/null
+  status=\$?
+done
+echo \$status >"$E2E_DIR/$name.status.tmp"
 stty -a >"$E2E_DIR/$name.stty" 2>&1
 mv "$E2E_DIR/$name.status.tmp" "$E2E_DIR/$name.status"
 # Keep the pane alive: a dead pane gets a notice from tmux that scrolls the screen.
 exec sleep 300
 RUN
-  e2e_tmux new-session -d -s "$name" -x "$cols" -y "$rows" "bash $E2E_DIR/$name.run" ||
+  E2E_SESSIONS+=("$name")
+  e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" "bash $E2E_DIR/$name.run" ||
     e2e_fail "tmux could not start session $name"
 }
 
 e2e_keys() {
   local name=$1
   shift
-  e2e_tmux send-keys -t "$name" "$@"
+  e2e_tmux "$name" send-keys -t "$name" "$@"
 }
 
 e2e_type() {
-  e2e_tmux send-keys -t "$1" -l "$2"
+  e2e_tmux "$1" send-keys -t "$1" -l "$2"
 }
 
 e2e_capture() {
   if [ "${2:-}" = -e ]; then
-    e2e_tmux capture-pane -p -e -t "$1"
+    e2e_tmux "$1" capture-pane -p -e -t "$1"
   else
-    e2e_tmux capture-pane -p -t "$1"
+    e2e_tmux "$1" capture-pane -p -t "$1"
   fi
 }
 
@@ -159,26 +178,38 @@ e2e_wait_exit() {
   cat "$E2E_DIR/$name.status"
 }
 
+e2e_wait_stopped() {
+  local name=$1 limit=${2:-10}
+  local deadline=$((SECONDS + limit))
+  while [ ! -f "$E2E_DIR/$name.stopped" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the program in $name did not stop within ${limit}s"
+    sleep 0.05
+  done
+}
+
+e2e_resume() {
+  touch "$E2E_DIR/$1.resume"
+}
+
 e2e_stty() {
   cat "$E2E_DIR/$1.stty"
 }
 
 e2e_pid() {
-  local shell
-  shell=$(e2e_tmux display-message -p -t "$1" '#{pane_pid}')
-  # The pane runs the wrapper shell; the program is its child.
-  local child
+  local shell child
+  shell=$(e2e_tmux "$1" display-message -p -t "$1" '#{pane_pid}')
+  # The pane runs the wrapper shell; the program is its child (env has exec'd it).
   child=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null)
   [ -n "$child" ] || e2e_fail "no program runs in $1"
   echo "${child%% *}"
 }
 
 e2e_tty() {
-  e2e_tmux display-message -p -t "$1" '#{pane_tty}'
+  e2e_tmux "$1" display-message -p -t "$1" '#{pane_tty}'
 }
 
 e2e_resize() {
-  e2e_tmux resize-window -t "$1" -x "$2" -y "$3"
+  e2e_tmux "$1" resize-window -t "$1" -x "$2" -y "$3"
 }
 
 # stty -a prints "-echo" / "-icanon" when a program left the terminal in its own modes.

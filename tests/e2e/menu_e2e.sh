@@ -57,6 +57,6 @@ case $(tput -T "$term" colors) in
 esac
 e2e_wait_row m 3 "$yellow.\[44m Yellow on blue stays on the screen\." 5 -e
 e2e_wait_row m 4 '^Goodbye\.$'
-cursor=$(e2e_tmux display-message -p -t m '#{cursor_y}')
+cursor=$(e2e_tmux m display-message -p -t m '#{cursor_y}')
 [ "$cursor" = 4 ] || e2e_fail "the cursor is on row $((cursor + 1)), expected row 5 below the exit screen"
 echo "menu on ${cols}x${rows} $term: ok"
