@@ -130,6 +130,9 @@ Next enterCurrentYear(Program& program) {
   ui.locate(18, 7);
   program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
   raiseCurrentYear(program.personal);
+  // The screen drawn next shows no rate for the data year; the tables must not keep one either,
+  // or a calculation would project with a rate the earner no longer sees.
+  if (program.personal.currentYear == FIRST_CURRENT_YEAR) program.personal.inflationRate = 0.0F;
   ui.normal();
   buildBenefitTables(program.tables, program.personal);
   return Next::PersonalDataMenu;

@@ -300,6 +300,16 @@ TEST(CurrentYearEntry, ReturningTo1992ResetsTheRateWhenTheScreenIsDrawn) {
   EXPECT_EQ(r.at(14, 57, 10), " 0 percent");
 }
 
+TEST(CurrentYearEntry, TheTablesFollowTheRateTheScreenShows) {
+  ScriptedRun r;
+  completeEarner(r);
+  EXPECT_EQ(r.program.tables.ficaCeiling[1993], 59217.0F);  // projected at 5 per cent
+  ASSERT_TRUE(r.run([&] { choose(r, 4, {"1992"}); }));
+  EXPECT_EQ(r.program.tables.ficaCeiling[1993], 56424.0F);  // the data year: no rate
+  ASSERT_TRUE(r.run([&] { choose(r, 4, {"1996"}); }));
+  EXPECT_EQ(r.program.personal.inflationRate, 0.0F);  // not asked here; item 5 asks for it
+}
+
 TEST(CurrentYearEntry, AYearBefore1992IsRaisedWithoutAMessage) {
   ScriptedRun r;
   completeEarner(r);
@@ -317,6 +327,9 @@ TEST(InflationRateEntry, AskedOnlyAfter1992) {
   EXPECT_EQ(r.row(18), "This program includes inflation factors for all years up through 1992");
   EXPECT_TRUE(r.reverseAt(18, 1));
   EXPECT_FLOAT_EQ(r.program.personal.inflationRate, 0.04F);
+  BenefitTables atFourPerCent{};
+  buildBenefitTables(atFourPerCent, r.program.personal);
+  EXPECT_EQ(r.program.tables, atFourPerCent);  // rebuilt with the new rate
 
   r.program.personal.currentYear = 1992;
   ASSERT_TRUE(r.run([&] { choose(r, 5); }));  // nothing asked: the screen is simply drawn again
