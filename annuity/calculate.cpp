@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "page.hpp"
@@ -9,6 +10,11 @@
 
 namespace annuity {
 namespace {
+
+// Searches that simulate at most this many years in all take well under a second; they are made
+// before anything is shown, so that every refusal comes before the input echo. Longer ones are
+// shown pass by pass while they run.
+constexpr long long QUICK_SEARCH_YEARS = 10'000'000;
 
 constexpr int TRIAL_ROW = 14;
 constexpr int TRIAL_COLUMN = 17;
@@ -54,9 +60,9 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
   ui.normal();
   ui.clear();
   data.calculationDone = true;
-  const WithdrawalSearch search = searchWithdrawal(data);
-  if (search.refusal != Refusal::None) {
-    showRefusal(ui, search.refusal);
+  const std::optional<WithdrawalSearch> quick = searchWithinBudget(data, QUICK_SEARCH_YEARS);
+  if (quick && quick->refusal != Refusal::None) {
+    showRefusal(ui, quick->refusal);
     return NextScreen::DataMenu;
   }
 
@@ -67,8 +73,22 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
   ui.locate(10, 1);
   ui.write("Doing iterative calculations to find your allowable monthly withdrawal rate.");
   ui.writeAt(12, 1, "         Monthly withdrawal rate        Balance of retirement account");
-  for (const Pass& pass : search.passes)
+  const auto showPass = [&ui](const Pass& pass) {
     writeTrialRow(ui, pass.trial, screen::formatNumber(std::trunc(pass.balance)));
+  };
+  WithdrawalSearch search;
+  if (quick) {
+    search = *quick;
+    for (const Pass& pass : search.passes)
+      showPass(pass);
+  } else {
+    search = searchWithdrawal(data, showPass);
+    if (search.refusal != Refusal::None) {
+      ui.clear();
+      showRefusal(ui, search.refusal);
+      return NextScreen::DataMenu;
+    }
+  }
 
   const float withdrawal = search.withdrawal;
   data.monthlyWithdrawal = withdrawal;

@@ -16,18 +16,88 @@ bool stepUsable(float before, float after) noexcept {
   return after != before && std::isfinite(after);
 }
 
-// One phase's trial: the balance, or nothing when it left the finite range.
-bool tryTrial(const AnnuityData& data, float trial, WithdrawalSearch& search, float& balance) {
-  balance = projectBalance(data, trial);
-  if (!std::isfinite(balance)) return false;
-  search.passes.push_back(Pass{trial, balance});
-  return true;
-}
-
 WithdrawalSearch refused(Refusal refusal) {
   WithdrawalSearch search;
   search.refusal = refusal;
   return search;
+}
+
+// The march of trials, with an optional limit on the years simulated.
+class Search {
+ public:
+  Search(const AnnuityData& data, const PassObserver& onPass, std::optional<long long> yearSteps)
+      : data_(data), onPass_(onPass), budget_(yearSteps) {}
+
+  std::optional<WithdrawalSearch> run();
+
+ private:
+  enum class Trial { Made, OutOfRange, OverBudget };
+
+  Trial tryTrial(float trial, float& balance);
+
+  const AnnuityData& data_;
+  const PassObserver& onPass_;
+  std::optional<long long> budget_;
+  WithdrawalSearch search_;
+};
+
+Search::Trial Search::tryTrial(float trial, float& balance) {
+  if (budget_) {
+    // Whole years of the trial, counted as the pass will count them.
+    const auto lastAge = static_cast<float>(Wide{data_.lifeExpectancyAge} - 1);
+    const Wide years = std::floor(Wide{lastAge} - data_.retirementAge) + 1;
+    if (years > *budget_) return Trial::OverBudget;
+    *budget_ -= static_cast<long long>(years);
+  }
+  balance = projectBalance(data_, trial);
+  if (!std::isfinite(balance)) return Trial::OutOfRange;
+  search_.passes.push_back(Pass{trial, balance});
+  if (onPass_) onPass_(search_.passes.back());
+  return Trial::Made;
+}
+
+std::optional<WithdrawalSearch> Search::run() {
+  if (const Refusal refusal = checkData(data_); refusal != Refusal::None) return refused(refusal);
+
+  // Steps the trial by `factor` (up) or by its inverse (down) and tries it; gives the reason to stop,
+  // or nothing when the trial was made.
+  const auto step = [this](float& trial, float& balance, float factor, bool up) -> std::optional<Trial> {
+    const auto next = static_cast<float>(up ? Wide{trial} * factor : Wide{trial} / factor);
+    if (!stepUsable(trial, next)) return Trial::OutOfRange;
+    trial = next;
+    const Trial made = tryTrial(trial, balance);
+    if (made != Trial::Made) return made;
+    return std::nullopt;
+  };
+  const auto stopped = [](Trial t) -> std::optional<WithdrawalSearch> {
+    if (t == Trial::OverBudget) return std::nullopt;
+    return refused(Refusal::OutOfRange);
+  };
+
+  float balance = data_.initialBalance;
+  auto trial = static_cast<float>((Wide{data_.interestPercent} - data_.inflationPercent) * balance /
+                                  FIRST_GUESS_DIVISOR);
+
+  // Coarse phase: up in steps of one per cent until a trial runs dry.
+  while (balance >= 0)
+    if (const auto t = step(trial, balance, COARSE_STEP_FACTOR, true)) return stopped(*t);
+  const bool firstTrialRanDry = search_.passes.size() == 1;
+  trial = static_cast<float>(Wide{trial} / COARSE_STEP_FACTOR);
+  if (firstTrialRanDry) {
+    // Stepping back lands on the untried first guess, which may run dry as well: keep going down
+    // until a trial holds, so that the fine phase starts from a withdrawal the fund can pay.
+    if (const Trial t = tryTrial(trial, balance); t != Trial::Made) return stopped(t);
+    while (balance < 0)
+      if (const auto t = step(trial, balance, COARSE_STEP_FACTOR, false)) return stopped(*t);
+  }
+  search_.coarsePasses = static_cast<int>(search_.passes.size());
+
+  // Fine phase: up in steps of one hundredth of a per cent until a trial runs dry again.
+  balance = data_.initialBalance;
+  while (balance >= 0)
+    if (const auto t = step(trial, balance, FINE_STEP_FACTOR, true)) return stopped(*t);
+  search_.withdrawal = static_cast<float>(Wide{trial} / FINE_STEP_FACTOR);
+  return std::move(search_);
 }
 
 }  // namespace
@@ -82,46 +152,13 @@ Refusal checkData(const AnnuityData& data) noexcept {
   return Refusal::None;
 }
 
-WithdrawalSearch searchWithdrawal(const AnnuityData& data) {
-  if (const Refusal refusal = checkData(data); refusal != Refusal::None) return refused(refusal);
+WithdrawalSearch searchWithdrawal(const AnnuityData& data, const PassObserver& onPass) {
+  return *Search(data, onPass, std::nullopt).run();
+}
 
-  WithdrawalSearch search;
-  float balance = data.initialBalance;
-  auto trial = static_cast<float>((Wide{data.interestPercent} - data.inflationPercent) * balance /
-                                  FIRST_GUESS_DIVISOR);
-
-  // Coarse phase: up in steps of one per cent until a trial runs dry.
-  while (balance >= 0) {
-    const auto next = static_cast<float>(Wide{trial} * COARSE_STEP_FACTOR);
-    if (!stepUsable(trial, next)) return refused(Refusal::OutOfRange);
-    trial = next;
-    if (!tryTrial(data, trial, search, balance)) return refused(Refusal::OutOfRange);
-  }
-  const bool firstTrialRanDry = search.passes.size() == 1;
-  trial = static_cast<float>(Wide{trial} / COARSE_STEP_FACTOR);
-  if (firstTrialRanDry) {
-    // Stepping back lands on the untried first guess, which may run dry as well: keep going down
-    // until a trial holds, so that the fine phase starts from a withdrawal the fund can pay.
-    if (!tryTrial(data, trial, search, balance)) return refused(Refusal::OutOfRange);
-    while (balance < 0) {
-      const auto next = static_cast<float>(Wide{trial} / COARSE_STEP_FACTOR);
-      if (!stepUsable(trial, next)) return refused(Refusal::OutOfRange);
-      trial = next;
-      if (!tryTrial(data, trial, search, balance)) return refused(Refusal::OutOfRange);
-    }
-  }
-  search.coarsePasses = static_cast<int>(search.passes.size());
-
-  // Fine phase: up in steps of one hundredth of a per cent until a trial runs dry again.
-  balance = data.initialBalance;
-  while (balance >= 0) {
-    const auto next = static_cast<float>(Wide{trial} * FINE_STEP_FACTOR);
-    if (!stepUsable(trial, next)) return refused(Refusal::OutOfRange);
-    trial = next;
-    if (!tryTrial(data, trial, search, balance)) return refused(Refusal::OutOfRange);
-  }
-  search.withdrawal = static_cast<float>(Wide{trial} / FINE_STEP_FACTOR);
-  return search;
+std::optional<WithdrawalSearch> searchWithinBudget(const AnnuityData& data, long long yearSteps) {
+  const PassObserver none;
+  return Search(data, none, yearSteps).run();
 }
 
 }  // namespace annuity

@@ -3,6 +3,8 @@
 // withdrawal, and the two-speed march of trials. Pure functions of the record; the CALCULATE and
 // SHOW CASH FLOW screens only show what these give.
 
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -61,9 +63,17 @@ struct WithdrawalSearch {
   float withdrawal = 0.0F;   // the result; meaningful only without a refusal
 };
 
-// The whole search. When the very first coarse trial already runs dry, the coarse phase goes on
-// downward (dividing by COARSE_STEP_FACTOR while a trial runs dry) so that the result never leaves a
-// negative final balance; every other data set follows the plain march up.
-[[nodiscard]] WithdrawalSearch searchWithdrawal(const AnnuityData& data);
+using PassObserver = std::function<void(const Pass&)>;
+
+// The whole search; each pass is also handed to `onPass` as soon as it is made. When the very first
+// coarse trial already runs dry, the coarse phase goes on downward (dividing by COARSE_STEP_FACTOR
+// while a trial runs dry) so that the result never leaves a negative final balance; every other
+// data set follows the plain march up.
+[[nodiscard]] WithdrawalSearch searchWithdrawal(const AnnuityData& data, const PassObserver& onPass = {});
+
+// The same search, given up (nullopt) once it has simulated more than `yearSteps` years in all: a
+// screen can learn quickly whether the data are refused, and show a long search as it runs.
+[[nodiscard]] std::optional<WithdrawalSearch> searchWithinBudget(const AnnuityData& data,
+                                                                 long long yearSteps);
 
 }  // namespace annuity

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "annuity/screens.hpp"
+#include "annuity/solver.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 
@@ -131,6 +132,22 @@ TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
     for (int r : {1, 7, 13, 14, 16, 23})
       EXPECT_EQ(run.row(r), "") << "row " << r;
   }
+}
+
+TEST(CalculateScreen, LongSearchThatOverflowsIsRefusedAfterTheEcho) {
+  // Eleven million years are too many to try before showing anything; the first pass overflows.
+  ScreenRun run;
+  AnnuityData data = sampleData(500000, 9, 5, 65, 11e6F);
+  bool echoShown = false;
+  run.device.onWait = [&](const screen::Console& console) {
+    if (console.rowTextTrimmed(1) == "Your INPUT DATA is:") echoShown = true;
+  };
+  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu);
+  EXPECT_TRUE(echoShown);
+  EXPECT_EQ(run.elapsed(), 6s);  // the echo's pause, then the notice's
+  EXPECT_EQ(run.row(1), "");
+  EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
+  EXPECT_EQ(run.row(15), refusalText(Refusal::OutOfRange));
 }
 
 TEST(CalculateScreen, ErrorPauseLastsThreeSecondsWithoutAKey) {

@@ -149,6 +149,30 @@ TEST(SearchWithdrawal, ResultHoldsAndOneFineStepMoreRunsDryOverAGrid) {
   EXPECT_GT(searches, 200);
 }
 
+TEST(SearchWithdrawal, EveryPassReachesTheObserverAsMade) {
+  std::vector<Pass> seen;
+  const WithdrawalSearch search =
+      searchWithdrawal(sampleData(), [&](const Pass& pass) { seen.push_back(pass); });
+  ASSERT_EQ(seen.size(), search.passes.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].trial, search.passes[i].trial);
+    EXPECT_EQ(seen[i].balance, search.passes[i].balance);
+  }
+}
+
+TEST(SearchWithinBudget, GivesUpOnlyPastTheYearsAllowed) {
+  // The sample makes 65 passes of 20 years: 1300 years in all.
+  const auto enough = searchWithinBudget(sampleData(), 1300);
+  ASSERT_TRUE(enough.has_value());
+  EXPECT_EQ(enough->passes.size(), 65U);
+  EXPECT_EQ(enough->withdrawal, searchWithdrawal(sampleData()).withdrawal);
+  EXPECT_FALSE(searchWithinBudget(sampleData(), 1299).has_value());
+  // Refusals that need no trial come whatever the budget.
+  const auto refused = searchWithinBudget(sampleData(500000, 5, 5), 0);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->refusal, Refusal::RatesInconsistent);
+}
+
 TEST(SearchWithdrawal, CloseRatesNeedHundredsOfPasses) {
   const AnnuityData data = sampleData(500000, 9.01F, 9);
   const WithdrawalSearch search = searchWithdrawal(data);
