@@ -265,8 +265,12 @@ WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
     return failure(failed + systemReason(error));
   };
   if (::fchmod(fd, mode) != 0) return abandon(errno);
-  if (injected(SaveStep::Write)) return abandon(ENOSPC);
-  if (!writeAll(fd, formatWageFile(wages))) return abandon(errno);
+  const std::string bytes = formatWageFile(wages);
+  if (injected(SaveStep::Write)) {  // as a full disk would: part of the data is written
+    writeAll(fd, std::string_view(bytes).substr(0, bytes.size() / 2));
+    return abandon(ENOSPC);
+  }
+  if (!writeAll(fd, bytes)) return abandon(errno);
   if (injected(SaveStep::Sync)) return abandon(EIO);
   if (::fsync(fd) != 0) return abandon(errno);
   if (::close(fd) != 0) {
