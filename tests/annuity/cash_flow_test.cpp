@@ -99,6 +99,21 @@ TEST(CashFlow, PeriodsFillTheHalvesAsLongAsTheyLast) {
   }
 }
 
+TEST(CashFlow, NoWarningRightAfterACalculationWhoseFirstTrialRanDry) {
+  for (const float inflation : {0.0F, 0.0001F}) {
+    ScreenRun run;
+    AnnuityData data = calculated(sampleData(500000, 12, inflation, 65, 91));  // 26 years
+    run.keys.enter();
+    (void)showCashFlow(run.ui, data);
+    EXPECT_EQ(ageAt(run, 17, 40), "90") << inflation;
+    EXPECT_GE(std::stof(run.row(17).substr(66)), 0) << inflation;
+    // Below the right half only left-half rows (34 columns at most): no warning lines.
+    for (int r = 18; r <= 22; ++r)
+      EXPECT_EQ(run.row(r), r <= 21 ? run.row(r).substr(0, 34) : "") << inflation << " row " << r;
+    EXPECT_EQ(run.row(23), "Press any key to continue") << inflation;
+  }
+}
+
 TEST(CashFlow, FractionalRetirementAgeCountsWholeAgesAndWarns) {
   ScreenRun run;
   AnnuityData data = calculated(sampleData(500000, 9, 5, 65.5F, 85));
