@@ -33,6 +33,8 @@
 # the last guard.
 
 E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
+# The scripts' own tools (grep above all) compare the pane's UTF-8 text whatever the caller's locale.
+export LC_ALL=C.UTF-8
 
 e2e_fail() {
   echo "FAIL: $*" >&2
