@@ -21,10 +21,7 @@ Next calculateBenefit(Program& program) {
   ui.writeLine();
   const auto computation = computeBenefit(program.personal, program.wages, program.tables);
   // The range check above already holds the years inside what the computation accepts.
-  if (computation) {
-    program.result = computation->result;
-    program.calculatedFrom = CalculationInputs{program.personal, program.wages};
-  }
+  if (computation) program.result = computation->result;
   return showBenefitResult(program);
 }
 

@@ -3,7 +3,6 @@
 // action returns the menu to show next; the loop in dispatch.cpp is the only caller of the menus.
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +22,6 @@ inline constexpr std::string_view MAIN_MENU_TITLE = "          MAIN MENU";
 inline constexpr std::string_view PERSONAL_DATA_TITLE = "           PERSONAL DATA";
 inline constexpr std::string_view WAGE_MENU_TITLE = "          WAGE MENU";
 
-// What a calculation was made from. The report prints a benefit only while the data still match,
-// as the instructions promise: any change asks for a new calculation first.
-struct CalculationInputs {
-  PersonalData personal;
-  WageTable wages;
-};
-
 // Everything the program knows during one run. The numbers follow the records' rule: stored as
 // float, each formula evaluated in long double and rounded once when stored.
 struct Program {
@@ -40,7 +32,6 @@ struct Program {
   WageTable wages;
   BenefitTables tables;
   BenefitResult result;
-  std::optional<CalculationInputs> calculatedFrom;
 };
 
 enum class InstructionsVariant { StartUp, Menu };
@@ -88,8 +79,6 @@ std::string loadWages(Program& program);
 Next calculateBenefit(Program& program);
 Next showBenefitResult(Program& program);
 Next printBenefitReport(Program& program);
-// Whether the stored result was calculated from the data as they are now.
-bool resultIsCurrent(const Program& program) noexcept;
 // "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
 std::string reportFileName(std::string_view wageFileName);
 // The printed lines without their line ends: 42, more when a wide amount pushes a pair on.

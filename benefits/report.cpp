@@ -151,20 +151,12 @@ std::string writeReportFile(const std::string& name, const std::vector<std::stri
   return replaceFile(name, bytes);
 }
 
-bool resultIsCurrent(const Program& program) noexcept {
-  if (!program.calculatedFrom) return false;
-  const PersonalData& then = program.calculatedFrom->personal;
-  const PersonalData& now = program.personal;
-  return then.fullName == now.fullName && then.birthYear == now.birthYear &&
-         then.currentYear == now.currentYear && then.inflationRate == now.inflationRate &&
-         program.calculatedFrom->wages == program.wages;
-}
-
 Next printBenefitReport(Program& program) {
   screen::Ui& ui = program.ui;
   ui.normal();
-  // A benefit from data changed since would stand beside wages it was not computed from.
-  if (program.result.monthlyBenefit == 0.0F || !resultIsCurrent(program)) {
+  // The benefit is the last calculation's, even when the data changed since; the wages and the
+  // personal data are printed as they are now.
+  if (program.result.monthlyBenefit == 0.0F) {
     ui.clear();
     ui.writeAt(10, 15, "You must CALCULATE your Social Security Monthly Benefit before printing it.");
     ui.pauseSeconds(3);

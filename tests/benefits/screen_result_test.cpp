@@ -383,47 +383,16 @@ TEST_F(PrintReport, WithoutACalculatedBenefitNothingIsPrinted) {
   EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
 }
 
-struct LaterChange {
-  const char* name;
-  void (*change)(Program&);
-};
-
-class PrintAfterAChange : public PrintReport, public ::testing::WithParamInterface<LaterChange> {};
-
-TEST_P(PrintAfterAChange, AsksForANewCalculationFirst) {
+TEST_F(PrintReport, AChangeAfterTheCalculationPrintsTheNewDataWithTheOldBenefit) {
   ASSERT_EQ(r.program.result.monthlyBenefit, 1067.0F);
-  GetParam().change(r.program);
-  const auto before = r.dev.elapsed();
-  Next next{};
-  ASSERT_TRUE(r.run([&] { next = printBenefitReport(r.program); }));
-  EXPECT_EQ(next, Next::MainMenu);
-  EXPECT_EQ(r.dev.elapsed() - before, 3s);
-  EXPECT_EQ(r.row(10), "              You must CALCULATE your Social Security Monthly Benefit before pri");
-  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
-  EXPECT_EQ(r.program.result.monthlyBenefit, 1067.0F);  // the result itself is kept
-
-  r.dev.key(charKey(' ')).line("Y");  // calculate again, then print
-  ASSERT_TRUE(r.run([&] { calculateBenefit(r.program); }));
-  ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
-  EXPECT_TRUE(std::filesystem::exists("SMITH.PRN"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Changes, PrintAfterAChange,
-    ::testing::Values(LaterChange{"wage", [](Program& p) { p.wages[1975] = 1; }},
-                      LaterChange{"wage_of_1950", [](Program& p) { p.wages[1950] = 1; }},
-                      LaterChange{"name", [](Program& p) { p.personal.fullName = "JANE SMITH"; }},
-                      LaterChange{"birth_year", [](Program& p) { p.personal.birthYear = 1931; }},
-                      LaterChange{"current_year", [](Program& p) { p.personal.currentYear = 1993; }},
-                      LaterChange{"rate", [](Program& p) { p.personal.inflationRate = 0.01F; }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PrintReport, TheSameDataEnteredAgainNeedNoNewCalculation) {
-  r.program.wages[1975] = 1;
-  r.program.wages[1975] = r.program.tables.ficaCeiling[1975];
+  r.program.wages[1975] = 1234567;
+  r.program.personal.fullName = "JANE SMITH";
   r.dev.line("Y");
   ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
-  EXPECT_EQ(fileBytes("SMITH.PRN"), reportBytes());
+  const std::string bytes = fileBytes("SMITH.PRN");
+  EXPECT_NE(bytes.find("Prepared for JANE SMITH\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("for insured = $ 1067 \r\n"), std::string::npos);
+  EXPECT_NE(bytes.find(" 1975  1234567 "), std::string::npos);
 }
 
 TEST_F(PrintReport, AReportThatCannotBeWrittenIsNamedInReverse) {
