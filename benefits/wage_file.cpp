@@ -84,9 +84,16 @@ struct ReadBytes {
 
 ReadBytes readFileBytes(const std::string& fileName) {
   ReadBytes out;
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe or device under the name must not hang the program.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     out.reason = systemReason(errno);
+    return out;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    out.reason = S_ISDIR(info.st_mode) ? systemReason(EISDIR) : "not a regular file";
+    ::close(fd);
     return out;
   }
   char buffer[65536];
@@ -159,10 +166,10 @@ std::string makeWageFileName(std::string_view upperCasedLastName) {
 
 bool wageFileExists(const std::string& fileName) noexcept {
   if (fileName.empty()) return false;
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info {};
-  const bool readable = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+  const bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   ::close(fd);
   return readable;
 }

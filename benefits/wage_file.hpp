@@ -21,13 +21,13 @@ struct WageFileResult {
 // leaves the current directory: "../../ET" gives ".._.._ET.WAG"; an empty name gives ".WAG".
 std::string makeWageFileName(std::string_view upperCasedLastName);
 
-// Whether the named file can be opened for reading (a directory cannot); reads nothing, reports
-// every failure silently as false.
+// Whether the named file is a regular file that can be opened for reading (a directory, a pipe or a
+// device is not); reads nothing, reports every failure silently as false.
 bool wageFileExists(const std::string& fileName) noexcept;
 
-// Replaces `wages` with the file's 101 values. On any failure (cannot open, read error, fewer than
-// 101 values, a value that is not a number or lies beyond single range) `wages` is left exactly as
-// it was and the error names the file and the first bad line.
+// Replaces `wages` with the file's 101 values. On any failure (cannot open, not a regular file, read
+// error, fewer than 101 values, a value that is not a number or lies beyond single range) `wages` is
+// left exactly as it was and the error names the file and the first bad line.
 WageFileResult loadWageFile(const std::string& fileName, WageTable& wages);
 
 // The steps of a save, so that a test can make one of them fail on purpose.

@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Empty", "", "BAD.WAG, line 1: the file ends after 0 of the 101 values"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WageFileOnDisk, AMissingOrDirectoryFileCannotBeLoaded) {
+TEST_F(WageFileOnDisk, OnlyARegularFileCanBeLoaded) {
   WageTable t = sampleTable();
   WageFileResult r = loadWageFile("NONE.WAG", t);
   EXPECT_FALSE(r.ok);
@@ -391,13 +391,19 @@ TEST_F(WageFileOnDisk, AMissingOrDirectoryFileCannotBeLoaded) {
   r = loadWageFile("DIR.WAG", t);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "Could not read DIR.WAG: Is a directory");
+  ASSERT_EQ(::mkfifo("PIPE.WAG", 0600), 0);  // opening it for reading would wait for a writer
+  r = loadWageFile("PIPE.WAG", t);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "Could not read PIPE.WAG: not a regular file");
   EXPECT_TRUE(t == sampleTable());
 }
 
 TEST_F(WageFileOnDisk, ExistsOnlyForAReadableFile) {
   writeFile("HERE.WAG", zeros(101));
   fs::create_directory("DIR.WAG");
+  ASSERT_EQ(::mkfifo("PIPE.WAG", 0600), 0);
   EXPECT_TRUE(wageFileExists("HERE.WAG"));
+  EXPECT_FALSE(wageFileExists("PIPE.WAG"));
   EXPECT_FALSE(wageFileExists("GONE.WAG"));
   EXPECT_FALSE(wageFileExists("DIR.WAG"));
   EXPECT_FALSE(wageFileExists(""));
