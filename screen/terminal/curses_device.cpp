@@ -177,12 +177,19 @@ CursesDevice::CursesDevice() : curses_(std::make_unique<Curses>()), utf8_(locale
   // defeat the resize handling. (use_env(FALSE) alone would fall back to the terminfo size.)
   use_env(FALSE);
   use_tioctl(TRUE);
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    throw std::runtime_error("TERM is not set: the terminal type is unknown");
   curses_->screen = newterm(nullptr, stdout, stdin);
-  if (curses_->screen == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
-  }
+  if (curses_->screen == nullptr)
+    throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
   set_term(curses_->screen);
+  // A terminal that cannot place the cursor (TERM=dumb) would get every screen as one long line.
+  if (!hasString("cup")) {
+    endwin();
+    delscreen(curses_->screen);
+    throw std::runtime_error(std::string("the terminal type \"") + term + "\" cannot position the cursor");
+  }
   // cbreak, not raw: Ctrl-C, Ctrl-\ and Ctrl-Z keep raising their signals, which are handled in
   // one place whatever the program is doing. nonl: Enter arrives as CR, as on the PC.
   cbreak();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line and the terminal check: no arguments are taken (a one-line usage on stderr and
 # status 2; --help prints it to stdout with status 0), and without a terminal on both standard
-# input and output one clear line on stderr and status 1. Needs no tmux for the cases without a
+# input and output, or with one of no known type, one clear line on stderr and status 1. Needs no tmux for the cases without a
 # terminal; the cases with one half a terminal use tmux when it is there.
 # usage: command_line_e2e.sh KITDEMO
 set -u
@@ -43,5 +43,12 @@ if command -v tmux >/dev/null 2>&1; then
   [ "$(e2e_capture half | grep -c 'needs an interactive terminal')" = 2 ] ||
     e2e_fail "the message is not there twice"
   e2e_check_sane_tty half
+  # A terminal the program cannot drive: no type at all, or one that cannot place the cursor.
+  e2e_start term 80 24 dumb bash -c '"$0"; echo "dumb:$?"; env -u TERM "$0"; echo "none:$?"' "$demo"
+  e2e_wait_for term "none:1"
+  e2e_wait_for term "dumb:1"
+  e2e_wait_for term 'kitdemo: the terminal type "dumb" cannot position the cursor'
+  e2e_wait_for term "kitdemo: TERM is not set"
+  e2e_check_sane_tty term
 fi
 echo "command line: ok"
