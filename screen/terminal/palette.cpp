@@ -58,8 +58,10 @@ std::string sgr(const Look& look, ColourMode mode) {
   if (look.blink) out += ";5";
   if (look.reverse) out += ";7";
   if (mode == ColourMode::Eight || mode == ColourMode::Sixteen) {
-    out += look.fg < 8 ? ";3" + std::to_string(look.fg) : ";9" + std::to_string(look.fg - 8);
-    out += look.bg < 8 ? ";4" + std::to_string(look.bg) : ";10" + std::to_string(look.bg - 8);
+    out += look.fg < 8 ? ";3" : ";9";
+    out += static_cast<char>('0' + look.fg % 8);
+    out += look.bg < 8 ? ";4" : ";10";
+    out += static_cast<char>('0' + look.bg % 8);
   }
   out += 'm';
   return out;

@@ -25,7 +25,8 @@ std::string show(const std::vector<Key>& keys) {
   std::string out;
   for (const Key& k : keys) {
     if (!out.empty()) out += ' ';
-    out += k.extended() ? "x" + std::to_string(k.code) : std::to_string(k.ch);
+    if (k.extended()) out += 'x';
+    out += std::to_string(k.extended() ? k.code : k.ch);
   }
   return out;
 }

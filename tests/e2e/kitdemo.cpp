@@ -1,6 +1,8 @@
 // A small program that drives the kit on the real terminal, for the end-to-end tests: a framed
 // menu, a numeric prompt, a timed pause, a colour chart, a long run of output and an exit screen.
 
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "screen/menu.hpp"
@@ -57,7 +59,9 @@ Next palette(Ui& ui) {
     ui.locate(4 + bg, 1);
     for (int fg = 0; fg < 16; ++fg) {
       ui.colour(fg, bg);
-      ui.write(fg < 10 ? " " + std::to_string(fg) + " " : std::to_string(fg) + " ");
+      char label[8];
+      std::snprintf(label, sizeof label, "%2d ", fg);
+      ui.write(label);
     }
   }
   ui.locate(20, 1);
