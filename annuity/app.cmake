@@ -2,7 +2,6 @@
 add_library(annuity_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pauses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/refusal_notice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/title_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chart_animation.cpp
@@ -22,7 +21,4 @@ target_link_libraries(annuity_app PUBLIC screen)
 if(TARGET screen_terminal)
   add_executable(annuity ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   target_link_libraries(annuity PRIVATE annuity_app screen_terminal)
-  # The top of the build tree already holds this directory's own build folder named annuity, so the
-  # program cannot be written beside it under the same name.
-  set_target_properties(annuity PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endif()

@@ -1,5 +1,4 @@
 #include "chart.hpp"
-#include "pauses.hpp"
 #include "screens.hpp"
 
 namespace annuity {
@@ -27,19 +26,18 @@ void drawAxes(screen::Ui& ui) {
 }  // namespace
 
 void showChartAnimation(screen::Ui& ui) {
-  PauseSequence pauses(ui);
   ui.normal();
   ui.clear();
   ui.colour(screen::BLUE, screen::BLACK);
   ui.writeAt(2, 5, "CORVANTE");
-  pauses.pause(2);
+  ui.pauseSeconds(2);
 
   ui.normal();
   ui.writeAt(4, 9, "      (Inflation Free Growth = Market Growth minus Inflation)");
-  pauses.pause(5);
+  ui.pauseSeconds(5);
 
   drawAxes(ui);
-  pauses.pause(2);
+  ui.pauseSeconds(2);
 
   ui.colour(screen::LIGHT_BLUE, screen::BLACK);
   for (int row = 8; row <= CHART_BASE_ROW; ++row) {
@@ -48,14 +46,14 @@ void showChartAnimation(screen::Ui& ui) {
   }
   ui.reverse();
   ui.writeAt(6, 52, "RETIREMENT AGE");
-  pauses.pause(2);
+  ui.pauseSeconds(2);
 
   ui.colour(screen::LIGHT_BLUE, screen::BLACK);
   ui.writeAt(8, 10, "SAVINGS PERIOD");
   ui.writeAt(10, 12, "Current Savings");
   ui.writeAt(11, 12, "Future Savings");
   ui.writeAt(12, 12, "Investments");
-  pauses.pause(5);
+  ui.pauseSeconds(5);
 
   ui.normal();
   for (int bar = 1; bar <= SAVINGS_BARS; ++bar) {
@@ -65,9 +63,9 @@ void showChartAnimation(screen::Ui& ui) {
     ui.locate(CHART_BASE_ROW + 1 - bar, column + 1);
     for (int c = column + 1; c < RETIREMENT_LINE_COLUMN; ++c)
       ui.putChar(175);
-    pauses.pause(1);
+    ui.pauseSeconds(1);
   }
-  pauses.pause(2);
+  ui.pauseSeconds(2);
 
   ui.colour(screen::LIGHT_BLUE, screen::BLACK);
   ui.writeAt(8, 62, "WITHDRAWAL PERIOD");
@@ -77,11 +75,11 @@ void showChartAnimation(screen::Ui& ui) {
   ui.writeAt(13, 66, "- WITHDRAWALS");
   ui.normal();
   ui.writeAt(20, 74, "ESTATE");
-  pauses.pause(5);
+  ui.pauseSeconds(5);
 
   for (int column = WITHDRAWAL_FIRST_COLUMN; column <= WITHDRAWAL_LAST_COLUMN; ++column) {
     drawBar(ui, column, withdrawalHeight(column));
-    pauses.pause(1);
+    ui.pauseSeconds(1);
   }
   for (int column = ESTATE_FIRST_COLUMN; column <= ESTATE_LAST_COLUMN; ++column)
     drawBar(ui, column, ESTATE_HEIGHT);
@@ -92,7 +90,7 @@ void showChartAnimation(screen::Ui& ui) {
   ui.writeLine();
   ui.writeLine();
   ui.writeAt(23, 1, "Press any key to continue");
-  (void)pauses.waitForKey();
+  (void)ui.waitForKey();
 }
 
 }  // namespace annuity

@@ -1,6 +1,6 @@
 #include "number_parse.hpp"
 
-#include <cerrno>
+#include <locale.h>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -43,14 +43,14 @@ struct Converted {
   bool overflow;
 };
 
-// Correctly rounded decimal to single; underflow gives 0.
+// Correctly rounded decimal to single, always with a decimal point: the user's locale may use a
+// comma, but the programs' numbers never do. A value below the single range rounds to 0 (or to a
+// subnormal, which is still the nearest single).
 Converted convert(std::string_view number) noexcept {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const std::string text(number);
-  errno = 0;
-  const float v = std::strtof(text.c_str(), nullptr);
-  if (std::isinf(v)) return {v, true};
-  if (errno == ERANGE) return {0.0F, false};
-  return {v, false};
+  const float v = strtof_l(text.c_str(), nullptr, cLocale);
+  return {v, std::isinf(v)};
 }
 
 constexpr bool isBlank(char c) noexcept {

@@ -86,16 +86,29 @@ void Ui::drawBox(int leftColumn, int rightColumn, int topRow, int bottomRow) {
   changed();
 }
 
+std::optional<Key> Ui::nextKey() {
+  if (!held_.empty()) {
+    const Key key = held_.front();
+    held_.pop_front();
+    return key;
+  }
+  return device_.takeKey();
+}
+
 Key Ui::waitForKey() {
   device_.present();
   for (;;) {
-    if (!device_.waitForKey(std::nullopt)) continue;
-    if (auto key = device_.takeKey()) return *key;
+    if (auto key = nextKey()) return *key;
+    device_.waitForKey(std::nullopt);
   }
 }
 
 void Ui::pauseSeconds(int seconds) {
   device_.present();
+  // As on the PC, a pause ends on a key pressed while it runs, not on one typed before it: a key
+  // left from an earlier pause must not cut every later pause of a sequence short.
+  while (auto key = device_.takeKey())
+    held_.push_back(*key);
   const auto deadline = device_.now() + std::chrono::seconds(seconds);
   for (;;) {
     const auto now = device_.now();
@@ -106,7 +119,7 @@ void Ui::pauseSeconds(int seconds) {
 
 std::optional<Key> Ui::readKeyNoWait() {
   device_.outputDone();
-  return device_.takeKey();
+  return nextKey();
 }
 
 std::string Ui::inputLine(std::string_view prompt) {

@@ -2,6 +2,8 @@
 // The kit operations every screen is built from. A Ui joins the console model to a device; screen
 // code talks only to a Ui, never to a terminal.
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,7 +49,8 @@ class Ui {
   void drawBox(int leftColumn, int rightColumn, int topRow, int bottomRow);
   // Waits for one key, consumes it, returns it.
   Key waitForKey();
-  // Waits n seconds or until a key is available; the key stays unread.
+  // Waits n seconds or until a key is pressed during the wait; that key, and any typed before the
+  // pause (which do not end it), stay unread for the next read.
   void pauseSeconds(int seconds);
   // Reads a key if one is waiting (no wait, no echo).
   std::optional<Key> readKeyNoWait();
@@ -58,9 +61,13 @@ class Ui {
 
  private:
   void changed();
+  std::optional<Key> nextKey();
 
   Console console_;
   Device& device_;
+  // Keys typed before a pause, taken off the device so that only a new key ends the pause; every
+  // read serves them first, in the order typed.
+  std::deque<Key> held_;
 };
 
 }  // namespace screen

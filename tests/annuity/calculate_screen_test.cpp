@@ -121,12 +121,12 @@ TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
     ScreenRun run;
     AnnuityData data = c.data;
     data.monthlyWithdrawal = 1234;
-    run.keys.enter();  // left unread by the pause: the DATA MENU takes it
+    run.keys.enter();  // typed ahead: does not end the pause, and the DATA MENU takes it
     EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu) << c.reason;
     EXPECT_TRUE(data.calculationDone);
     EXPECT_EQ(data.monthlyWithdrawal, 1234);
-    EXPECT_EQ(run.keys.pending(), 1U);
-    EXPECT_EQ(run.elapsed(), 0s);
+    EXPECT_EQ(run.elapsed(), 3s);
+    EXPECT_EQ(run.ui.readKeyNoWait(), screen::charKey('\r'));
     EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
     EXPECT_EQ(run.row(15), c.reason);
     for (int r : {1, 7, 13, 14, 16, 23})

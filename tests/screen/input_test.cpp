@@ -29,10 +29,23 @@ TEST(Pause, AKeyEndsItAndStaysUnread) {
   EXPECT_EQ(dev.elapsed(), 1s);
   EXPECT_EQ(dev.pending(), 1U);
   EXPECT_EQ(ui.waitForKey(), charKey('y'));
-  // A key already waiting ends the next pause at once.
-  dev.key(charKey('n'));
-  ui.pauseSeconds(5);
+}
+
+TEST(Pause, AKeyTypedBeforeThePauseDoesNotEndItAndIsReadAfterwards) {
+  // A key pressed in the first of three pauses ends that one only; the closing read takes it.
+  VirtualDevice dev;
+  dev.wait(1s).key(charKey('k'));
+  dev.wait(1s).key(charKey('z'));  // pressed after 'k' was taken: ends the third pause
+  Ui ui(dev);
+  ui.pauseSeconds(2);
   EXPECT_EQ(dev.elapsed(), 1s);
+  ui.pauseSeconds(5);
+  EXPECT_EQ(dev.elapsed(), 2s);  // 'k' was held; 'z' came a second later and ended this one
+  ui.pauseSeconds(5);
+  EXPECT_EQ(dev.elapsed(), 7s);  // 'z' was typed before this pause: it runs its full time
+  EXPECT_EQ(ui.waitForKey(), charKey('k'));
+  EXPECT_EQ(ui.readKeyNoWait(), charKey('z'));
+  EXPECT_EQ(ui.readKeyNoWait(), std::nullopt);
 }
 
 TEST(Pause, ScreenIsPresentedBeforeEveryWait) {

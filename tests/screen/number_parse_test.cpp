@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -33,6 +39,8 @@ TEST(ParseStrictNumber, AcceptsAndRefuses) {
       {"2.5E+2", NumberStatus::Ok, 250},
       {"0.1", NumberStatus::Ok, 0.1F},
       {"1e-60", NumberStatus::Ok, 0},  // underflow becomes 0
+      {"1.175494E-38", NumberStatus::Ok, 1.175494E-38F},
+      {"1e-40", NumberStatus::Ok, 1e-40F},  // still the nearest single
       {"1e39", NumberStatus::Overflow, 0},
       {"-1e39", NumberStatus::Overflow, 0},
       {"340282356779733661637539395458142568448", NumberStatus::Overflow, 0},
@@ -84,6 +92,32 @@ TEST(ParseNumber, ReadsTheLongestPrefix) {
   };
   for (const LenientCase& c : cases)
     EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Makes a locale whose decimal point is a comma current for numbers, compiling one if none is
+// installed; false when neither works here.
+bool useDecimalCommaLocale(const std::string& scratch) {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) return true;
+  const std::string command = "localedef -i de_DE -f UTF-8 " + scratch + "/de_DE.UTF-8 >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return false;
+  ::setenv("LOCPATH", scratch.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+TEST(NumberReaders, IgnoreALocaleWithADecimalComma) {
+  std::string scratch = (std::filesystem::temp_directory_path() / "numbers-locale-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+  const bool ready = useDecimalCommaLocale(scratch);
+  if (ready) {
+    EXPECT_EQ(parseStrictNumber("5.5").value, 5.5F);
+    EXPECT_EQ(parseStrictNumber("5,5").status, NumberStatus::NotANumber);
+    EXPECT_EQ(parseNumber("1.234568E+07"), 12345680.0F);
+  }
+  std::setlocale(LC_NUMERIC, "C");
+  ::unsetenv("LOCPATH");
+  std::filesystem::remove_all(scratch);
+  if (!ready) GTEST_SKIP() << "no locale with a decimal comma could be made";
 }
 
 }  // namespace
