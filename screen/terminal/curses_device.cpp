@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,8 @@ bool localeIsUtf8() noexcept {
 
 bool hasString(const char* capability) noexcept {
   char* s = tigetstr(capability);
-  return s != nullptr && s != reinterpret_cast<char*>(-1) && *s != '\0';
+  // tigetstr answers (char*)-1 for a name that is not a string capability.
+  return s != nullptr && reinterpret_cast<std::intptr_t>(s) != -1 && *s != '\0';
 }
 
 // The curses colour pair of a pair of ANSI colours. Pair 0 cannot be redefined by init_pair, so it
@@ -302,7 +304,7 @@ void CursesDevice::present() {
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= COLUMNS; ++c) {
       const Cell& cell = console_->cell(r, c);
-      Cell& shown = drawn_[static_cast<std::size_t>((r - 1) * COLUMNS + (c - 1))];
+      Cell& shown = drawn_[static_cast<std::size_t>(r - 1) * COLUMNS + static_cast<std::size_t>(c - 1)];
       if (full || !(cell == shown)) {
         drawCell(r, c, cell);
         shown = cell;
