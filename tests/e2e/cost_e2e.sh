@@ -10,7 +10,7 @@ out=$(timeout 60 "$1" "$2" xterm-256color 1) || e2e_fail "the measurement failed
 echo "$out"
 max=$(sed -n 's/^bytes per bar move: min [0-9]*, max \([0-9]*\),.*/\1/p' <<<"$out")
 cpu=$(sed -n 's/^CPU while waiting 1 s at the menu: \([0-9.]*\) ms$/\1/p' <<<"$out")
-[ -n "$max" ] && [ -n "$cpu" ] || e2e_fail "no figures in the output"
+if [ -z "$max" ] || [ -z "$cpu" ]; then e2e_fail "no figures in the output"; fi
 [ "$max" -le 200 ] || e2e_fail "a bar move sent $max bytes (more than 200)"
 awk -v ms="$cpu" 'BEGIN { exit !(ms < 5) }' || e2e_fail "waiting 1 s at the menu used $cpu ms of CPU"
 grep -q '^exit status after Ctrl-C: 130$' <<<"$out" || e2e_fail "Ctrl-C did not end the program with 130"

@@ -30,7 +30,7 @@
 #   e2e_tmux NAME TMUX-COMMAND...     runs any tmux command on the server of session NAME
 #
 # Every wait has a limit, so a test that goes wrong fails instead of hanging; ctest's TIMEOUT is
-# the last guard.
+# the last guard. The functions work under `set -euo pipefail` as well as without it.
 
 E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
 # The scripts' own tools (grep above all) compare the pane's UTF-8 text whatever the caller's locale.
@@ -145,7 +145,10 @@ e2e_dump() {
 e2e_wait_for() {
   local name=$1 text=$2 limit=${3:-10}
   local deadline=$((SECONDS + limit))
-  while ! e2e_capture "$name" | grep -qF -- "$text"; do
+  # The pane is read into a variable first: with pipefail, grep -q leaving early could make the
+  # pipeline fail on tmux's SIGPIPE although the text was there.
+  local pane
+  while pane=$(e2e_capture "$name") && ! grep -qF -- "$text" <<<"$pane"; do
     if [ $SECONDS -ge $deadline ]; then
       e2e_dump "$name"
       e2e_fail "\"$text\" did not appear within ${limit}s"
@@ -157,7 +160,8 @@ e2e_wait_for() {
 e2e_wait_row() {
   local name=$1 row=$2 pattern=$3 limit=${4:-10} flag=${5:-}
   local deadline=$((SECONDS + limit))
-  while ! e2e_row "$name" "$row" "$flag" | grep -qE -- "$pattern"; do
+  local line
+  while line=$(e2e_row "$name" "$row" "$flag") && ! grep -qE -- "$pattern" <<<"$line"; do
     if [ $SECONDS -ge $deadline ]; then
       e2e_dump "$name"
       e2e_note "row $row is: $(e2e_row "$name" "$row" "$flag" | cat -v)"
@@ -201,7 +205,7 @@ e2e_pid() {
   local shell child
   shell=$(e2e_tmux "$1" display-message -p -t "$1" '#{pane_pid}')
   # The pane runs the wrapper shell; the program is its child (env has exec'd it).
-  child=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null)
+  child=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null || true)
   [ -n "$child" ] || e2e_fail "no program runs in $1"
   echo "${child%% *}"
 }

@@ -8,6 +8,7 @@ e2e_require_tmux
 e2e_init
 demo=$1
 
+# shellcheck disable=SC2034  # read by e2e_start
 E2E_LOCALE=C
 e2e_start c 80 24 xterm "$demo"
 e2e_wait_for c "KIT DEMONSTRATION MENU"
@@ -30,6 +31,7 @@ e2e_keys c x C-c
 [ "$(e2e_wait_exit c)" = 130 ] || e2e_fail "C locale: Ctrl-C did not end the program"
 
 # vt100: no colours at all; the bar is reverse video.
+# shellcheck disable=SC2034
 E2E_LOCALE=C.UTF-8
 e2e_start v 80 24 vt100 "$demo"
 e2e_wait_for v "KIT DEMONSTRATION MENU"

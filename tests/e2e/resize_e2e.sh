@@ -16,6 +16,7 @@ e2e_wait_row r 9 "$(bar 'PAUSE FIVE SECONDS')" 5 -e
 
 # Too narrow, then too short: the notice, and keys typed meanwhile do nothing.
 for size in "79 25" "80 23" "40 12"; do
+  # shellcheck disable=SC2086  # "COLS ROWS" split in two
   e2e_resize r $size
   e2e_wait_for r "80x24" 5
   e2e_capture r | grep -q "KIT DEMONSTRATION" && e2e_fail "the menu still shows at $size"
