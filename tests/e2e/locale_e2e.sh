@@ -38,7 +38,13 @@ e2e_wait_for v "KIT DEMONSTRATION MENU"
 e2e_wait_row v 8 '\[7m ENTER A NUMBER' 5 -e
 e2e_keys v Down
 e2e_wait_row v 9 '\[7m PAUSE FIVE SECONDS' 5 -e
-e2e_keys v C-c
-[ "$(e2e_wait_exit v)" = 130 ] || e2e_fail "vt100: Ctrl-C did not end the program"
+# vt100 has no alternate screen: the exit screen replaces curses' last picture instead of
+# following it, so it shows once, at the top, with the cursor below it.
+e2e_keys v Up Up Enter
+[ "$(e2e_wait_exit v)" = 0 ] || e2e_fail "vt100: the demo did not end normally"
 e2e_check_sane_tty v
+e2e_wait_row v 2 '^The kit demonstration has ended\.$'
+e2e_wait_row v 4 '^Goodbye\.$'
+[ "$(e2e_capture v | grep -c .)" = 3 ] || e2e_fail "vt100: more than the exit screen is left"
+[ "$(e2e_tmux v display-message -p -t v '#{cursor_y}')" = 4 ] || e2e_fail "vt100: the cursor is not below the exit screen"
 echo "locale: ok"
