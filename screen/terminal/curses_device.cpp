@@ -250,7 +250,7 @@ void CursesDevice::updateTooSmall() {
 }
 
 void CursesDevice::showTooSmallNotice() {
-  // Plain words in the terminal's own colours, short lines so that even a narrow window shows them.
+  // Plain words in short lines, so that even a narrow window shows them.
   const std::string now = "(it has " + std::to_string(COLS) + "x" + std::to_string(LINES) + ").";
   const char* lines[] = {"The terminal is too small.", "This program needs at least", "80x24 characters",
                          now.c_str(), "Enlarge the window to go on."};
