@@ -135,12 +135,12 @@ TEST(Menu, AnEmptyItemIsABarOfBlanksAndCanBeChosen) {
   dev.down(1).enter();
   Ui ui(dev);
   MenuDefinition m;
-  m.title = "T";
+  m.title = std::string(1, 'T');
   m.leftColumn = 10;
   m.topRow = 5;
   m.itemCount = 3;
   m.items[1] = "ONE";
-  m.items[2] = "";
+  m.items[2].clear();
   m.items[3] = "THREE";
   EXPECT_EQ(screen::runMenu(ui, m), 2);
   EXPECT_EQ(ui.console().rowTextTrimmed(6), "");
