@@ -2,9 +2,10 @@
 // pseudo-terminal of 80x25, counts the bytes it sends for each move of the bar, and the CPU time it
 // uses while it waits at the menu for 3 seconds.
 //
-// usage: terminal_cost PROGRAM TERM [SECONDS]
-// prints: one line per figure; exits 1 when the program could not be measured. The program must
-// show a menu whose title contains "MENU" and end on Ctrl-C.
+// usage: terminal_cost PROGRAM TERM [SECONDS [KEYS]]
+// prints: one line per figure; exits 1 when the program could not be measured. KEYS are typed
+// first, one at a time (to get past a title screen). The program must then show a menu whose
+// title contains "MENU" and end on Ctrl-C.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -54,11 +55,12 @@ long long cpuNanoseconds(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: terminal_cost PROGRAM TERM [SECONDS]\n");
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr, "usage: terminal_cost PROGRAM TERM [SECONDS [KEYS]]\n");
     return 2;
   }
-  const int seconds = argc == 4 ? std::atoi(argv[3]) : 3;
+  const int seconds = argc >= 4 ? std::atoi(argv[3]) : 3;
+  const std::string keys = argc == 5 ? argv[4] : "";
   winsize ws{};
   ws.ws_row = 25;
   ws.ws_col = 80;
@@ -77,7 +79,11 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   using std::chrono::milliseconds;
-  const std::string first = drain(master, milliseconds(300), milliseconds(5000));
+  std::string first = drain(master, milliseconds(300), milliseconds(5000));
+  for (const char key : keys) {
+    [[maybe_unused]] const auto w = write(master, &key, 1);
+    first = drain(master, milliseconds(300), milliseconds(5000));
+  }
   std::printf("TERM=%s\n", argv[2]);
   std::printf("bytes to draw the menu: %zu\n", first.size());
   if (first.find("MENU") == std::string::npos) {
