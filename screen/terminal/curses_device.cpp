@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -198,6 +199,14 @@ CursesDevice::CursesDevice() : curses_(std::make_unique<Curses>()), utf8_(locale
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Ctrl-S would freeze the output until Ctrl-Q (flow control), which no PC keyboard did; curses
+  // keeps the modes as set here for every return from a suspend, and endwin restores the shell's.
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+  }
   // Curses would cut an update short whenever a key is waiting; keys are read here, not by
   // curses, so it would only leave stale screens behind while a user types ahead.
   typeahead(-1);

@@ -15,8 +15,9 @@ e2e_start k 80 25 xterm-256color bash -c 'printf "\033[?1h"; exec "$0"' "$demo"
 e2e_wait_row k 8 "$(bar 'ENTER A NUMBER')" 10 -e
 e2e_keys k Down
 e2e_wait_row k 9 "$(bar 'PAUSE FIVE SECONDS')" 5 -e
-# Escape, letters that share the arrow codes, function and editing keys: the bar stays.
-e2e_keys k Escape H P F1 F10 Left Right Home End PageUp PageDown IC DC Tab Space
+# Escape, letters that share the arrow codes, function and editing keys: the bar stays. Ctrl-S is
+# a key like the others, not flow control that would freeze the screen from here on.
+e2e_keys k Escape H P F1 F10 Left Right Home End PageUp PageDown IC DC Tab Space C-s
 sleep 0.5
 e2e_wait_row k 9 "$(bar 'PAUSE FIVE SECONDS')" 5 -e
 e2e_keys k Enter

@@ -24,7 +24,8 @@
 #   e2e_pid NAME                      prints the process id of CMD while it runs
 #   e2e_tty NAME                      prints the pane's terminal device
 #   e2e_resize NAME COLS ROWS         resizes the window (the program gets SIGWINCH)
-#   e2e_check_sane_tty NAME           fails unless the stty output of NAME shows echo and icanon
+#   e2e_check_sane_tty NAME           fails unless the stty output of NAME shows echo, icanon and
+#                                     the other modes of a new terminal (isig ixon icrnl onlcr)
 #   e2e_fail MESSAGE                  prints MESSAGE and ends the test with status 1
 #   e2e_note MESSAGE                  prints MESSAGE to the test log
 #   e2e_tmux NAME TMUX-COMMAND...     runs any tmux command on the server of session NAME
@@ -218,11 +219,13 @@ e2e_resize() {
   e2e_tmux "$1" resize-window -t "$1" -x "$2" -y "$3"
 }
 
-# stty -a prints "-echo" / "-icanon" when a program left the terminal in its own modes.
+# stty -a prints "-echo", "-icanon"... when a program left the terminal in its own modes; a new
+# tmux pane has all of these on.
 e2e_check_sane_tty_text() {
-  local text=$1 what=$2
-  grep -qE '(^|[ ])echo([ ]|$)' <<<"$text" || e2e_fail "$what: echo is off: $text"
-  grep -qE '(^|[ ])icanon([ ]|$)' <<<"$text" || e2e_fail "$what: icanon is off: $text"
+  local text=$1 what=$2 mode
+  for mode in echo icanon isig ixon icrnl onlcr; do
+    grep -qE "(^|[ ])$mode([ ]|\$)" <<<"$text" || e2e_fail "$what: $mode is off: $text"
+  done
 }
 
 e2e_check_sane_tty() {
