@@ -7,7 +7,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     ${CMAKE_SOURCE_DIR}/screen/number_parse.cpp
   )
   target_include_directories(number_readers_fuzz PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_options(number_readers_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  # Undefined behaviour stops the run (by default UBSan reports and goes on, and the fuzzer would
+  # not count it as a failure).
+  target_compile_options(number_readers_fuzz PRIVATE -fsanitize=fuzzer,address,undefined
+                                                     -fno-sanitize-recover=undefined)
   target_link_options(number_readers_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
   add_test(NAME fuzz_number_readers
     COMMAND number_readers_fuzz -max_total_time=20 -max_len=256 -rss_limit_mb=2048
