@@ -20,7 +20,7 @@ namespace screen {
 int runTerminalProgram(int argc, char** argv, std::string_view programName, std::string_view summary,
                        const std::function<void(Ui&)>& program) {
   const std::string name(programName);
-  const std::string usage = "usage: " + name + "  (takes no arguments)";
+  const std::string usage = "usage: " + name + " (takes no arguments)";
   if (argc > 1) {
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
       std::cout << usage << '\n' << summary << '\n' << "It needs a terminal of at least 80x24 characters.\n";
