@@ -1,23 +1,66 @@
 #!/usr/bin/env bash
-# Prints the figures of the kit's benchmarks: what one bar move of a main-menu-like menu costs in
-# bytes sent to the terminal, the CPU used while the menu waits 3 s, for several terminal types
-# (and for the benefit program's main menu where it builds), and the time of one formatNumber call.
+# Prints the benchmark figures:
+#  - the two programs as a terminal sees them (xterm-256color, 80x25): the time from start to the
+#    first screen, the bytes of one bar move of the MAIN MENU, for annuity the bytes of a whole
+#    CALCULATE of the sample data (from the Enter on CALCULATE to "Press any key to continue"),
+#    and the peak resident memory;
+#  - the kit's menu on several terminal types: bytes of a bar move, CPU while the menu waits 3 s;
+#  - the time of formatNumber, of the benefit computation and of the withdrawal search.
 # usage: bench/measure.sh [BUILD_DIR]   (a build configured with -DRP_BENCH=ON; default build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-bench}
+build=$(realpath -m "${1:-$root/build-bench}")
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRP_BENCH=ON -DRP_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --target format_number_bench menu_app terminal_cost >/dev/null
+cmake --build "$build" >/dev/null
+
+echo "machine: $(nproc) cores, $(uname -m), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "build: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+echo
+
+# The programs run in an empty folder of their own: benefits looks for wage files in the current one.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cost=$build/bench/program_cost
+down=$'\e[B'
+up=$'\e[A'
+if [ -x "$build/benefits" ]; then
+  # Title screen, then "n" (no instructions) for the MAIN MENU.
+  (cd "$work" && "$cost" "$build/benefits" xterm-256color "Produced by" \
+    - n "MAIN MENU" \
+    "MAIN MENU bar move down" "$down" - \
+    "MAIN MENU bar move up" "$up" -)
+  echo
+fi
+if [ -x "$build/annuity" ]; then
+  # Title text, the chart after its 3-s pause, the general instructions, then the MAIN MENU with
+  # the sample data; CALCULATE is its second item.
+  (cd "$work" && "$cost" "$build/annuity" xterm-256color "Produced by" \
+    - "" "Press any key" \
+    - " " "GENERAL INSTRUCTIONS" \
+    - " " "MAIN MENU" \
+    "MAIN MENU bar move down" "$down" - \
+    "MAIN MENU bar move up" "$up" - \
+    - "$down" - \
+    "CALCULATE of the sample data" $'\r' "Press any key")
+  echo
+fi
+
 for term in xterm-256color tmux-256color xterm vt100; do
   "$build/bench/terminal_cost" "$build/bench/menu_app" "$term"
   echo
 done
 # The benefit program's own main menu, past its title screen ("n": no instructions).
-if cmake --build "$build" --target benefits >/dev/null 2>&1 && [ -x "$build/benefits" ]; then
+if [ -x "$build/benefits" ]; then
   echo "benefits:"
-  "$build/bench/terminal_cost" "$build/benefits" xterm-256color 3 n
+  (cd "$work" && "$build/bench/terminal_cost" "$build/benefits" xterm-256color 3 n)
   echo
 fi
-"$build/bench/format_number_bench" --benchmark_min_time=0.5
+
+for b in format_number_bench benefit_bench withdrawal_bench; do
+  if [ -x "$build/bench/$b" ]; then
+    "$build/bench/$b" --benchmark_min_time=0.5
+    echo
+  fi
+done
