@@ -26,6 +26,13 @@ void raiseCurrentYear(PersonalData& personal) noexcept {
   if (personal.currentYear < FIRST_CURRENT_YEAR) personal.currentYear = FIRST_CURRENT_YEAR;
 }
 
+// The screen shows the current year truncated and no rate for the data year. A year that it will
+// show as the data year (1992 itself, or 1992.5) must drop the rate before the tables are rebuilt,
+// or a calculation would project with a rate the earner no longer sees.
+void dropRateInTheDataYear(PersonalData& personal) noexcept {
+  if (std::trunc(personal.currentYear) == FIRST_CURRENT_YEAR) personal.inflationRate = 0.0F;
+}
+
 }  // namespace
 
 bool personalDataComplete(const PersonalData& personal) noexcept {
@@ -55,7 +62,7 @@ void showPersonalDataMenu(Program& program) {
   ui.writeLine(screen::formatNumber(personal.currentYear));
   ui.locate(14, 48);
   ui.writeLine(screen::formatNumber(FIRST_CURRENT_YEAR));
-  if (personal.currentYear == FIRST_CURRENT_YEAR) personal.inflationRate = 0.0F;
+  dropRateInTheDataYear(personal);
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
   ui.writeLine("percent");
@@ -101,6 +108,7 @@ Next enterPersonalData(Program& program) {
     personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X -               ");
   raiseCurrentYear(personal);
   askInflationRate(program);
+  dropRateInTheDataYear(personal);
 
   std::string loadProblem;
   if (wageFileExists(personal.wageFileName)) loadProblem = loadWages(program);
@@ -130,9 +138,7 @@ Next enterCurrentYear(Program& program) {
   ui.locate(18, 7);
   program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
   raiseCurrentYear(program.personal);
-  // The screen drawn next shows no rate for the data year; the tables must not keep one either,
-  // or a calculation would project with a rate the earner no longer sees.
-  if (program.personal.currentYear == FIRST_CURRENT_YEAR) program.personal.inflationRate = 0.0F;
+  dropRateInTheDataYear(program.personal);
   ui.normal();
   buildBenefitTables(program.tables, program.personal);
   return Next::PersonalDataMenu;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "screen/number_format.hpp"
 #include "screen_support.hpp"
@@ -15,7 +16,7 @@ using namespace std::chrono_literals;
 
 // Chooses item `item` of the PERSONAL DATA menu and runs the chosen entry, as the loop does.
 // `answers` are the lines typed after the choice.
-Next choose(ScriptedRun& r, int item, std::initializer_list<const char*> answers = {}) {
+Next choose(ScriptedRun& r, int item, const std::vector<const char*>& answers = {}) {
   r.dev.down(item - 1).enter();
   for (const char* answer : answers)
     r.dev.line(answer);
@@ -23,7 +24,7 @@ Next choose(ScriptedRun& r, int item, std::initializer_list<const char*> answers
   return dispatchChoice(r.program);
 }
 
-constexpr std::initializer_list<const char*> JOHN_SMITH_1930_1992 = {"Smith", "John", "1930", "1992"};
+const std::vector<const char*> JOHN_SMITH_1930_1992 = {"Smith", "John", "1930", "1992"};
 
 std::string formatYear(float year) {
   return screen::formatNumber(year);
@@ -309,6 +310,35 @@ TEST(CurrentYearEntry, TheTablesFollowTheRateTheScreenShows) {
   ASSERT_TRUE(r.run([&] { choose(r, 4, {"1996"}); }));
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);  // not asked here; item 5 asks for it
 }
+
+// A current year that the screen shows as 1992 leaves the tables without a rate, whichever entry
+// took it and whether or not a rate was typed with it.
+struct DataYearCase {
+  const char* name;
+  int item;  // 2: the name entry of a fresh earner; 4: the current-year entry after a 5 % earner
+  std::vector<const char*> answers;
+};
+
+class ShownAsTheDataYear : public ::testing::TestWithParam<DataYearCase> {};
+
+TEST_P(ShownAsTheDataYear, LeavesTheTablesWithoutARate) {
+  const DataYearCase& c = GetParam();
+  ScriptedRun r;
+  if (c.item == 4) completeEarner(r);
+  ASSERT_TRUE(r.run([&] { choose(r, c.item, c.answers); }));
+  EXPECT_EQ(r.program.personal.inflationRate, 0.0F);
+  EXPECT_EQ(r.program.tables.ficaCeiling[1993], 56424.0F);  // 59217 at 5 per cent
+  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
+  EXPECT_EQ(r.at(13, 55, 6), " 1992 ");
+  EXPECT_EQ(r.at(14, 57, 10), " 0 percent");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, ShownAsTheDataYear,
+    ::testing::Values(DataYearCase{"item4_whole", 4, {"1992"}}, DataYearCase{"item4_fraction", 4, {"1992.5"}},
+                      DataYearCase{"item4_raised_fraction", 4, {"1991.5"}},
+                      DataYearCase{"name_entry_fraction", 2, {"Smith", "John", "1930", "1992.5", "5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrentYearEntry, AYearBefore1992IsRaisedWithoutAMessage) {
   ScriptedRun r;
