@@ -73,8 +73,8 @@ constexpr std::array<std::string_view, 14> ORDERING_PAGE_4 = {
     "each year with inflation and the fund earns a fixed rate of interest. It",
     "shows the year-by-year cash flow of the plan.",
     "",
-    "ANVELLO PROFESSIONAL EDITION is written for advisers who plan for several",
-    "clients. It adds these five features:",
+    "SPARROWIN, the professional edition of ANVELLO, is written for advisers who",
+    "plan for several clients. It adds these five features:",
     "",
     " - printed cash-flow tables and summaries",
     " - storage of any number of client plans on disk",
@@ -135,11 +135,11 @@ void showOrderingPage5(screen::Ui& ui) {
   ui.writeLine("Every program is sent on diskette by post, with a printed guide. Registered");
   ui.writeLine("users are told of each yearly data update.");
   ui.writeLine();
-  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ....................... $ 20.00");
+  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 20.00");
   ui.writeLine("TOLVANIC, benefit options (registered users only) ............. $ 30.00");
   ui.writeLine();
   ui.writeLine("ANVELLO, retirement withdrawal planner ........................ $ 15.00");
-  ui.writeLine("ANVELLO PROFESSIONAL EDITION .................................. $ 45.00");
+  ui.writeLine("SPARROWIN, professional edition of ANVELLO .................... $ 45.00");
   ui.writeLine();
   ui.writeLine("Yearly data update of any registered program .................. $ 10.00");
   ui.writeLine("Please add $ 3.00 to each order for postage and packing.");
