@@ -21,13 +21,6 @@ constexpr float FIRST_BAND_WEIGHT = 0.9F;
 constexpr float SECOND_BAND_WEIGHT = 0.32F;
 constexpr float THIRD_BAND_WEIGHT = 0.15F;
 
-bool inAcceptedRange(const PersonalData& personal) noexcept {
-  return personal.birthYear >= static_cast<float>(MIN_BIRTH_YEAR) &&
-         personal.birthYear <= static_cast<float>(MAX_BIRTH_YEAR) &&
-         personal.currentYear >= static_cast<float>(DATA_YEAR) &&
-         personal.currentYear <= static_cast<float>(MAX_CURRENT_YEAR);
-}
-
 // The wages as counted: capped at the year's ceiling, nothing from year Z on, indexed.
 YearSeries indexedWages(const WageTable& wages, const BenefitTables& tables,
                         int firstYearAfterRetirement) noexcept {
@@ -42,6 +35,13 @@ YearSeries indexedWages(const WageTable& wages, const BenefitTables& tables,
 }
 
 }  // namespace
+
+bool yearsInAcceptedRange(const PersonalData& personal) noexcept {
+  return personal.birthYear >= static_cast<float>(MIN_BIRTH_YEAR) &&
+         personal.birthYear <= static_cast<float>(MAX_BIRTH_YEAR) &&
+         personal.currentYear >= static_cast<float>(DATA_YEAR) &&
+         personal.currentYear <= static_cast<float>(MAX_CURRENT_YEAR);
+}
 
 BestYears selectBestYears(const YearSeries& indexedWages, float passes) noexcept {
   YearSeries scratch = indexedWages;
@@ -82,7 +82,7 @@ float primaryInsuranceAmount(float aime, float firstBend, float bandWidth) noexc
 
 std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, const WageTable& wages,
                                                  BenefitTables& tables) noexcept {
-  if (!inAcceptedRange(personal)) return std::nullopt;
+  if (!yearsInAcceptedRange(personal)) return std::nullopt;
   const long double b = personal.birthYear;
   const long double c = personal.currentYear;
   BenefitComputation out;

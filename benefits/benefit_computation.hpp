@@ -19,6 +19,10 @@ struct BenefitComputation {
   float colaProduct = 0.0F;  // the cost-of-living factor applied to the PIA
 };
 
+// The years a calculation accepts: a birth year MIN_BIRTH_YEAR..MAX_BIRTH_YEAR and a current year
+// DATA_YEAR..MAX_CURRENT_YEAR.
+bool yearsInAcceptedRange(const PersonalData& personal) noexcept;
+
 // The best-years step: `passes` passes over 1951-2050, each taking the largest remaining amount
 // (the earliest year winning a tie) and leaving 0 in its place, so a negative amount is never
 // taken. The sum is stored after each addition.
@@ -36,9 +40,8 @@ float primaryInsuranceAmount(float aime, float firstBendPoint, float secondBandW
 // Caps, indexes and averages the wages, applies the bend points and the cost-of-living factors.
 // First rebuilds the bend points into `tables` (the other series must already be built for the
 // earner by buildBenefitTables); never changes `wages`. Returns nothing (and changes nothing)
-// when birthYear lies outside MIN_BIRTH_YEAR..MAX_BIRTH_YEAR or currentYear outside
-// DATA_YEAR..MAX_CURRENT_YEAR; the caller shows its out-of-range message then. The name is the
-// caller's to check.
+// when the years are not yearsInAcceptedRange; the caller shows its out-of-range message then.
+// The name is the caller's to check.
 std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, const WageTable& wages,
                                                  BenefitTables& tables) noexcept;
 

@@ -40,10 +40,7 @@ bool personalDataComplete(const PersonalData& personal) noexcept {
 }
 
 bool personalDataInRange(const PersonalData& personal) noexcept {
-  return !personal.fullName.empty() && personal.birthYear >= static_cast<float>(MIN_BIRTH_YEAR) &&
-         personal.birthYear <= static_cast<float>(MAX_BIRTH_YEAR) &&
-         personal.currentYear >= FIRST_CURRENT_YEAR &&
-         personal.currentYear <= static_cast<float>(MAX_CURRENT_YEAR);
+  return !personal.fullName.empty() && yearsInAcceptedRange(personal);
 }
 
 void showPersonalDataMenu(Program& program) {

@@ -1,11 +1,5 @@
 // PRINT Report: the 42-line report of the last calculation and the wage table, written where a
 // printer can be fed from: a text file beside the wage file, with the CR LF line ends a printer took.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,7 +11,6 @@ namespace {
 
 using screen::formatNumber;
 
-constexpr std::string_view WAGE_SUFFIX = ".WAG";
 constexpr std::string_view REPORT_SUFFIX = ".PRN";
 
 // A printer line with the carriage's advance rule: a column already passed ends the line and the
@@ -53,49 +46,11 @@ std::string number(float x) {
   return formatNumber(x);
 }
 
-std::string systemReason(int error) {
-  return std::strerror(error);
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Writes `bytes` to a new file beside `name` and renames it over `name`, so an older report is
-// either kept whole or replaced whole. Returns the reason on failure, empty on success.
-std::string replaceFile(const std::string& name, std::string_view bytes) {
-  const std::string temporary = "." + name + "." + std::to_string(::getpid()) + ".tmp";
-  ::unlink(temporary.c_str());  // a leftover of an interrupted run
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return systemReason(errno);
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && std::rename(temporary.c_str(), name.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (ok) return {};
-  ::unlink(temporary.c_str());
-  return systemReason(error);
-}
-
 }  // namespace
 
 std::string reportFileName(std::string_view wageFileName) {
-  if (wageFileName.size() > WAGE_SUFFIX.size() && wageFileName.ends_with(WAGE_SUFFIX)) {
-    std::string name(wageFileName.substr(0, wageFileName.size() - WAGE_SUFFIX.size()));
+  if (wageFileName.size() > WAGE_FILE_EXTENSION.size() && wageFileName.ends_with(WAGE_FILE_EXTENSION)) {
+    std::string name(wageFileName.substr(0, wageFileName.size() - WAGE_FILE_EXTENSION.size()));
     return name + std::string(REPORT_SUFFIX);
   }
   return "REPORT.PRN";

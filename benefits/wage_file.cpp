@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,6 +76,36 @@ std::string systemReason(int error) {
   return std::strerror(error);
 }
 
+// Writes everything, retrying after interruptions; false with errno set on failure.
+bool writeAll(int fd, std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The permissions of a new file: those of the file it replaces, or what the umask leaves of 0666.
+mode_t modeForNewFile(const std::string& fileName) noexcept {
+  struct stat old {};
+  if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+void syncDirectory(const std::filesystem::path& directory) noexcept {
+  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // the rename is done either way; this only makes it durable sooner
+  ::close(fd);
+}
+
 struct ReadBytes {
   bool ok = false;
   bool truncated = false;  // the file is longer than the part read
@@ -117,36 +148,6 @@ ReadBytes readFileBytes(const std::string& fileName) {
   ::close(fd);
   out.ok = true;
   return out;
-}
-
-// Writes everything, retrying after interruptions; false with errno set on failure.
-bool writeAll(int fd, std::string_view bytes) noexcept {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// The permissions of a new file: those of the file it replaces, or what the umask leaves of 0666.
-mode_t modeForNewFile(const std::string& fileName) noexcept {
-  struct stat old {};
-  if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-void syncDirectory(const std::filesystem::path& directory) noexcept {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // the rename is done either way; this only makes it durable sooner
-  ::close(fd);
 }
 
 WageFileResult failure(std::string text) {
@@ -252,29 +253,25 @@ WageFileResult loadWageFile(const std::string& fileName, WageTable& wages) {
   return {};
 }
 
-WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages, const SaveFault& fault) {
-  if (fileName.empty()) return failure("No wage file name yet: enter your name in PERSONAL DATA first.");
+std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   const std::filesystem::path target(fileName);
   const std::filesystem::path directory = target.parent_path();
-  const std::string base = target.filename().string();
-  std::string temporary = (directory / ("." + base + ".XXXXXX")).string();
-  const std::string failed = "Could not save " + fileName + ": ";
+  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
 
   const mode_t mode = modeForNewFile(fileName);
   const int fd =
       injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1) : ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return failure(failed + systemReason(errno));
+  if (fd < 0) return systemReason(errno);
 
   const auto abandon = [&](int error) {
     ::close(fd);
     ::unlink(temporary.c_str());
-    return failure(failed + systemReason(error));
+    return systemReason(error);
   };
   if (::fchmod(fd, mode) != 0) return abandon(errno);
-  const std::string bytes = formatWageFile(wages);
   if (injected(SaveStep::Write)) {  // as a full disk would: part of the data is written
-    writeAll(fd, std::string_view(bytes).substr(0, bytes.size() / 2));
+    writeAll(fd, bytes.substr(0, bytes.size() / 2));
     return abandon(ENOSPC);
   }
   if (!writeAll(fd, bytes)) return abandon(errno);
@@ -283,16 +280,23 @@ WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
-    return failure(failed + systemReason(error));
+    return systemReason(error);
   }
-  const int renameError = injected(SaveStep::Rename)                           ? EIO
-                          : ::rename(temporary.c_str(), fileName.c_str()) != 0 ? errno
-                                                                               : 0;
+  const int renameError = injected(SaveStep::Rename)                              ? EIO
+                          : std::rename(temporary.c_str(), fileName.c_str()) != 0 ? errno
+                                                                                  : 0;
   if (renameError != 0) {
     ::unlink(temporary.c_str());
-    return failure(failed + systemReason(renameError));
+    return systemReason(renameError);
   }
   syncDirectory(directory);
+  return {};
+}
+
+WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages, const SaveFault& fault) {
+  if (fileName.empty()) return failure("No wage file name yet: enter your name in PERSONAL DATA first.");
+  const std::string reason = replaceFile(fileName, formatWageFile(wages), fault);
+  if (!reason.empty()) return failure("Could not save " + fileName + ": " + reason);
   return {};
 }
 

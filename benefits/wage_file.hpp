@@ -30,15 +30,22 @@ bool wageFileExists(const std::string& fileName) noexcept;
 // left exactly as it was and the error names the file and the first bad line.
 WageFileResult loadWageFile(const std::string& fileName, WageTable& wages);
 
-// The steps of a save, so that a test can make one of them fail on purpose.
+// Replacing a file whole, for the wage file and the report alike: the new bytes go to a temporary
+// file in the same directory, flushed and synced, which is then renamed over the old file. A reader
+// (or a program stopped half-way) sees the old file or the new one, never a part of either.
+//
+// The steps of a replacement, so that a test can make one of them fail on purpose.
 enum class SaveStep { CreateTemporary, Write, Sync, Rename };
 // Returns true to make the given step fail as if the system had refused it.
 using SaveFault = std::function<bool(SaveStep)>;
+// Writes `bytes` to `fileName` as described above; the new file keeps the permissions of the one
+// it replaces. Returns the reason of a failure in the system's words, empty on success; a failure
+// leaves the old file as it was and no temporary file behind.
+std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
 
-// Writes all 101 years to the named file: to a temporary file in the same directory first, flushed
-// and synced, then renamed over the old file. A failure leaves the old file as it was, removes the
-// temporary file and returns an error naming the file and the reason. An empty file name writes
-// nothing and asks for a name to be entered in PERSONAL DATA first.
+// Writes all 101 years to the named file, replacing it whole (replaceFile): a failure leaves the
+// old file as it was and returns an error naming the file and the reason. An empty file name
+// writes nothing and asks for a name to be entered in PERSONAL DATA first.
 WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages, const SaveFault& fault = {});
 
 // The file's bytes for a table: 101 lines in the number form without its blanks, each ended by CR LF.
