@@ -30,7 +30,7 @@ if [ -x "$build/benefits" ]; then
   (cd "$work" && "$cost" "$build/benefits" xterm-256color "Produced by" \
     - n "MAIN MENU" \
     "MAIN MENU bar move down" "$down" - \
-    "MAIN MENU bar move up" "$up" -)
+    "MAIN MENU bar move up" "$up" -) || echo "benefits: not measured"
   echo
 fi
 if [ -x "$build/annuity" ]; then
@@ -43,7 +43,7 @@ if [ -x "$build/annuity" ]; then
     "MAIN MENU bar move down" "$down" - \
     "MAIN MENU bar move up" "$up" - \
     - "$down" - \
-    "CALCULATE of the sample data" $'\r' "Press any key")
+    "CALCULATE of the sample data" $'\r' "Press any key") || echo "annuity: not measured"
   echo
 fi
 
