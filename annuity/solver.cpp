@@ -118,6 +118,10 @@ float projectBalance(const AnnuityData& data, float trial) noexcept {
   const auto lastAge = static_cast<float>(Wide{data.lifeExpectancyAge} - 1);
   for (float age = data.retirementAge; age <= lastAge;) {
     const YearEnd year = advanceYear(data, balance, withdrawal);
+    // A year depends only on the balance and the withdrawal it starts with: once a year leaves both
+    // as they were (rates so small that they round away), every later year does the same, and a
+    // pass over millions of such years ends here instead of after seconds.
+    if (year.balance == balance && year.nextWithdrawal == withdrawal) break;
     balance = year.balance;
     withdrawal = year.nextWithdrawal;
     if (!std::isfinite(balance)) break;

@@ -33,7 +33,7 @@ struct YearEnd {
 // The balance at the end of the last simulated year (ages retirementAge, +1, ... while at most
 // lifeExpectancyAge - 1) for a first-year monthly withdrawal `trial`. Stops early once the balance is
 // no longer a finite number or the age counter no longer advances, since nothing after that can
-// bring a usable figure back.
+// bring a usable figure back, and once a year changes nothing, since the later years cannot either.
 [[nodiscard]] float projectBalance(const AnnuityData& data, float trial) noexcept;
 
 // Why a data set cannot be searched.
