@@ -1,6 +1,7 @@
 // The farewell screen: the only normal way out of the program.
 #include <string>
 
+#include "benefits/maker_address.hpp"
 #include "benefits/program.hpp"
 #include "screen/number_format.hpp"
 
@@ -12,8 +13,9 @@ Next exitProgram(screen::Ui& ui) {
   ui.writeLine("Thank you for using the QUIRVALE.");
   ui.writeLine();
   ui.writeLine("                             Tollimere");
-  ui.writeLine("                          Post Office Box 0000");
-  ui.writeLine("                          Example Town, Nowhere 00000");
+  const std::string indent(26, ' ');
+  ui.writeLine(indent + std::string(MAKER_STREET));
+  ui.writeLine(indent + std::string(MAKER_TOWN));
   ui.writeLine();
   ui.writeLine();
   ui.writeLine("            Copyright" + screen::formatNumber(static_cast<float>(DATA_YEAR)) +

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/maker_address.hpp"
 #include "benefits/program.hpp"
 #include "screen/number_format.hpp"
 
@@ -73,14 +74,14 @@ constexpr std::array<std::string_view, 14> ORDERING_PAGE_4 = {
     "each year with inflation and the fund earns a fixed rate of interest. It",
     "shows the year-by-year cash flow of the plan.",
     "",
-    "SPARROWIN, the professional edition of ANVELLO, is written for advisers who",
-    "plan for several clients. It adds these five features:",
+    "SPARROWIN, the full retirement planner from which ANVELLO is taken, is sold",
+    "on registration only. It adds these five features to ANVELLO:",
     "",
-    " - printed cash-flow tables and summaries",
-    " - storage of any number of client plans on disk",
-    " - savings years before retirement as part of the same plan",
-    " - a lump-sum estate goal at the life-expectancy age",
-    " - interest and inflation rates that change from year to year",
+    " - projections of your savings and investments up to the retirement age",
+    " - a retirement budget with your pension and Social Security income",
+    " - printed cash flow tables and summaries",
+    " - data files that keep your plans from one session to the next",
+    " - several savings accounts, each with its own interest rate",
 };
 
 constexpr std::string_view ADDRESS_INDENT = "                      ";
@@ -132,24 +133,24 @@ void showOrderingPage5(screen::Ui& ui) {
   ui.writeAt(2, 25, "ORDERING INFORMATION - continued");
   ui.locate(3, 1);
   ui.writeLine();
-  ui.writeLine("Every program is sent on diskette by post, with a printed guide. Registered");
-  ui.writeLine("users are told of each yearly data update.");
+  ui.writeLine("Every registered program is sent on diskette by post, with a printed guide.");
+  ui.writeLine("Registered users are told of each yearly data update.");
   ui.writeLine();
-  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 20.00");
-  ui.writeLine("TOLVANIC, benefit options (registered users only) ............. $ 30.00");
+  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00");
+  ui.writeLine("TOLVANIC, benefit options (registered users only) ............. $ 29.00");
   ui.writeLine();
-  ui.writeLine("ANVELLO, retirement withdrawal planner ........................ $ 15.00");
-  ui.writeLine("SPARROWIN, professional edition of ANVELLO .................... $ 45.00");
+  ui.writeLine("ANVELLO, withdrawal calculator (shareware) ............ cost of copying");
+  ui.writeLine("SPARROWIN, the full retirement planner ........................ $ 49.00");
   ui.writeLine();
   ui.writeLine("Yearly data update of any registered program .................. $ 10.00");
-  ui.writeLine("Please add $ 3.00 to each order for postage and packing.");
+  ui.writeLine("All prices include postage; please name the size of diskette you need.");
   ui.writeLine();
   ui.writeLine("Send your order, with a cheque or money order, to the address below; please");
   ui.writeLine("print your name and address clearly.");
   ui.writeLine();
-  ui.writeLine(std::string(ADDRESS_INDENT) + "Tollimere");
-  ui.writeLine(std::string(ADDRESS_INDENT) + "Post Office Box 0000");
-  ui.writeLine(std::string(ADDRESS_INDENT) + "Example Town, Nowhere 00000");
+  ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK));
+  ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_STREET));
+  ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN));
   waitForContinue(ui);
 }
 
