@@ -257,7 +257,10 @@ std::string replaceFile(const std::string& fileName, std::string_view bytes, con
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   const std::filesystem::path target(fileName);
   const std::filesystem::path directory = target.parent_path();
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden(1, '.');
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string temporary = (directory / hidden).string();
 
   const mode_t mode = modeForNewFile(fileName);
   const int fd =
