@@ -142,17 +142,15 @@ NextScreen showCashFlow(screen::Ui& ui, AnnuityData& data) {
     pressAnyKey(ui);  // more years follow on the next page
   }
 
-  int pauseRow = 23;
   if (replay.balance < STALE_BALANCE_LIMIT) {
-    // Placed rather than ended with line ends: below a full page they would scroll the table, and
-    // the pause line moves down instead of covering them.
-    ui.writeAt(lastRow + 1, 1,
-               "If the balance is significantly less than zero you have probably re-entered ");
-    ui.writeAt(lastRow + 2, 1,
-               "data since your last calculation.  Go back and Calculate; then redo CASH FLOW.");
-    pauseRow = std::max(pauseRow, lastRow + 3);
+    // Two lines from the row below the last one written. Below a full half they reach row 24 and
+    // scroll the screen, and the pause line on row 23 then covers the start of the second: the
+    // layout of the original, kept as it was.
+    ui.locate(lastRow + 1, 1);
+    ui.writeLine("If the balance is significantly less than zero you have probably re-entered ");
+    ui.writeLine("data since your last calculation.  Go back and Calculate; then redo CASH FLOW.");
   }
-  ui.writeAt(pauseRow, 1, "Press any key to continue");
+  ui.writeAt(23, 1, "Press any key to continue");
   (void)ui.waitForKey();
   return NextScreen::MainMenu;
 }

@@ -129,22 +129,32 @@ TEST(CashFlow, FractionalRetirementAgeCountsWholeAgesAndWarns) {
   EXPECT_EQ(run.row(23), "Press any key to continue");
 }
 
-TEST(CashFlow, WarningAfterAFullHalfMovesThePauseLineDown) {
-  struct Case {
-    float lifeExpectancy;
-    int lastRow;  // last table row written
-  };
-  // A first trial that holds only after the fund's data changed: a stale withdrawal far too high.
-  for (const Case c : {Case{80, 21}, Case{96, 22}}) {
+TEST(CashFlow, WarningBelowAFullHalfMeetsThePauseLine) {
+  // A stale withdrawal far too high; the warning follows the last row written, with line ends.
+  const std::string covered = "Press any key to continue" + WARNING_2.substr(25);
+  {
+    // 15 years: the left half ends on row 21, the warning takes rows 22 and 23, and the pause line
+    // on row 23 covers the start of its second line.
     ScreenRun run;
-    AnnuityData data = calculated(sampleData(500000, 9, 5, 65, c.lifeExpectancy));
+    AnnuityData data = calculated(sampleData(500000, 9, 5, 65, 80));
     data.monthlyWithdrawal *= 2;
     run.keys.enter();
     (void)showCashFlow(run.ui, data);
-    EXPECT_EQ(run.row(c.lastRow + 1), WARNING_1) << c.lifeExpectancy;
-    EXPECT_EQ(run.row(c.lastRow + 2), WARNING_2) << c.lifeExpectancy;
-    EXPECT_EQ(run.row(c.lastRow + 3), "Press any key to continue") << c.lifeExpectancy;
-    EXPECT_EQ(run.row(1), "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT") << "no scroll";
+    EXPECT_EQ(run.row(22), WARNING_1);
+    EXPECT_EQ(run.row(23), covered);
+    EXPECT_EQ(run.row(1), "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT");
+  }
+  {
+    // 31 years: the right half ends on row 22; the second warning line is ended on row 24 and
+    // scrolls the screen up one row before the pause line is written.
+    ScreenRun run;
+    AnnuityData data = calculated(sampleData(500000, 9, 5, 65, 96));
+    data.monthlyWithdrawal *= 2;
+    run.keys.enter();
+    (void)showCashFlow(run.ui, data);
+    EXPECT_EQ(run.row(22), WARNING_1);
+    EXPECT_EQ(run.row(23), covered);
+    EXPECT_EQ(run.row(1), "                 Initial Retirement Balance =  500000");
   }
 }
 
