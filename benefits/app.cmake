@@ -5,14 +5,17 @@ if(TARGET benefits_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/calculate.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dispatch.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/exit_screen.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/information_pages.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/initial_wage_entry.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/instructions.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/main_menu.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ordering_pages.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/personal_data_screen.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/program_logic.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/report.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/result_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/screen_helpers.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/title_screen.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/wage_entry.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/wage_change.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/wage_files.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/wage_menu.cpp
   )

@@ -3,6 +3,7 @@
 // action returns the menu to show next; the loop in dispatch.cpp is the only caller of the menus.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ enum class Next { MainMenu, PersonalDataMenu, WageMenu, End };
 inline constexpr std::string_view MAIN_MENU_TITLE = "          MAIN MENU";
 inline constexpr std::string_view PERSONAL_DATA_TITLE = "           PERSONAL DATA";
 inline constexpr std::string_view WAGE_MENU_TITLE = "          WAGE MENU";
+
+// The years the wage screens show, enter and change (1950 is only loaded and saved).
+inline constexpr int FIRST_WAGE_ENTRY_YEAR = 1951;
+inline constexpr int LAST_WAGE_ENTRY_YEAR = LAST_TABLE_YEAR;
 
 // Everything the program knows during one run. The numbers follow the records' rule: stored as
 // float, each formula evaluated in long double and rounded once when stored.
@@ -91,6 +96,12 @@ std::string writeReportFile(const std::string& name, const std::vector<std::stri
 // Upper-cases the letters a to z only, as the answers are compared.
 std::string upperCased(std::string_view text);
 char upperKey(screen::Key key) noexcept;
+// The yes of the wage dialogues: "Y" or "YES" once upper-cased.
+bool isYes(std::string_view answer);
+// "Press any key to continue" at (23, 1), then one key, as every fixed page ends.
+void pressAnyKeyToContinue(screen::Ui& ui);
+// The lines one per row from column 1 of `firstRow` on (an empty line leaves its row blank).
+void writePageLines(screen::Ui& ui, int firstRow, std::span<const std::string_view> lines);
 // One reverse line at row 10 of a cleared screen for 3 seconds.
 void showProblem(screen::Ui& ui, std::string_view problem);
 void setMenu(screen::MenuDefinition& menu, std::string_view title, int leftColumn, int topRow,

@@ -26,8 +26,7 @@ Next showBenefitResult(Program& program) {
   if (result.monthlyBenefit == 0.0F) {
     ui.reverse();
     ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
-    ui.writeAt(23, 1, "Press any key to continue");
-    ui.waitForKey();
+    pressAnyKeyToContinue(ui);
     ui.normal();
     return Next::WageMenu;
   }
@@ -38,8 +37,7 @@ Next showBenefitResult(Program& program) {
   ui.writeLine();
   ui.writeLine("If you would like to calculate these adjustments you should obtain the companion");
   ui.writeLine("program, TOLVANIC, see ORDERING.");
-  ui.writeAt(23, 1, "Press any key to continue");
-  ui.waitForKey();
+  pressAnyKeyToContinue(ui);
   return Next::MainMenu;
 }
 

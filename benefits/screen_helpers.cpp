@@ -16,6 +16,22 @@ char upperKey(screen::Key key) noexcept {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+bool isYes(std::string_view answer) {
+  const std::string upper = upperCased(answer);
+  return upper == "Y" || upper == "YES";
+}
+
+void pressAnyKeyToContinue(screen::Ui& ui) {
+  ui.writeAt(23, 1, "Press any key to continue");
+  ui.waitForKey();
+}
+
+void writePageLines(screen::Ui& ui, int firstRow, std::span<const std::string_view> lines) {
+  ui.locate(firstRow, 1);
+  for (std::string_view line : lines)
+    ui.writeLine(line);
+}
+
 void showProblem(screen::Ui& ui, std::string_view problem) {
   ui.normal();
   ui.clear();

@@ -1,6 +1,5 @@
-// PROGRAM LOGIC and ORDERING: fixed pages, each ended by one key.
+// ORDERING: the page on how current the built-in data are, then the four catalogue pages.
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,50 +11,6 @@ namespace benefits {
 namespace {
 
 using screen::formatNumber;
-
-constexpr std::array<std::string_view, 19> LOGIC_PAGE_1 = {
-    "",
-    "The program follows the calculational logic reported by the Social Security",
-    "Administration in the Code of Federal Regulations, 20 CFR Part 404.",
-    "",
-    "In general, this method lists your annual wages that were subjected to FICA",
-    "taxes, applies the FICA ceiling if applicable, converts them to current",
-    "(inflated) dollar values by use of Index Factors, rejects the 5 lowest years,",
-    "and determines from these an AVERAGE INDEXED MONTHLY EARNINGS (AIME).",
-    "",
-    "The AIME value is then broken into three components, set by Bend Points which",
-    "are increased each year by a ratio of the National Average Wages Level.",
-    "Each of these components is multiplied by 90%, 32%, or 15%, respectively, and",
-    "added to give the PRIMARY INSURANCE AMOUNT, PIA.  This PIA is then increased",
-    "for all cost of living increases since you became age 62.  (Note that the NORMAL",
-    "retirement age is 65, but will gradually increase to 67 for workers who reach 65",
-    "after the year 2002.)",
-    "",
-    "The PIA is the MONTHLY BENEFIT PAYMENT to the primary insured party, ie/ the",
-    "wage earner on whose earnings the calculation is based.",
-};
-
-constexpr std::array<std::string_view, 19> LOGIC_PAGE_2 = {
-    "",
-    "It is important to note that this PIA is often NOT the total monthly benefit",
-    "payment for it may be modified by any of the following factors:",
-    "",
-    "- An alternate PIA is similarly calculated, using a lower first percentage value",
-    "if the insured party has a pension based on earnings not subject to FICA taxes.",
-    "",
-    "- This PIA is increased by subsequent cost of living increases, decreased for",
-    "early retirement, increased for delayed retirement, and decreased for post-",
-    "retirement earnings in excess of the maximum earnings test allowed. ",
-    "",
-    "- Additional payments will be made to your qualifying dependants.  The amount",
-    "of these payments will be related to your PIA, early retirement, etc.",
-    "",
-    "Note that this program does NOT calculate these OPTIONS to your monthly benefit",
-    "payment.",
-    "",
-    "If you wish to calculate these OPTIONS, refer to the ORDERING section and the",
-    "TOLVANIC program (requires registration.)",
-};
 
 // The catalogue pages. Their wording is the house's own; the rows that carry the data year are
 // built where the page is shown.
@@ -86,17 +41,6 @@ constexpr std::array<std::string_view, 14> ORDERING_PAGE_4 = {
 
 constexpr std::string_view ADDRESS_INDENT = "                      ";
 
-void waitForContinue(screen::Ui& ui) {
-  ui.writeAt(23, 1, "Press any key to continue");
-  ui.waitForKey();
-}
-
-void writeLines(screen::Ui& ui, int firstRow, std::span<const std::string_view> lines) {
-  ui.locate(firstRow, 1);
-  for (std::string_view line : lines)
-    ui.writeLine(line);
-}
-
 std::string year(long double value) {
   return formatNumber(static_cast<float>(value));
 }
@@ -125,7 +69,7 @@ void showOrderingPage3(screen::Ui& ui) {
   ui.writeLine("Both programs are updated each year with the newly published data, so that");
   ui.writeLine("the benefit figures stay close to the amounts actually paid. See the next");
   ui.writeLine("pages for the other programs of the range and for how to order.");
-  waitForContinue(ui);
+  pressAnyKeyToContinue(ui);
 }
 
 void showOrderingPage5(screen::Ui& ui) {
@@ -151,23 +95,10 @@ void showOrderingPage5(screen::Ui& ui) {
   ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK));
   ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_STREET));
   ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN));
-  waitForContinue(ui);
+  pressAnyKeyToContinue(ui);
 }
 
 }  // namespace
-
-Next showProgramLogic(screen::Ui& ui) {
-  ui.clear();
-  ui.writeAt(2, 30, "PROGRAM LOGIC");
-  writeLines(ui, 3, LOGIC_PAGE_1);
-  waitForContinue(ui);
-
-  ui.clear();
-  ui.writeAt(2, 25, "PROGRAM LOGIC, continued");
-  writeLines(ui, 3, LOGIC_PAGE_2);
-  waitForContinue(ui);
-  return Next::MainMenu;
-}
 
 Next showOrderingUpdates(screen::Ui& ui) {
   ui.clear();
@@ -191,19 +122,19 @@ Next showOrderingUpdates(screen::Ui& ui) {
   ui.writeLine("which will use current year Social Security Administration data.");
   ui.writeLine();
   ui.writeLine("Updated versions of this program will be available at the end of each year.");
-  waitForContinue(ui);
+  pressAnyKeyToContinue(ui);
 
   ui.clear();
   ui.writeAt(8, 25, "ORDERING INFORMATION");
-  writeLines(ui, 9, ORDERING_PAGE_2);
-  waitForContinue(ui);
+  writePageLines(ui, 9, ORDERING_PAGE_2);
+  pressAnyKeyToContinue(ui);
 
   showOrderingPage3(ui);
 
   ui.clear();
   ui.writeAt(5, 25, "ORDERING INFORMATION - continued");
-  writeLines(ui, 6, ORDERING_PAGE_4);
-  waitForContinue(ui);
+  writePageLines(ui, 6, ORDERING_PAGE_4);
+  pressAnyKeyToContinue(ui);
 
   showOrderingPage5(ui);
   return Next::MainMenu;

@@ -1,5 +1,5 @@
-// The two wage dialogues: the year-by-year initial entry and the change of single years. Both end in
-// a save of the whole table.
+// INITIAL ENTRY of WAGE DATA: the overwrite warning, the instruction page, the year-by-year entry
+// and the review, which saves the table or hands it to the change dialogue.
 #include <array>
 #include <cmath>
 #include <string>
@@ -11,9 +11,6 @@
 
 namespace benefits {
 namespace {
-
-constexpr int FIRST_ENTRY_YEAR = 1951;
-constexpr int LAST_ENTRY_YEAR = 2050;
 
 constexpr std::array<std::string_view, 14> WARNING_LINES = {
     "",
@@ -53,17 +50,12 @@ constexpr std::array<std::string_view, 18> INSTRUCTION_LINES = {
     "data previously entered, by Entering the word",
 };
 
-bool isYes(std::string_view answer) {
-  const std::string upper = upperCased(answer);
-  return upper == "Y" || upper == "YES";
-}
-
 // The warning, the instruction page and the answers typed year by year.
 void enterYearByYear(Program& program) {
   screen::Ui& ui = program.ui;
   buildFicaCeilings(program.tables, program.personal);
   ui.locate(24, 1);
-  for (int year = FIRST_ENTRY_YEAR; year <= LAST_ENTRY_YEAR; ++year) {
+  for (int year = FIRST_WAGE_ENTRY_YEAR; year <= LAST_WAGE_ENTRY_YEAR; ++year) {
     const float ceiling = program.tables.ficaCeiling[year];
     ui.write(screen::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
              screen::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
@@ -107,8 +99,7 @@ Next enterInitialWages(Program& program) {
   ui.writeAt(20, 47, "DONE");
   ui.normal();
   ui.writeAt(20, 52, "to display your Wage Table.");
-  ui.writeAt(23, 1, "Press any key to continue");
-  ui.waitForKey();
+  pressAnyKeyToContinue(ui);
 
   enterYearByYear(program);
 
@@ -118,29 +109,6 @@ Next enterInitialWages(Program& program) {
   ui.writeLine("     No - Returns you to CHANGE DATA proceedure");
   if (isYes(ui.inputLine(""))) return saveWages(program);
   return changeWages(program);
-}
-
-Next changeWages(Program& program) {
-  screen::Ui& ui = program.ui;
-  for (;;) {
-    ui.normal();
-    drawWageTable(ui, program.wages);
-    ui.writeLine();
-    const float answer = ui.inputNumber("Enter the YEAR to Change, or Press ENTER if No Change  ");
-    if (answer == 0.0F) return saveWages(program);
-    if (answer < static_cast<float>(FIRST_ENTRY_YEAR) || answer > static_cast<float>(LAST_ENTRY_YEAR)) {
-      ui.writeLine("Re-enter 1951 to 2050");
-      continue;
-    }
-    const int year = static_cast<int>(std::nearbyint(answer));  // halves to the even year
-    ui.writeLine();
-    ui.write("(FICA Ceiling  -  " + screen::formatNumber(program.tables.ficaCeiling[year]) + ")          ");
-    program.wages[year] = std::trunc(ui.inputNumber("NEW WAGE  -  "));
-    ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
-    const std::string more = ui.inputLine("ADD OR CHANGE any additional years, (Y/N) - ");
-    ui.normal();
-    if (!isYes(more)) return saveWages(program);
-  }
 }
 
 }  // namespace benefits
