@@ -469,6 +469,11 @@ void CursesDevice::restore(bool keepScreen) {
     }
     const std::string text = plainScreen(*console_, mode_, utf8_, std::max(1, COLS));
     std::fwrite(text.data(), 1, text.size(), stdout);
+    // Text below the cursor went out too: bring the cursor back up to where the program left it.
+    const auto printed = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const int up = printed - (console_->row() - 1);
+    if (up > 0 && hasString("cuu")) putp(tparm(tigetstr("cuu"), up));
+    if (console_->column() > 1 && hasString("cuf")) putp(tparm(tigetstr("cuf"), console_->column() - 1));
     std::fflush(stdout);
   }
   delscreen(curses_->screen);

@@ -80,6 +80,9 @@ std::string plainScreen(const Console& console, ColourMode mode, bool utf8, int 
       }
     }
   }
+  // The rows above the cursor always go out, empty ones too, so that the shell goes on where the
+  // program's cursor was (an exit screen ends with an empty line that must not be lost).
+  lastRow = std::max(lastRow, std::clamp(console.row() - 1, 0, ROWS));
   std::string out;
   for (int r = 1; r <= lastRow; ++r) {
     bool styled = false;
