@@ -49,6 +49,23 @@ void BM_projectBalance(benchmark::State& state) {
 }
 BENCHMARK(BM_projectBalance);
 
+// A pass over nearly the longest period the ages allow, on rates so small that every year leaves
+// the fund as it was: the pass ends after the first such year instead of running millions.
+void BM_projectBalanceUnchangingYears(benchmark::State& state) {
+  annuity::AnnuityData data;
+  data.initialBalance = 1000;
+  data.interestPercent = 1e-9F;
+  data.inflationPercent = 1e-10F;
+  data.retirementAge = 1;
+  data.lifeExpectancyAge = 16777215;
+  float trial = 1e-9F;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(trial);
+    benchmark::DoNotOptimize(annuity::projectBalance(data, trial));
+  }
+}
+BENCHMARK(BM_projectBalanceUnchangingYears);
+
 }  // namespace
 
 BENCHMARK_MAIN();
