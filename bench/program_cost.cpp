@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+#include "pty_program.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -105,24 +107,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: program_cost PROGRAM TERM FIRST_TEXT [LABEL KEYS UNTIL]...\n");
     return 2;
   }
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
   int master = -1;
   const Clock::time_point started = Clock::now();
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
-  if (pid < 0) {
-    std::perror("forkpty");
-    return 1;
-  }
-  if (pid == 0) {
-    setenv("TERM", argv[2], 1);
-    setenv("LANG", "C.UTF-8", 1);
-    unsetenv("LC_ALL");
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
-    std::perror("exec");
-    _exit(127);
-  }
+  const pid_t pid = startOnPty(argv[1], argv[2], master);
+  if (pid < 0) return 1;
   Pane pane(master);
   const auto fail = [&](const char* what, const std::string& text) {
     std::fprintf(stderr, "program_cost: %s: \"%s\" never came\n", what, text.c_str());

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "pty_program.hpp"
+
 namespace {
 
 // Reads what the program writes until it has been quiet for `quiet`; returns the bytes.
@@ -61,23 +63,9 @@ int main(int argc, char** argv) {
   }
   const int seconds = argc >= 4 ? std::atoi(argv[3]) : 3;
   const std::string keys = argc == 5 ? argv[4] : "";
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
   int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
-  if (pid < 0) {
-    std::perror("forkpty");
-    return 1;
-  }
-  if (pid == 0) {
-    setenv("TERM", argv[2], 1);
-    setenv("LANG", "C.UTF-8", 1);
-    unsetenv("LC_ALL");
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
-    std::perror("exec");
-    _exit(127);
-  }
+  const pid_t pid = startOnPty(argv[1], argv[2], master);
+  if (pid < 0) return 1;
   using std::chrono::milliseconds;
   std::string first = drain(master, milliseconds(300), milliseconds(5000));
   for (const char key : keys) {
