@@ -4,4 +4,5 @@
 #include "benefits/benefit_computation.hpp"
 #include "benefits/records.hpp"
 #include "benefits/statutory_tables.hpp"
+#include "benefits/wage_backup.hpp"
 #include "benefits/wage_file.hpp"

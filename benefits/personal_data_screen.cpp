@@ -22,6 +22,19 @@ void showBirthYearRefusal(screen::Ui& ui, bool inReverse) {
   ui.normal();
 }
 
+void showRateRefusal(screen::Ui& ui, float keptRate) {
+  ui.normal();
+  ui.clear();
+  ui.reverse();
+  ui.writeAt(10, 1, "The inflation rate must be greater than -100 percent.");
+  ui.writeAt(11, 1,
+             "The rate stays at" +
+                 screen::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
+                 "percent.");
+  ui.normal();
+  ui.pauseSeconds(3);
+}
+
 void raiseCurrentYear(PersonalData& personal) noexcept {
   if (personal.currentYear < FIRST_CURRENT_YEAR) personal.currentYear = FIRST_CURRENT_YEAR;
 }
@@ -69,16 +82,22 @@ void showPersonalDataMenu(Program& program) {
   screen::runMenu(ui, program.menu);
 }
 
-void askInflationRate(Program& program) {
+bool askInflationRate(Program& program) {
   PersonalData& personal = program.personal;
-  if (personal.currentYear <= FIRST_CURRENT_YEAR) return;
+  if (personal.currentYear <= FIRST_CURRENT_YEAR) return true;
   screen::Ui& ui = program.ui;
   ui.writeLine("This program includes inflation factors for all years up through" +
                screen::formatNumber(FIRST_CURRENT_YEAR));
   const float answer =
       ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
+  // Prices cannot fall by all they are worth or more: the factors would reach zero or turn negative.
+  if (answer <= -100.0F) {
+    showRateRefusal(ui, personal.inflationRate);
+    return false;
+  }
   // A negative rate is taken as typed, in per cent like a positive one; the screen shows its sign.
   personal.inflationRate = static_cast<float>(static_cast<long double>(answer) / 100.0L);
+  return true;
 }
 
 Next enterPersonalData(Program& program) {

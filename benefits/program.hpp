@@ -3,6 +3,7 @@
 // action returns the menu to show next; the loop in dispatch.cpp is the only caller of the menus.
 
 #include <initializer_list>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct Program {
   WageTable wages;
   BenefitTables tables;
   BenefitResult result;
+  // The wage files this run has loaded or saved, by their names on the screen. Any other file holds
+  // values the user has not seen here: before a save replaces one, a copy of it is kept.
+  std::set<std::string> wageFilesOfThisRun;
 };
 
 enum class InstructionsVariant { StartUp, Menu };
@@ -65,7 +69,9 @@ Next enterPersonalData(Program& program);
 Next enterBirthYear(Program& program);
 Next enterCurrentYear(Program& program);
 Next enterInflationRate(Program& program);
-void askInflationRate(Program& program);
+// Asks the rate when the current year lies after the data year. A rate of -100 per cent or below
+// is refused with a notice and the stored rate stays; returns false then.
+bool askInflationRate(Program& program);
 // The ranges a calculation accepts: a name, a birth year 1918-1980, a current year 1992-2050.
 bool personalDataInRange(const PersonalData& personal) noexcept;
 
@@ -75,7 +81,9 @@ void drawWageTable(screen::Ui& ui, const WageTable& wages);
 Next showWageTable(Program& program);
 Next enterInitialWages(Program& program);
 Next changeWages(Program& program);
-// Saves the whole table; a failure is shown for 3 seconds. Always leads to the WAGE MENU.
+// Saves the whole table, keeping a backup first of a file this run has neither loaded nor saved
+// (the notice then waits for a key); a failure is shown for 3 seconds with what became of the data.
+// Always leads to the WAGE MENU.
 Next saveWages(Program& program);
 // Replaces the table with the wage file's; returns the problem, empty when the load succeeded.
 std::string loadWages(Program& program);
@@ -102,8 +110,12 @@ bool isYes(std::string_view answer);
 void pressAnyKeyToContinue(screen::Ui& ui);
 // The lines one per row from column 1 of `firstRow` on (an empty line leaves its row blank).
 void writePageLines(screen::Ui& ui, int firstRow, std::span<const std::string_view> lines);
-// One reverse line at row 10 of a cleared screen for 3 seconds.
+// The longest text that fits `width` columns: a longer one is cut at the last blank that leaves
+// room for "...", so that no word is split (a single word longer than that is cut and marked).
+std::string fitted(std::string_view text, std::size_t width = static_cast<std::size_t>(screen::COLUMNS));
+// Reverse lines from row 10 of a cleared screen, each fitted to the row, for 3 seconds.
 void showProblem(screen::Ui& ui, std::string_view problem);
+void showProblem(screen::Ui& ui, std::span<const std::string> lines);
 void setMenu(screen::MenuDefinition& menu, std::string_view title, int leftColumn, int topRow,
              std::initializer_list<std::string_view> items);
 

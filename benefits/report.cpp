@@ -129,8 +129,11 @@ Next printBenefitReport(Program& program) {
     ui.writeAt(15, 20, "Report written to " + name);
     ui.pauseSeconds(2);
   } else {
+    // The reason on a row of its own, so that neither line runs past the screen's edge.
+    constexpr std::size_t ROOM = 80 - 19;
     ui.reverse();
-    ui.writeAt(15, 20, "The report could not be written to " + name + ": " + problem);
+    ui.writeAt(15, 20, fitted("The report could not be written to " + name + ":", ROOM));
+    ui.writeAt(16, 20, fitted(problem, ROOM));
     ui.normal();
     ui.pauseSeconds(3);
   }

@@ -32,11 +32,30 @@ void writePageLines(screen::Ui& ui, int firstRow, std::span<const std::string_vi
     ui.writeLine(line);
 }
 
+std::string fitted(std::string_view text, std::size_t width) {
+  if (text.size() <= width) return std::string(text);
+  constexpr std::string_view MORE = "...";
+  const std::size_t room = width > MORE.size() ? width - MORE.size() : 0;
+  std::size_t cut = text.substr(0, room + 1).rfind(' ');
+  if (cut == std::string_view::npos || cut == 0) cut = room;
+  std::string_view kept = text.substr(0, cut);
+  while (!kept.empty() && (kept.back() == ' ' || kept.back() == ':' || kept.back() == ','))
+    kept.remove_suffix(1);
+  return std::string(kept) + std::string(MORE);
+}
+
 void showProblem(screen::Ui& ui, std::string_view problem) {
+  const std::string line(problem);
+  showProblem(ui, std::span<const std::string>(&line, 1));
+}
+
+void showProblem(screen::Ui& ui, std::span<const std::string> lines) {
   ui.normal();
   ui.clear();
   ui.reverse();
-  ui.writeAt(10, 1, problem);
+  int row = 10;
+  for (const std::string& line : lines)
+    ui.writeAt(row++, 1, fitted(line));
   ui.normal();
   ui.pauseSeconds(3);
 }

@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 
+#include "screen/cp437.hpp"
 #include "screen/number_format.hpp"
 #include "screen/number_parse.hpp"
 
@@ -35,6 +38,8 @@ constexpr char CTRL_Z = '\x1A';
 constexpr std::size_t MAX_FILE_BYTES = 16U << 20U;
 constexpr std::size_t MAX_STEM_LENGTH = 8;
 constexpr std::size_t MAX_QUOTED_FIELD = 20;
+// The widest line a message may take on the screen.
+constexpr std::size_t MESSAGE_WIDTH = 80;
 
 bool isBlank(char c) noexcept {
   return c == ' ' || c == '\t';
@@ -46,13 +51,13 @@ bool unsafeInName(char c) noexcept {
 }
 
 // A field as it can be shown on one screen line: printable and short.
-std::string quoted(std::string_view field) {
+std::string quoted(std::string_view field, std::size_t longest = MAX_QUOTED_FIELD) {
   std::string shown = "\"";
-  for (std::size_t i = 0; i < field.size() && i < MAX_QUOTED_FIELD; ++i) {
+  for (std::size_t i = 0; i < field.size() && i < longest; ++i) {
     const auto u = static_cast<unsigned char>(field[i]);
     shown += (u < 0x20U || u >= 0x7FU) ? '?' : field[i];
   }
-  if (field.size() > MAX_QUOTED_FIELD) shown += "...";
+  if (field.size() > longest) shown += "...";
   return shown + "\"";
 }
 
@@ -90,13 +95,55 @@ bool writeAll(int fd, std::string_view bytes) noexcept {
   return true;
 }
 
-// The permissions of a new file: those of the file it replaces, or what the umask leaves of 0666.
-mode_t modeForNewFile(const std::string& fileName) noexcept {
-  struct stat old {};
-  if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+// What the umask leaves of 0666, for a file that replaces none.
+mode_t defaultFileMode() noexcept {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// Where a replacement goes and whether it may: a symbolic link is followed to the regular file it
+// names, so the new file takes the place of that file, beside it. Only a regular file the user may
+// write is replaced; anything else is refused before a byte is written.
+struct Target {
+  std::string path;     // the file to replace (the link's target for a link)
+  bool exists = false;  // a file is there to replace
+  mode_t mode = 0;      // its permission bits, without set-id and sticky bits
+  std::string problem;  // why it must not be replaced; empty when it may
+};
+
+Target findTarget(const std::string& diskName) {
+  Target target;
+  target.path = diskName;
+  struct stat info {};
+  if (::lstat(diskName.c_str(), &info) != 0) {
+    // Nothing there to lose; creating the temporary file reports a missing directory and the like.
+    return target;
+  }
+  target.exists = true;
+  if (S_ISLNK(info.st_mode)) {
+    char* real = ::realpath(diskName.c_str(), nullptr);
+    if (real == nullptr) {
+      target.problem = errno == ENOENT ? "the link points to a missing file" : systemReason(errno);
+      return target;
+    }
+    target.path = real;
+    std::free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath allocates with malloc
+    if (::stat(target.path.c_str(), &info) != 0) {
+      target.problem = systemReason(errno);
+      return target;
+    }
+  }
+  if (S_ISDIR(info.st_mode)) {
+    target.problem = systemReason(EISDIR);
+  } else if (!S_ISREG(info.st_mode)) {
+    target.problem = "not a regular file";
+  } else if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    // The rename needs only the directory's permission; a file the user may not write stays.
+    target.problem = systemReason(errno);
+  }
+  target.mode = info.st_mode & 0777;
+  return target;
 }
 
 void syncDirectory(const std::filesystem::path& directory) noexcept {
@@ -106,17 +153,12 @@ void syncDirectory(const std::filesystem::path& directory) noexcept {
   ::close(fd);
 }
 
-struct ReadBytes {
-  bool ok = false;
-  bool truncated = false;  // the file is longer than the part read
-  std::string bytes;
-  std::string reason;
-};
+}  // namespace
 
-ReadBytes readFileBytes(const std::string& fileName) {
+ReadBytes readFileBytes(const std::string& diskName, std::size_t limit) {
   ReadBytes out;
   // Not blocking: a pipe or device under the name must not hang the program.
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(diskName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     out.reason = systemReason(errno);
     return out;
@@ -137,7 +179,7 @@ ReadBytes readFileBytes(const std::string& fileName) {
       return out;
     }
     if (n == 0) break;
-    const std::size_t room = MAX_FILE_BYTES - out.bytes.size();
+    const std::size_t room = limit - out.bytes.size();
     const auto got = static_cast<std::size_t>(n);
     out.bytes.append(buffer, got < room ? got : room);
     if (got > room) {
@@ -150,11 +192,44 @@ ReadBytes readFileBytes(const std::string& fileName) {
   return out;
 }
 
+namespace {
+
 WageFileResult failure(std::string text) {
   return {false, std::move(text)};
 }
 
 }  // namespace
+
+std::string diskFileName(std::string_view screenName) {
+  std::string name;
+  name.reserve(screenName.size());
+  for (const char c : screenName) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80U) {  // the same in the code page and in every locale
+      name += c;
+      continue;
+    }
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(screen::cp437ToUnicode(code)), &state);
+    const std::string_view converted(bytes, n == static_cast<std::size_t>(-1) ? 0 : n);
+    // A character the locale cannot write, or one that would come out as a separator, becomes "_".
+    if (converted.empty() || converted.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+      name += '_';
+    else
+      name += converted;
+  }
+  return name;
+}
+
+bool filePresent(const std::string& fileName) noexcept {
+  struct stat info {};
+  return !fileName.empty() && ::lstat(diskFileName(fileName).c_str(), &info) == 0;
+}
+
+std::string replaceProblem(const std::string& fileName) {
+  return findTarget(diskFileName(fileName)).problem;
+}
 
 std::string makeWageFileName(std::string_view upperCasedLastName) {
   std::string stem(upperCasedLastName.substr(0, MAX_STEM_LENGTH));
@@ -167,7 +242,13 @@ std::string makeWageFileName(std::string_view upperCasedLastName) {
 
 bool wageFileExists(const std::string& fileName) noexcept {
   if (fileName.empty()) return false;
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::string diskName;
+  try {
+    diskName = diskFileName(fileName);
+  } catch (...) {
+    return false;
+  }
+  const int fd = ::open(diskName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info {};
   const bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -206,9 +287,11 @@ WageFileParse parseWageFile(std::string_view bytes) {
       const screen::StrictNumber number = readValue(field);
       if (number.status != screen::NumberStatus::Ok) {
         out.badLine = line;
-        out.reason = quoted(field) + (number.status == screen::NumberStatus::Overflow
-                                          ? " is beyond the range of a single number"
-                                          : " is not a number");
+        out.badField = field;
+        out.complaint = number.status == screen::NumberStatus::Overflow
+                            ? " is beyond the range of a single number"
+                            : " is not a number";
+        out.reason = quoted(field) + out.complaint;
         return out;
       }
       out.wages[year++] = number.value;
@@ -241,28 +324,41 @@ WageFileParse parseWageFile(std::string_view bytes) {
 }
 
 WageFileResult loadWageFile(const std::string& fileName, WageTable& wages) {
-  const ReadBytes read = readFileBytes(fileName);
+  const ReadBytes read = readFileBytes(diskFileName(fileName), MAX_FILE_BYTES);
   if (!read.ok) return failure("Could not read " + fileName + ": " + read.reason);
   WageFileParse parsed = parseWageFile(read.bytes);
   if (!parsed.ok) {
+    const std::string where = fileName + ", line " + std::to_string(parsed.badLine) + ": ";
+    const std::string truncated = read.truncated ? " in its first 16 MiB" : "";
     std::string reason = parsed.reason;
-    if (read.truncated) reason += " in its first 16 MiB";
-    return failure(fileName + ", line " + std::to_string(parsed.badLine) + ": " + reason);
+    if (!parsed.complaint.empty()) {
+      // The quoted field gives way first, so that the line names the file, the line and the fault.
+      const std::size_t fixed =
+          where.size() + parsed.complaint.size() + truncated.size() + 5;  // quotes, "..."
+      const std::size_t room = fixed < MESSAGE_WIDTH ? MESSAGE_WIDTH - fixed : 0;
+      reason = quoted(parsed.badField, room < 1 ? 1 : (room < MAX_QUOTED_FIELD ? room : MAX_QUOTED_FIELD)) +
+               parsed.complaint;
+    }
+    return failure(where + reason + truncated);
   }
   wages = parsed.wages;
   return {};
 }
 
-std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
+std::string replaceFileWithMode(const std::string& fileName, std::string_view bytes, unsigned newFileMode,
+                                const SaveFault& fault) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
-  const std::filesystem::path target(fileName);
+  const Target found = findTarget(diskFileName(fileName));
+  if (!found.problem.empty()) return found.problem;
+  const std::filesystem::path target(found.path);
   const std::filesystem::path directory = target.parent_path();
   std::string hidden(1, '.');
   hidden += target.filename().string();
   hidden += ".XXXXXX";
   std::string temporary = (directory / hidden).string();
 
-  const mode_t mode = modeForNewFile(fileName);
+  // Set-id and sticky bits are never carried over: the new file is data, not a program.
+  const mode_t mode = found.exists ? found.mode : static_cast<mode_t>(newFileMode & 0777U);
   const int fd =
       injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1) : ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return systemReason(errno);
@@ -285,15 +381,19 @@ std::string replaceFile(const std::string& fileName, std::string_view bytes, con
     ::unlink(temporary.c_str());
     return systemReason(error);
   }
-  const int renameError = injected(SaveStep::Rename)                              ? EIO
-                          : std::rename(temporary.c_str(), fileName.c_str()) != 0 ? errno
-                                                                                  : 0;
+  const int renameError = injected(SaveStep::Rename)                                ? EIO
+                          : std::rename(temporary.c_str(), found.path.c_str()) != 0 ? errno
+                                                                                    : 0;
   if (renameError != 0) {
     ::unlink(temporary.c_str());
     return systemReason(renameError);
   }
   syncDirectory(directory);
   return {};
+}
+
+std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
+  return replaceFileWithMode(fileName, bytes, defaultFileMode(), fault);
 }
 
 WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages, const SaveFault& fault) {

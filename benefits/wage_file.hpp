@@ -21,6 +21,22 @@ struct WageFileResult {
 // leaves the current directory: "../../ET" gives ".._.._ET.WAG"; an empty name gives ".WAG".
 std::string makeWageFileName(std::string_view upperCasedLastName);
 
+// Every function here that opens, tests or replaces a file takes the name as the screen holds it, in
+// code page 437, and turns it into the name on disk itself (diskFileName), so that a name is found
+// again under the same spelling it was written with.
+//
+// The name on disk for a name as the screen holds it: each code-page character beyond ASCII in the
+// locale's encoding (UTF-8 under a UTF-8 locale, so "M\x81LLER.WAG" gives "MüLLER.WAG"), or "_"
+// where the locale cannot write it.
+std::string diskFileName(std::string_view screenName);
+
+// Whether anything at all stands under the name (a file, a directory, a link, even a dangling one).
+bool filePresent(const std::string& fileName) noexcept;
+
+// Why replaceFile would refuse to replace what stands under the name before writing anything: a
+// file the user may not write, a directory, a pipe or device, a dangling link. Empty when it may.
+std::string replaceProblem(const std::string& fileName);
+
 // Whether the named file is a regular file that can be opened for reading (a directory, a pipe or a
 // device is not); reads nothing, reports every failure silently as false.
 bool wageFileExists(const std::string& fileName) noexcept;
@@ -38,10 +54,27 @@ WageFileResult loadWageFile(const std::string& fileName, WageTable& wages);
 enum class SaveStep { CreateTemporary, Write, Sync, Rename };
 // Returns true to make the given step fail as if the system had refused it.
 using SaveFault = std::function<bool(SaveStep)>;
-// Writes `bytes` to `fileName` as described above; the new file keeps the permissions of the one
-// it replaces. Returns the reason of a failure in the system's words, empty on success; a failure
-// leaves the old file as it was and no temporary file behind.
+// Writes `bytes` to `fileName` as described above; the new file keeps the permission bits of the one
+// it replaces, never its set-id or sticky bits. A symbolic link is written through: the regular
+// file it names is replaced, by a temporary file beside that file, and the link stays. What is not
+// a regular file the user may write (see replaceProblem) is refused and left alone. Returns the
+// reason of a failure in the system's words, empty on success; a failure leaves the old file as it
+// was and no temporary file behind.
 std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
+// As replaceFile; a file that did not exist before gets the permission bits `newFileMode` instead of
+// what the umask leaves of 0666.
+std::string replaceFileWithMode(const std::string& fileName, std::string_view bytes, unsigned newFileMode,
+                                const SaveFault& fault = {});
+
+// A file's bytes, read whole (up to `limit` bytes) without blocking on a pipe or device; only a
+// regular file is read. Takes the name on disk.
+struct ReadBytes {
+  bool ok = false;
+  bool truncated = false;  // the file is longer than the part read
+  std::string bytes;
+  std::string reason;  // why it could not be read
+};
+ReadBytes readFileBytes(const std::string& diskName, std::size_t limit);
 
 // Writes all 101 years to the named file, replacing it whole (replaceFile): a failure leaves the
 // old file as it was and returns an error naming the file and the reason. An empty file name
@@ -54,9 +87,11 @@ std::string formatWageFile(const WageTable& wages);
 // The outcome of reading a file's bytes.
 struct WageFileParse {
   bool ok = false;
-  WageTable wages;     // all 101 values when ok
-  int badLine = 0;     // 1-based line of the first problem when not ok
-  std::string reason;  // what is wrong there
+  WageTable wages;        // all 101 values when ok
+  int badLine = 0;        // 1-based line of the first problem when not ok
+  std::string reason;     // what is wrong there
+  std::string badField;   // the field that is not a number (empty when the file ends too soon)
+  std::string complaint;  // what is wrong with it, after the quoted field (empty likewise)
 };
 // Reads the bytes of a wage file (the grammar is documented in wage_file.cpp).
 WageFileParse parseWageFile(std::string_view bytes);

@@ -6,6 +6,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND TARGET benefits_core)
   add_executable(wage_file_fuzz
     ${CMAKE_CURRENT_LIST_DIR}/wage_file_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/benefits/wage_file.cpp
+    ${CMAKE_SOURCE_DIR}/screen/cp437.cpp
     ${CMAKE_SOURCE_DIR}/screen/number_format.cpp
     ${CMAKE_SOURCE_DIR}/screen/number_parse.cpp
   )

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 #include <algorithm>
 #include <cfloat>
@@ -12,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "benefits/wage_backup.hpp"
 #include "benefits/wage_file.hpp"
 
 namespace benefits {
@@ -408,6 +414,262 @@ TEST_F(WageFileOnDisk, ExistsOnlyForAReadableFile) {
   EXPECT_FALSE(wageFileExists("DIR.WAG"));
   EXPECT_FALSE(wageFileExists(""));
   EXPECT_FALSE(wageFileExists("nowhere/HERE.WAG"));
+}
+
+// ---- What a save never replaces, and what it never passes on ----
+
+// Runs `body` in a child process as an ordinary user (nobody) when the tests run as root, since
+// root may write any file; the directory is handed to that user first. Returns the child's status.
+int asOrdinaryUser(const fs::path& directory, const std::function<int()>& body) {
+  const bool root = ::geteuid() == 0;
+  if (root && ::chown(directory.c_str(), 65534, 65534) != 0) return 98;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Unwritable {
+  const char* name;
+  mode_t mode;
+  bool report;  // replaced as the report is, not as a wage file
+};
+
+class FileTheUserMayNotWrite : public WageFileOnDisk, public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(FileTheUserMayNotWrite, IsNotReplaced) {
+  const Unwritable c = GetParam();
+  const std::string old = "1\r\n2\r\n" + zeros(99);
+  writeFile(c.name, old);
+  ASSERT_EQ(::chmod(c.name, c.mode), 0);
+  const int status = asOrdinaryUser(fs::current_path(), [&] {
+    const std::string error =
+        c.report ? replaceFile(c.name, "report\r\n") : saveWageFile(c.name, sampleTable()).error;
+    const std::string expected =
+        c.report ? "Permission denied" : std::string("Could not save ") + c.name + ": Permission denied";
+    if (error != expected) return 1;
+    if (readFile(c.name).size() > 0 && readFile(c.name) != old) return 2;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile(c.name), old);  // read back as root, for the file of mode 000 too
+  EXPECT_EQ(entries(), std::vector<std::string>{c.name});
+  struct stat info {};
+  ASSERT_EQ(::stat(c.name, &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(WageFile, FileTheUserMayNotWrite,
+                         ::testing::Values(Unwritable{"RO.WAG", 0444, false},
+                                           Unwritable{"NOREAD.WAG", 0, false},
+                                           Unwritable{"RO.PRN", 0444, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.name).substr(0, 2) +
+                                  (info.param.report ? "_report" : "_wages") +
+                                  std::to_string(info.param.mode);
+                         });
+
+TEST_F(WageFileOnDisk, AFileSizeLimitFailsTheSaveWithoutATemporaryFileLeft) {
+  const int status = asOrdinaryUser(fs::current_path(), [] {
+    // The program ignores the signal, so that the write fails and says why instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &none) != 0) return 3;
+    const WageFileResult r = saveWageFile("BIG.WAG", sampleTable());
+    if (r.ok) return 1;
+    return r.error == "Could not save BIG.WAG: File too large" ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(WageFileOnDisk, SetIdAndStickyBitsAreNeverCopied) {
+  writeFile("SETID.WAG", zeros(101));
+  ASSERT_EQ(::chmod("SETID.WAG", 07755), 0);
+  ASSERT_TRUE(saveWageFile("SETID.WAG", sampleTable()).ok);
+  struct stat info {};
+  ASSERT_EQ(::stat("SETID.WAG", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755U);
+}
+
+TEST_F(WageFileOnDisk, ALinkIsWrittenThroughToItsRegularTargetBesideIt) {
+  fs::create_directory("real");
+  writeFile("real/TARGET.WAG", zeros(101));
+  ASSERT_EQ(::chmod("real/TARGET.WAG", 04750), 0);
+  fs::create_symlink("real/TARGET.WAG", "SMITH.WAG");
+  ASSERT_TRUE(saveWageFile("SMITH.WAG", sampleTable()).ok);
+  EXPECT_TRUE(fs::is_symlink("SMITH.WAG"));
+  EXPECT_EQ(fs::read_symlink("SMITH.WAG"), "real/TARGET.WAG");
+  EXPECT_EQ(readFile("real/TARGET.WAG"), formatWageFile(sampleTable()));
+  struct stat info {};
+  ASSERT_EQ(::stat("real/TARGET.WAG", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750U);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"SMITH.WAG", "real"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator("real"), fs::directory_iterator()), 1);
+}
+
+struct Special {
+  const char* what;
+  std::function<void()> make;
+  const char* error;
+};
+
+class NotARegularFile : public WageFileOnDisk, public ::testing::WithParamInterface<Special> {};
+
+TEST_P(NotARegularFile, IsLeftAloneWithAMessage) {
+  GetParam().make();
+  const auto before = fs::symlink_status("X.WAG").type();
+  const WageFileResult r = saveWageFile("X.WAG", sampleTable());
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, GetParam().error);
+  EXPECT_EQ(replaceProblem("X.WAG"), r.error.substr(std::string("Could not save X.WAG: ").size()));
+  EXPECT_EQ(fs::symlink_status("X.WAG").type(), before);
+  EXPECT_EQ(entries().front(), "X.WAG");
+  for (const std::string& name : entries())
+    EXPECT_EQ(name.find(".X.WAG."), std::string::npos) << name;  // no temporary left
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WageFile, NotARegularFile,
+    ::testing::Values(Special{"Fifo", [] { ASSERT_EQ(::mkfifo("X.WAG", 0600), 0); },
+                              "Could not save X.WAG: not a regular file"},
+                      Special{"Device", [] { fs::create_symlink("/dev/null", "X.WAG"); },
+                              "Could not save X.WAG: not a regular file"},
+                      Special{"Directory", [] { fs::create_directory("X.WAG"); },
+                              "Could not save X.WAG: Is a directory"},
+                      Special{"DanglingLink", [] { fs::create_symlink("GONE.WAG", "X.WAG"); },
+                              "Could not save X.WAG: the link points to a missing file"},
+                      Special{"LinkLoop", [] { fs::create_symlink("X.WAG", "X.WAG"); },
+                              "Could not save X.WAG: Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// ---- Names on disk ----
+
+// Sets the program's locale for one test and puts the tests' "C" back afterwards.
+class InLocale {
+ public:
+  explicit InLocale(const char* name) : ok_(std::setlocale(LC_ALL, name) != nullptr) {}
+  InLocale(const InLocale&) = delete;
+  InLocale& operator=(const InLocale&) = delete;
+  ~InLocale() { std::setlocale(LC_ALL, "C"); }
+  [[nodiscard]] bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+TEST(DiskFileName, TheScreensCodePageBecomesTheLocalesEncoding) {
+  {
+    const InLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.ok());
+    EXPECT_EQ(diskFileName("M\x81LLER.WAG"), "M\xC3\xBCLLER.WAG");                // MüLLER
+    EXPECT_EQ(diskFileName("\x8E\x99\x9A.PRN"), "\xC3\x84\xC3\x96\xC3\x9C.PRN");  // ÄÖÜ
+    EXPECT_EQ(diskFileName("SMITH-JO.WAG"), "SMITH-JO.WAG");
+    EXPECT_EQ(diskFileName("nowhere/GREEN.WAG"), "nowhere/GREEN.WAG");
+  }
+  // Without a character for it, the locale gets a stand-in that is the same every time.
+  EXPECT_EQ(diskFileName("M\x81LLER.WAG"), "M_LLER.WAG");
+}
+
+TEST_F(WageFileOnDisk, ANameWrittenInTheLocalesEncodingIsFoundAgain) {
+  const InLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.ok());
+  const std::string screenName = "M\x81LLER.WAG";
+  ASSERT_TRUE(saveWageFile(screenName, sampleTable()).ok);
+  EXPECT_EQ(entries(), std::vector<std::string>{"M\xC3\xBCLLER.WAG"});
+  EXPECT_TRUE(wageFileExists(screenName));
+  EXPECT_TRUE(filePresent(screenName));
+  WageTable loaded;
+  ASSERT_TRUE(loadWageFile(screenName, loaded).ok);
+  EXPECT_TRUE(loaded == sampleTable());
+  ASSERT_TRUE(keepBackup(screenName).ok);
+  EXPECT_TRUE(fs::exists("M\xC3\xBCLLER.BAK"));
+  EXPECT_EQ(replaceFile("M\x81LLER.PRN", "x\r\n"), "");
+  EXPECT_TRUE(fs::exists("M\xC3\xBCLLER.PRN"));
+}
+
+// ---- The backup ----
+
+TEST(BackupFileName, ReplacesTheWageFileExtension) {
+  EXPECT_EQ(backupFileName("SMITH.WAG"), "SMITH.BAK");
+  EXPECT_EQ(backupFileName(".WAG"), ".BAK");
+  EXPECT_EQ(backupFileName("M\x81LLER.WAG"), "M\x81LLER.BAK");
+  EXPECT_EQ(backupFileName("IMPORT.TXT"), "IMPORT.TXT.BAK");
+}
+
+TEST_F(WageFileOnDisk, ABackupCopiesTheBytesAndThePermissions) {
+  const std::string old = std::string(20U << 20U, '7') + "\r\n";  // longer than a load reads
+  writeFile("SMITH.WAG", old);
+  ASSERT_EQ(::chmod("SMITH.WAG", 0600), 0);
+  ASSERT_TRUE(keepBackup("SMITH.WAG").ok);
+  EXPECT_EQ(readFile("SMITH.BAK"), old);
+  EXPECT_EQ(readFile("SMITH.WAG"), old);
+  struct stat info {};
+  ASSERT_EQ(::stat("SMITH.BAK", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600U);
+  // An older backup is replaced whole.
+  writeFile("SMITH.WAG", zeros(101));
+  ASSERT_TRUE(keepBackup("SMITH.WAG").ok);
+  EXPECT_EQ(readFile("SMITH.BAK"), zeros(101));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"SMITH.BAK", "SMITH.WAG"}));
+}
+
+TEST_F(WageFileOnDisk, ABackupOfNothingIsNoBackup) {
+  EXPECT_TRUE(keepBackup("NONE.WAG").ok);
+  fs::create_symlink("GONE.WAG", "LINK.WAG");
+  EXPECT_TRUE(keepBackup("LINK.WAG").ok);
+  EXPECT_EQ(entries(), std::vector<std::string>{"LINK.WAG"});
+}
+
+TEST_F(WageFileOnDisk, ABackupThatCannotBeMadeSaysWhy) {
+  writeFile("SMITH.WAG", zeros(101));
+  fs::create_directory("SMITH.BAK");
+  const WageFileResult r = keepBackup("SMITH.WAG");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "Could not keep SMITH.WAG as SMITH.BAK: Is a directory");
+  EXPECT_EQ(readFile("SMITH.WAG"), zeros(101));
+}
+
+// ---- Messages that fit a screen row ----
+
+TEST_F(WageFileOnDisk, TheLongestLoadErrorsFitARowAndShortenTheQuotedValue) {
+  const std::string manyLines(99999, '\n');
+  const struct {
+    std::string field;
+    std::string error;
+  } cases[] = {
+      {"1" + std::string(60, '0'),
+       "MACDONAL.WAG, line 100000: \"100000000...\" is beyond the range of a single number"},
+      {std::string(60, 'x'), "MACDONAL.WAG, line 100000: \"xxxxxxxxxxxxxxxxxxxx...\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    writeFile("MACDONAL.WAG", manyLines + c.field + "\r\n");
+    WageTable t;
+    const WageFileResult r = loadWageFile("MACDONAL.WAG", t);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_LE(r.error.size(), 80U);
+  }
+}
+
+// Seven significant digits cannot hold every float: this one is written as 1E+28, which reads
+// back as the float below it, written 9.999999E+27; from there on the text stays the same.
+TEST(WageFileFormat, SevenDigitsRoundAFloatOnceAndThenHoldIt) {
+  WageTable t;
+  t[1960] = 1.00000006E+28F;
+  const std::string once = formatWageFile(t);
+  EXPECT_NE(once.find("\r\n1E+28\r\n"), std::string::npos);
+  const WageFileParse first = parseWageFile(once);
+  ASSERT_TRUE(first.ok);
+  EXPECT_EQ(first.wages[1960], 9.99999944E+27F);
+  const std::string twice = formatWageFile(first.wages);
+  EXPECT_NE(twice.find("\r\n9.999999E+27\r\n"), std::string::npos);
+  const WageFileParse second = parseWageFile(twice);
+  ASSERT_TRUE(second.ok);
+  EXPECT_EQ(formatWageFile(second.wages), twice);
 }
 
 }  // namespace
