@@ -212,6 +212,40 @@ TEST_F(NameEntryFiles, AFileThatCannotBeReadIsNamedAndTheWagesStay) {
   EXPECT_EQ(r.program.wages[1960], 999.0F);
 }
 
+// The two roads of the name entry to a file whose values never reached the table: the next save
+// keeps that file as SMITH.BAK.
+TEST_F(NameEntryFiles, AFileTheEntryDidNotLoadIsKeptBeforeTheNextSave) {
+  const struct {
+    const char* road;
+    std::string bytes;
+    std::vector<const char*> answers;
+  } roads[] = {
+      {"short file refused", "0\r\n3600\r\n", JOHN_SMITH_1930_1992},
+      {"birth year refused", "", {"Smith", "John", "1917"}},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    std::filesystem::remove("SMITH.BAK");
+    writeWageFile("SMITH.WAG", 3600);
+    if (!road.bytes.empty()) {
+      std::ofstream out("SMITH.WAG", std::ios::binary);
+      out << road.bytes;
+    }
+    const std::string old = fileBytes("SMITH.WAG");
+    ScriptedRun r;
+    r.program.wages[1960] = 999;
+    ASSERT_TRUE(r.run([&] { choose(r, 2, road.answers); }));
+    ASSERT_EQ(r.program.personal.wageFileName, "SMITH.WAG");
+    r.dev.enter().key(screen::charKey(' '));  // no change, then the key the notice waits for
+    ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+    EXPECT_EQ(r.row(11), "The older SMITH.WAG, not loaded in this run, is kept as SMITH.BAK.");
+    EXPECT_EQ(fileBytes("SMITH.BAK"), old);
+    WageTable saved;
+    ASSERT_TRUE(loadWageFile("SMITH.WAG", saved).ok);
+    EXPECT_EQ(saved[1960], 999.0F);
+  }
+}
+
 TEST_F(NameEntryFiles, ABirthYearBefore1918EndsTheEntryBeforeTheRecall) {
   writeWageFile("SMITH.WAG", 3600);
   ScriptedRun r;
@@ -364,6 +398,39 @@ TEST(InflationRateEntry, AskedOnlyAfter1992) {
   r.program.personal.currentYear = 1992;
   ASSERT_TRUE(r.run([&] { choose(r, 5); }));  // nothing asked: the screen is simply drawn again
   EXPECT_EQ(r.dev.pending(), 0U);
+}
+
+class RateRefusal : public ::testing::TestWithParam<const char*> {};
+
+// Prices cannot fall by all they are worth: such a rate is refused and the stored one stays.
+TEST_P(RateRefusal, ARateOfMinus100OrBelowIsRefusedAndTheStoredRateStays) {
+  ScriptedRun r;
+  completeEarner(r);
+  const BenefitTables before = r.program.tables;
+  const auto elapsed = r.dev.elapsed();
+  ASSERT_TRUE(r.run([&] { choose(r, 5, {GetParam()}); }));
+  EXPECT_EQ(r.dev.elapsed() - elapsed, 3s);
+  EXPECT_EQ(r.row(10), "The inflation rate must be greater than -100 percent.");
+  EXPECT_EQ(r.row(11), "The rate stays at 5 percent.");
+  EXPECT_TRUE(r.reverseAt(10, 1));
+  EXPECT_FLOAT_EQ(r.program.personal.inflationRate, 0.05F);
+  EXPECT_EQ(r.program.tables, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RateRefusal, ::testing::Values("-100", "-250", "-1E+30"));
+
+TEST(InflationRateEntry, TheNameEntryRefusesMinus100AndGoesOnWithTheOldRate) {
+  ScriptedRun r;
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = choose(r, 2, {"Smith", "John", "1930", "1995", "-100"}); }));
+  EXPECT_EQ(next, Next::PersonalDataMenu);
+  EXPECT_EQ(r.row(10), "The inflation rate must be greater than -100 percent.");
+  EXPECT_EQ(r.row(11), "The rate stays at 0 percent.");
+  EXPECT_EQ(r.program.personal.inflationRate, 0.0F);
+  EXPECT_EQ(r.program.personal.currentYear, 1995.0F);
+  // A rate just above the limit is taken as typed.
+  ASSERT_TRUE(r.run([&] { choose(r, 5, {"-99.5"}); }));
+  EXPECT_FLOAT_EQ(r.program.personal.inflationRate, -0.995F);
 }
 
 }  // namespace

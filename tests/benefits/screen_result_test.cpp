@@ -395,6 +395,16 @@ TEST_F(PrintReport, AChangeAfterTheCalculationPrintsTheNewDataWithTheOldBenefit)
   EXPECT_NE(bytes.find(" 1975  1234567 "), std::string::npos);
 }
 
+TEST_F(PrintReport, AReportTheUserMayNotReplaceIsLeftAndTheLongestReasonFits) {
+  std::filesystem::create_symlink("SMITH.PRN", "SMITH.PRN");  // a link to itself
+  r.dev.line("Y");
+  ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+  EXPECT_EQ(r.row(16), std::string(19, ' ') + "Too many levels of symbolic links");
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_LE(r.row(row).size(), 80U);
+  EXPECT_TRUE(std::filesystem::is_symlink("SMITH.PRN"));
+}
+
 TEST_F(PrintReport, AReportThatCannotBeWrittenIsNamedInReverse) {
   std::filesystem::create_directory("SMITH.PRN");  // a directory in the way
   std::filesystem::create_directory("SMITH.PRN/inside");
@@ -403,10 +413,10 @@ TEST_F(PrintReport, AReportThatCannotBeWrittenIsNamedInReverse) {
   ASSERT_TRUE(r.run([&] { next = printBenefitReport(r.program); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
-  EXPECT_EQ(r.row(15).substr(0, 19 + 46),
-            std::string(19, ' ') + "The report could not be written to SMITH.PRN: ");
-  EXPECT_GT(r.row(15).size(), 19U + 46U);  // and the reason
+  EXPECT_EQ(r.row(15), std::string(19, ' ') + "The report could not be written to SMITH.PRN:");
+  EXPECT_EQ(r.row(16), std::string(19, ' ') + "Is a directory");
   EXPECT_TRUE(r.reverseAt(15, 20));
+  EXPECT_TRUE(r.reverseAt(16, 20));
   EXPECT_TRUE(std::filesystem::is_directory("SMITH.PRN"));
   // Only the directory in the way remains: no temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()),

@@ -2,6 +2,7 @@
 // and the save that ends them.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "screen/number_format.hpp"
@@ -332,7 +333,8 @@ TEST_F(WageScreens, ASaveWithoutAFileNameIsReportedAndTheWagesStay) {
   ASSERT_TRUE(fresh.run([&] { next = changeWages(fresh.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(fresh.dev.elapsed(), 3s);
-  EXPECT_NE(fresh.row(10), "");
+  EXPECT_EQ(fresh.row(10), "No wage file name yet: enter your name in PERSONAL DATA first.");
+  EXPECT_EQ(fresh.row(11), "Your changes exist only in memory until a save succeeds.");
   EXPECT_TRUE(fresh.reverseAt(10, 1));
   EXPECT_EQ(fresh.program.wages[1960], 4800.0F);
   EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
@@ -345,10 +347,111 @@ TEST_F(WageScreens, AFailedSaveNamesTheFileAndTheWagesStay) {
   Next next{};
   ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
-  EXPECT_NE(r.row(10).find("SMITH.WAG"), std::string::npos) << r.row(10);
+  EXPECT_EQ(r.dev.elapsed(), 3s);
+  EXPECT_EQ(r.row(10), "Could not save SMITH.WAG: Is a directory");
+  EXPECT_EQ(r.row(11), "The old SMITH.WAG is kept as it was.");
+  EXPECT_EQ(r.row(12), "Your changes exist only in memory until a save succeeds.");
   EXPECT_TRUE(r.reverseAt(10, 1));
   EXPECT_EQ(r.program.wages[1960], 4800.0F);
+  EXPECT_TRUE(std::filesystem::is_directory("SMITH.WAG"));
 }
+
+TEST_F(WageScreens, AFailedSaveWhereNoFileWasSaysNothingWasWritten) {
+  r.program.personal.wageFileName = "nowhere/SMITH.WAG";
+  r.dev.enter();
+  ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.row(10), "Could not save nowhere/SMITH.WAG: No such file or directory");
+  EXPECT_EQ(r.row(11), "Nothing was written.");
+  EXPECT_EQ(r.row(12), "Your changes exist only in memory until a save succeeds.");
+}
+
+// ---- A file this run never read is kept before it is replaced ----
+
+std::string wageFileWith1951(float wage) {
+  WageTable t;
+  t[1951] = wage;
+  return formatWageFile(t);
+}
+
+void writeBytes(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out << bytes;
+}
+
+TEST_F(WageScreens, AFileNeverLoadedIsKeptAsBakAndTheNoticeWaitsForAKey) {
+  const std::string old = wageFileWith1951(3600) + "garbled\r\n";  // as if a load had refused it
+  writeBytes("SMITH.WAG", old);
+  r.program.wages[1960] = 4800;
+  r.dev.enter();  // no change: save
+  Next next{};
+  EXPECT_FALSE(r.run([&] { next = changeWages(r.program); }));  // waits at the notice
+  EXPECT_EQ(r.row(10), "Your wages are saved in SMITH.WAG.");
+  EXPECT_EQ(r.row(11), "The older SMITH.WAG, not loaded in this run, is kept as SMITH.BAK.");
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+  EXPECT_TRUE(r.reverseAt(11, 1));
+  EXPECT_EQ(fileBytes("SMITH.BAK"), old);
+  EXPECT_EQ(fileBytes("SMITH.WAG"), formatWageFile(r.program.wages));
+
+  // Once saved, the file is this run's own: the next save keeps no copy and the first one stays.
+  r.dev.key(charKey(' ')).enter();
+  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_EQ(r.dev.pending(), 0U);
+  EXPECT_EQ(fileBytes("SMITH.BAK"), old);
+}
+
+TEST_F(WageScreens, ALoadedFileIsReplacedWithoutACopy) {
+  writeBytes("SMITH.WAG", wageFileWith1951(3600));
+  ASSERT_TRUE(loadWages(r.program).empty());
+  r.dev.enter();
+  Next next{};
+  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  EXPECT_EQ(next, Next::WageMenu);
+  EXPECT_EQ(r.dev.pending(), 0U);
+  EXPECT_FALSE(std::filesystem::exists("SMITH.BAK"));
+}
+
+TEST_F(WageScreens, WhenNoCopyCanBeKeptTheFileIsNotReplaced) {
+  writeBytes("SMITH.WAG", wageFileWith1951(3600));
+  std::filesystem::create_directory("SMITH.BAK");
+  r.program.wages[1960] = 4800;
+  r.dev.enter();
+  ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.dev.elapsed(), 3s);
+  EXPECT_EQ(r.row(10), "Could not keep SMITH.WAG as SMITH.BAK: Is a directory");
+  EXPECT_EQ(r.row(11), "The old SMITH.WAG is kept as it was.");
+  EXPECT_EQ(r.row(12), "Your changes exist only in memory until a save succeeds.");
+  EXPECT_EQ(fileBytes("SMITH.WAG"), wageFileWith1951(3600));
+}
+
+TEST_F(WageScreens, TheLongestNamesFitTheNoticeRows) {
+  r.program.personal.wageFileName = "MACDONAL.WAG";
+  writeBytes("MACDONAL.WAG", wageFileWith1951(3600));
+  r.dev.enter();
+  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_EQ(r.row(11), "The older MACDONAL.WAG, not loaded in this run, is kept as MACDONAL.BAK.");
+}
+
+struct FitCase {
+  const char* text;
+  std::size_t width;
+  const char* shown;
+};
+
+class FittedText : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittedText, CutsAtABlankAndMarksTheCut) {
+  EXPECT_EQ(fitted(GetParam().text, GetParam().width), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FittedText,
+    ::testing::Values(FitCase{"Could not save X.WAG: Permission denied", 80,
+                              "Could not save X.WAG: Permission denied"},
+                      FitCase{"Could not save X.WAG: Permission denied", 30, "Could not save X.WAG..."},
+                      FitCase{"Could not save X.WAG: Permission denied", 26, "Could not save X.WAG..."},
+                      FitCase{"Could not save X.WAG: Permission denied", 23, "Could not save..."},
+                      FitCase{"Supercalifragilistic", 10, "Superca..."}));
 
 }  // namespace
 }  // namespace benefits::testing
