@@ -14,4 +14,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND TARGET benefits_core)
   target_compile_options(wage_file_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(wage_file_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
   add_test(NAME fuzz_wage_file COMMAND wage_file_fuzz -max_total_time=20 -rss_limit_mb=2048 -max_len=4096)
+  # Inputs that once broke a check, run one by one (the directory is read, never written).
+  file(GLOB wage_file_regressions ${CMAKE_CURRENT_LIST_DIR}/wage_file_regressions/*)
+  add_test(NAME fuzz_wage_file_regressions COMMAND wage_file_fuzz ${wage_file_regressions})
 endif()

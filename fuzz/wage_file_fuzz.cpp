@@ -23,6 +23,35 @@ int countLines(std::string_view bytes) {
   return lines;
 }
 
+// How far a value may move when written with seven significant digits and read back: half a unit
+// of its seventh digit, and then to the nearest float of that decimal.
+bool withinSeventhDigit(float original, float readBack) {
+  if (original == 0.0F) return readBack == 0.0F;
+  const long double magnitude = std::fabs(static_cast<long double>(original));
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  if (std::pow(10.0L, exponent) > magnitude) --exponent;
+  if (std::pow(10.0L, exponent + 1) <= magnitude) ++exponent;
+  const long double halfUnit = 0.5L * std::pow(10.0L, exponent - 6);
+  const long double floatStep = std::nextafter(std::fabs(readBack), INFINITY) - std::fabs(readBack);
+  return std::fabs(static_cast<long double>(readBack) - static_cast<long double>(original)) <=
+         halfUnit + floatStep;
+}
+
+// What the format guarantees for a table: the text reads back; each value read back lies within
+// its seventh digit's rounding; seven digits cannot hold every float, so the text may change once
+// (1.00000006E+28 is written 1E+28, read as 9.99999944E+27, written 9.999999E+27) and then stays.
+void checkRoundTrip(const benefits::WageTable& table) {
+  const std::string first = benefits::formatWageFile(table);
+  const benefits::WageFileParse once = benefits::parseWageFile(first);
+  require(once.ok);
+  for (int y = benefits::FIRST_TABLE_YEAR; y <= benefits::LAST_TABLE_YEAR; ++y)
+    require(withinSeventhDigit(table[y], once.wages[y]));
+  const std::string second = benefits::formatWageFile(once.wages);
+  const benefits::WageFileParse twice = benefits::parseWageFile(second);
+  require(twice.ok);
+  require(benefits::formatWageFile(twice.wages) == second);
+}
+
 void checkReader(std::string_view bytes) {
   const benefits::WageFileParse parsed = benefits::parseWageFile(bytes);
   if (!parsed.ok) {
@@ -34,12 +63,11 @@ void checkReader(std::string_view bytes) {
   for (float v : parsed.wages.byYear)
     require(std::isfinite(v));
 
-  // What the program would write: 101 CR LF lines that read back to a table writing the same bytes.
+  // What the program would write: 101 CR LF lines that read back as the format promises.
   const std::string written = benefits::formatWageFile(parsed.wages);
   require(written.size() >= 2 && written.substr(written.size() - 2) == "\r\n");
+  checkRoundTrip(parsed.wages);
   const benefits::WageFileParse again = benefits::parseWageFile(written);
-  require(again.ok);
-  require(benefits::formatWageFile(again.wages) == written);
   for (int y = benefits::FIRST_TABLE_YEAR; y <= benefits::LAST_TABLE_YEAR; ++y) {
     const float v = parsed.wages[y];
     // Whole amounts below ten million come back exactly.
@@ -47,7 +75,7 @@ void checkReader(std::string_view bytes) {
   }
 }
 
-// Any table of finite floats: written, it reads back to a table that writes the same bytes.
+// Any table of finite floats keeps the promise of the format.
 void checkWriter(const std::uint8_t* data, std::size_t size) {
   benefits::WageTable table;
   std::size_t used = 0;
@@ -57,10 +85,7 @@ void checkWriter(const std::uint8_t* data, std::size_t size) {
     used += sizeof v;
     if (!std::isfinite(v)) v = 0.0F;  // no file can hold these
   }
-  const std::string written = benefits::formatWageFile(table);
-  const benefits::WageFileParse parsed = benefits::parseWageFile(written);
-  require(parsed.ok);
-  require(benefits::formatWageFile(parsed.wages) == written);
+  checkRoundTrip(table);
 }
 
 }  // namespace
