@@ -468,10 +468,11 @@ INSTANTIATE_TEST_SUITE_P(WageFile, FileTheUserMayNotWrite,
                                            Unwritable{"NOREAD.WAG", 0, false},
                                            Unwritable{"RO.PRN", 0444, true}),
                          [](const auto& info) {
-                           return std::string(info.param.name).substr(0, 2) +
-                                  (info.param.report ? "_report" : "_wages") +
-                                  std::to_string(info.param.mode);
+                           std::string name = info.param.name;
+                           name[name.find('.')] = '_';
+                           return name;
                          });
+});
 
 TEST_F(WageFileOnDisk, AFileSizeLimitFailsTheSaveWithoutATemporaryFileLeft) {
   const int status = asOrdinaryUser(fs::current_path(), [] {

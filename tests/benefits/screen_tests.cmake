@@ -14,3 +14,9 @@ if(TARGET benefits)
   add_test(NAME benefits_road COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/benefits_road.sh $<TARGET_FILE:benefits>)
   set_tests_properties(benefits_road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+
+if(TARGET benefits)
+  add_test(NAME benefits_files_e2e
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/benefits_files_e2e.sh $<TARGET_FILE:benefits>)
+  set_tests_properties(benefits_files_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS e2e)
+endif()
