@@ -472,7 +472,6 @@ INSTANTIATE_TEST_SUITE_P(WageFile, FileTheUserMayNotWrite,
                            name[name.find('.')] = '_';
                            return name;
                          });
-});
 
 TEST_F(WageFileOnDisk, AFileSizeLimitFailsTheSaveWithoutATemporaryFileLeft) {
   const int status = asOrdinaryUser(fs::current_path(), [] {
