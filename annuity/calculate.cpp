@@ -54,6 +54,15 @@ void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
   ui.writeLine();
 }
 
+// Nothing was calculated: SHOW CASH FLOW then comes back here rather than show a table of data the
+// search refused. The last result stays in monthlyWithdrawal.
+NextScreen refuse(screen::Ui& ui, AnnuityData& data, Refusal refusal, bool clear) {
+  data.calculationDone = false;
+  if (clear) ui.clear();
+  showRefusal(ui, refusal);
+  return NextScreen::DataMenu;
+}
+
 }  // namespace
 
 NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
@@ -61,10 +70,7 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
   ui.clear();
   data.calculationDone = true;
   const std::optional<WithdrawalSearch> quick = searchWithinBudget(data, QUICK_SEARCH_YEARS);
-  if (quick && quick->refusal != Refusal::None) {
-    showRefusal(ui, quick->refusal);
-    return NextScreen::DataMenu;
-  }
+  if (quick && quick->refusal != Refusal::None) return refuse(ui, data, quick->refusal, false);
 
   writeInputEcho(ui, data);
   ui.pauseSeconds(3);
@@ -83,11 +89,7 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
       showPass(pass);
   } else {
     search = searchWithdrawal(data, showPass);
-    if (search.refusal != Refusal::None) {
-      ui.clear();
-      showRefusal(ui, search.refusal);
-      return NextScreen::DataMenu;
-    }
+    if (search.refusal != Refusal::None) return refuse(ui, data, search.refusal, true);
   }
 
   const float withdrawal = search.withdrawal;

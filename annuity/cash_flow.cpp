@@ -1,9 +1,14 @@
 #include "cash_flow.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cash_flow_table.hpp"
 #include "page.hpp"
 #include "refusal_notice.hpp"
 #include "screen/number_format.hpp"
@@ -12,146 +17,179 @@
 namespace annuity {
 namespace {
 
-using Wide = long double;
-
 constexpr int FIRST_TABLE_ROW = 7;
+constexpr int PAUSE_ROW = 23;
+constexpr int LAST_TABLE_ROW = PAUSE_ROW - 1;
+
+constexpr std::string_view WARNING[] = {
+    "If the balance is significantly less than zero you have probably re-entered ",
+    "data since your last calculation.  Go back and Calculate; then redo CASH FLOW.",
+};
+constexpr int WARNING_ROWS = 2;
+constexpr std::string_view MORE_FOLLOWS = "   (more on the next page)";
+
+// A row's four figures in the number form: age, interest, monthly withdrawal, year-end balance.
+using Figures = std::array<std::string, 4>;
+
+Figures figures(const CashFlowRow& row) {
+  return {screen::formatNumber(row.age), screen::formatNumber(std::trunc(row.interest)),
+          screen::formatNumber(std::trunc(row.monthlyWithdrawal)),
+          screen::formatNumber(std::trunc(row.yearEndBalance))};
+}
 
 struct Half {
-  int column;                   // screen column of the age
-  int years;                    // rows per page
-  int interest, monthly, year;  // offsets of the other figures from the age column
+  std::array<int, 4> start;  // column of each figure
+  int end;                   // first column after the half
+  int ageHeading;            // column of "AGE"
+  int years;                 // rows per page
 };
-constexpr Half LEFT_HALF{1, 15, 4, 14, 26};
-constexpr Half RIGHT_HALF{40, 16, 5, 15, 27};
+constexpr Half LEFT_HALF{{1, 5, 15, 27}, 40, 1, 15};
+constexpr Half RIGHT_HALF{{40, 45, 55, 67}, 81, 41, 16};
+constexpr int TWO_HALVES_YEARS = LEFT_HALF.years + RIGHT_HALF.years;
 
-float lastTableAge(const AnnuityData& data) noexcept {
-  return static_cast<float>(Wide{data.lifeExpectancyAge} - 1);
+// A figure fits when its trailing blank is still its own: the next figure (which may begin with a
+// minus sign) starts after it.
+bool fits(const Half& half, const Figures& row) noexcept {
+  for (std::size_t f = 0; f < row.size(); ++f) {
+    const int next = f + 1 < row.size() ? half.start[f + 1] : half.end;
+    if (static_cast<int>(row[f].size()) > next - half.start[f]) return false;
+  }
+  return true;
 }
 
-float nextAge(float age) noexcept {
-  return static_cast<float>(Wide{age} + 1);
+// Columns sized to their figures keep at least the room their headings have in the left half.
+constexpr std::array<int, 4> HEADING_WIDTHS{4, 10, 12, 9};
+
+Half sized(std::array<int, 4> widths, int column, int ageHeadingOffset, int years) {
+  Half half{{column, 0, 0, 0}, 0, column + ageHeadingOffset, years};
+  widths[0] = std::max(widths[0], HEADING_WIDTHS[0] + ageHeadingOffset);  // "AGE" stands apart
+  for (std::size_t f = 0; f < widths.size(); ++f) {
+    widths[f] = std::max(widths[f], HEADING_WIDTHS[f]);
+    if (f + 1 < widths.size()) half.start[f + 1] = half.start[f] + widths[f];
+  }
+  half.end = half.start[3] + widths[3];
+  return half;
 }
 
-void padTo(std::string& text, int offset) {
-  if (static_cast<int>(text.size()) < offset) text.resize(static_cast<std::size_t>(offset), ' ');
+// Every figure stands in full, in its column, on its year's row: the original two halves while
+// every figure fits its column there; else two halves whose columns are as wide as their widest
+// figure, while both fit the 80 columns; else one table a page (four figures of the number form take
+// at most 56 columns).
+std::vector<Half> chooseLayout(const std::vector<CashFlowRow>& rows) {
+  bool originalFits = true;
+  std::array<int, 4> left{}, right{}, all{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Figures row = figures(rows[i]);
+    const bool inLeft = static_cast<int>(i % TWO_HALVES_YEARS) < LEFT_HALF.years;
+    originalFits = originalFits && fits(inLeft ? LEFT_HALF : RIGHT_HALF, row);
+    for (std::size_t f = 0; f < row.size(); ++f) {
+      const int width = static_cast<int>(row[f].size());
+      auto& half = inLeft ? left : right;
+      half[f] = std::max(half[f], width);
+      all[f] = std::max(all[f], width);
+    }
+  }
+  if (originalFits) return {LEFT_HALF, RIGHT_HALF};
+  const Half sizedLeft = sized(left, 1, 0, LEFT_HALF.years);
+  const Half sizedRight = sized(right, sizedLeft.end, 1, RIGHT_HALF.years);
+  if (sizedRight.end <= screen::COLUMNS + 1) return {sizedLeft, sizedRight};
+  return {sized(all, 1, 0, LAST_TABLE_ROW - FIRST_TABLE_ROW + 1)};
 }
 
-// A figure too wide for its column pushes the rest of its row to the right; the row is cut at the
-// screen's edge rather than wrapping into the row below.
-std::string rowText(const Half& half, float age, const YearEnd& year, float monthly) {
-  std::string text = screen::formatNumber(age);
-  padTo(text, half.interest);
-  text += screen::formatNumber(std::trunc(year.interest));
-  padTo(text, half.monthly);
-  text += screen::formatNumber(std::trunc(monthly));
-  padTo(text, half.year);
-  text += screen::formatNumber(std::trunc(year.balance));
-  text.resize(std::min(text.size(), static_cast<std::size_t>(screen::COLUMNS - half.column + 1)));
-  return text;
-}
-
-void writeHeadings(screen::Ui& ui, const AnnuityData& data) {
+void writeTitle(screen::Ui& ui, const AnnuityData& data) {
   ui.clear();
   ui.writeLine("             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT");
   ui.write("                 Initial Retirement Balance = ");
   ui.writeNumber(data.initialBalance);
   ui.writeLine();
-  ui.writeAt(4, 1, "     ANNUAL");
-  ui.writeAt(4, 16, "MONTHLY");
-  ui.writeAt(4, 27, "YEAR END");
-  ui.writeAt(4, 46, "ANNUAL");
-  ui.writeAt(4, 56, "MONTHLY");
-  ui.writeAt(4, 67, "YEAR END");
-  ui.writeAt(5, 1, "AGE");
-  ui.writeAt(5, 5, "INTEREST");
-  ui.writeAt(5, 15, "WITHDRAWAL");
-  ui.writeAt(5, 27, "BALANCE");
-  ui.writeAt(5, 41, "AGE");
-  ui.writeAt(5, 45, "INTEREST");
-  ui.writeAt(5, 55, "WITHDRAWAL");
-  ui.writeAt(5, 67, "BALANCE");
 }
 
-struct Replay {
-  float age;
-  float balance;
-  float monthly;
-  float lastAge;
-};
-
-// Writes up to one half's years from FIRST_TABLE_ROW on; returns the last row written (0 if none).
-int writeHalf(screen::Ui& ui, const AnnuityData& data, const Half& half, Replay& replay) {
-  int lastRow = 0;
-  for (int k = 0; k < half.years && replay.age <= replay.lastAge; ++k) {
-    const YearEnd year = advanceYear(data, replay.balance, replay.monthly);
-    lastRow = FIRST_TABLE_ROW + k;
-    ui.locate(lastRow, half.column);
-    ui.writeLine(rowText(half, replay.age, year, replay.monthly));
-    replay.balance = year.balance;
-    replay.monthly = year.nextWithdrawal;
-    replay.age = nextAge(replay.age);
+void writeHeadings(screen::Ui& ui, const std::vector<Half>& halves) {
+  for (const Half& half : halves) {
+    ui.writeAt(4, half.start[1] + 1, "ANNUAL");
+    ui.writeAt(4, half.start[2] + 1, "MONTHLY");
+    ui.writeAt(4, half.start[3], "YEAR END");
+    ui.writeAt(5, half.ageHeading, "AGE");
+    ui.writeAt(5, half.start[1], "INTEREST");
+    ui.writeAt(5, half.start[2], "WITHDRAWAL");
+    ui.writeAt(5, half.start[3], "BALANCE");
   }
-  return lastRow;
+}
+
+// Writes one page of rows from `next` on; returns the lowest row written (the row above the table
+// when none).
+int writePage(screen::Ui& ui, const std::vector<Half>& halves, const std::vector<CashFlowRow>& rows,
+              std::size_t& next) {
+  int lowest = FIRST_TABLE_ROW - 1;
+  for (const Half& half : halves) {
+    for (int k = 0; k < half.years && next < rows.size(); ++k, ++next) {
+      const int row = FIRST_TABLE_ROW + k;
+      const Figures text = figures(rows[next]);
+      for (std::size_t f = 0; f < text.size(); ++f)
+        ui.writeAt(row, half.start[f], text[f]);
+      lowest = std::max(lowest, row);
+    }
+  }
+  return lowest;
+}
+
+// From `row` on, without line ends, so that nothing scrolls.
+void writeWarning(screen::Ui& ui, int row) {
+  for (const std::string_view line : WARNING)
+    ui.writeAt(row++, 1, line);
+}
+
+bool allFinite(const std::vector<CashFlowRow>& rows) noexcept {
+  return std::all_of(rows.begin(), rows.end(), [](const CashFlowRow& row) {
+    return std::isfinite(row.age) && std::isfinite(row.interest) && std::isfinite(row.monthlyWithdrawal) &&
+           std::isfinite(row.yearEndBalance);
+  });
 }
 
 }  // namespace
-
-CashFlowSummary summarizeCashFlow(const AnnuityData& data) noexcept {
-  CashFlowSummary summary;
-  const float lastAge = lastTableAge(data);
-  float age = std::trunc(data.retirementAge);
-  if (age <= lastAge && lastAge >= LARGEST_COUNTABLE_AGE) {
-    summary.refusal = Refusal::AgeTooLarge;
-    return summary;
-  }
-  float balance = data.initialBalance;
-  float monthly = data.monthlyWithdrawal;
-  for (; age <= lastAge; age = nextAge(age)) {
-    const YearEnd year = advanceYear(data, balance, monthly);
-    if (!std::isfinite(year.interest) || !std::isfinite(year.balance) || !std::isfinite(monthly)) {
-      summary.refusal = Refusal::OutOfRange;
-      return summary;
-    }
-    balance = year.balance;
-    monthly = year.nextWithdrawal;
-    ++summary.years;
-  }
-  summary.finalBalance = balance;
-  return summary;
-}
 
 NextScreen showCashFlow(screen::Ui& ui, AnnuityData& data) {
   if (!data.calculationDone) return calculateWithdrawal(ui, data);
 
   ui.normal();
-  const CashFlowSummary summary = summarizeCashFlow(data);
-  if (summary.refusal != Refusal::None) {
+  Refusal refusal = checkAges(data);
+  std::vector<CashFlowRow> rows;
+  if (refusal == Refusal::None) {
+    rows = cashFlowRows(data);
+    if (rows.empty()) refusal = Refusal::NoYearToSimulate;
+    if (!allFinite(rows)) refusal = Refusal::OutOfRange;
+  }
+  if (refusal != Refusal::None) {
+    // As after a refused calculation: the next SHOW CASH FLOW goes through CALCULATE.
+    data.calculationDone = false;
     ui.clear();
-    showRefusal(ui, summary.refusal);
+    showRefusal(ui, refusal);
     return NextScreen::DataMenu;
   }
 
-  Replay replay{std::trunc(data.retirementAge), data.initialBalance, data.monthlyWithdrawal,
-                lastTableAge(data)};
-  int lastRow = FIRST_TABLE_ROW - 1;
-  for (;;) {
-    writeHeadings(ui, data);
-    lastRow = std::max(FIRST_TABLE_ROW - 1, writeHalf(ui, data, LEFT_HALF, replay));
-    if (const int right = writeHalf(ui, data, RIGHT_HALF, replay); right > 0) lastRow = right;
-    if (!(replay.age <= replay.lastAge)) break;
-    pressAnyKey(ui);  // more years follow on the next page
+  const std::vector<Half> layout = chooseLayout(rows);
+  // The warning stands below the last page's rows where two rows are free above the pause line;
+  // otherwise it follows on a page of its own rather than cover a row.
+  bool warningDue = rows.back().yearEndBalance < STALE_BALANCE_LIMIT;
+  std::size_t next = 0;
+  while (next < rows.size()) {
+    writeTitle(ui, data);
+    writeHeadings(ui, layout);
+    const int lowest = writePage(ui, layout, rows, next);
+    if (next == rows.size() && warningDue && lowest + WARNING_ROWS <= LAST_TABLE_ROW) {
+      writeWarning(ui, lowest + 1);
+      warningDue = false;
+    }
+    if (next == rows.size() && !warningDue) break;
+    ui.writeAt(PAUSE_ROW, 1, "Press any key to continue");
+    ui.write(MORE_FOLLOWS);
+    (void)ui.waitForKey();
   }
-
-  if (replay.balance < STALE_BALANCE_LIMIT) {
-    // Two lines from the row below the last one written. Below a full half they reach row 24 and
-    // scroll the screen, and the pause line on row 23 then covers the start of the second: the
-    // layout of the original, kept as it was.
-    ui.locate(lastRow + 1, 1);
-    ui.writeLine("If the balance is significantly less than zero you have probably re-entered ");
-    ui.writeLine("data since your last calculation.  Go back and Calculate; then redo CASH FLOW.");
+  if (warningDue) {
+    writeTitle(ui, data);
+    writeWarning(ui, FIRST_TABLE_ROW);
   }
-  ui.writeAt(23, 1, "Press any key to continue");
-  (void)ui.waitForKey();
+  pressAnyKey(ui);
   return NextScreen::MainMenu;
 }
 

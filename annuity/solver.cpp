@@ -44,8 +44,7 @@ class Search {
 Search::Trial Search::tryTrial(float trial, float& balance) {
   if (budget_) {
     // Whole years of the trial, counted as the pass will count them.
-    const auto lastAge = static_cast<float>(Wide{data_.lifeExpectancyAge} - 1);
-    const Wide years = std::floor(Wide{lastAge} - data_.retirementAge) + 1;
+    const Wide years = std::floor(Wide{RetirementYears(data_).lastAge()} - data_.retirementAge) + 1;
     if (years > *budget_) return Trial::OverBudget;
     *budget_ -= static_cast<long long>(years);
   }
@@ -102,6 +101,17 @@ std::optional<WithdrawalSearch> Search::run() {
 
 }  // namespace
 
+RetirementYears::RetirementYears(const AnnuityData& data) noexcept
+    : age_(data.retirementAge),
+      lastAge_(static_cast<float>(Wide{data.lifeExpectancyAge} - 1)),
+      running_(age_ <= lastAge_) {}
+
+void RetirementYears::advance() noexcept {
+  const auto next = static_cast<float>(Wide{age_} + 1);
+  running_ = next != age_ && next <= lastAge_;
+  age_ = next;
+}
+
 YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept {
   YearEnd year{};
   year.balance = static_cast<float>(Wide{balance} - HALF_YEAR_WITHDRAWALS * withdrawal);
@@ -115,8 +125,7 @@ YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) no
 float projectBalance(const AnnuityData& data, float trial) noexcept {
   float balance = data.initialBalance;
   float withdrawal = trial;
-  const auto lastAge = static_cast<float>(Wide{data.lifeExpectancyAge} - 1);
-  for (float age = data.retirementAge; age <= lastAge;) {
+  for (RetirementYears years(data); years.running(); years.advance()) {
     const YearEnd year = advanceYear(data, balance, withdrawal);
     // A year depends only on the balance and the withdrawal it starts with: once a year leaves both
     // as they were (rates so small that they round away), every later year does the same, and a
@@ -125,9 +134,6 @@ float projectBalance(const AnnuityData& data, float trial) noexcept {
     balance = year.balance;
     withdrawal = year.nextWithdrawal;
     if (!std::isfinite(balance)) break;
-    const auto next = static_cast<float>(Wide{age} + 1);
-    if (next == age) break;
-    age = next;
   }
   return balance;
 }
@@ -139,7 +145,7 @@ std::string_view refusalText(Refusal refusal) noexcept {
     case Refusal::RatesInconsistent:
       return "       Your Interest Rate must be greater than your Inflation Rate.";
     case Refusal::NoYearToSimulate:
-      return "       Your Life Expectancy Age must be greater than your Retirement Age.";
+      return "       Your Life Expectancy Age must be at least one year greater than your Retirement Age.";
     case Refusal::AgeTooLarge:
       return "       Your ages are too large to count your retirement years one by one.";
     case Refusal::OutOfRange:
@@ -150,9 +156,13 @@ std::string_view refusalText(Refusal refusal) noexcept {
 
 Refusal checkData(const AnnuityData& data) noexcept {
   if (data.inflationPercent >= data.interestPercent) return Refusal::RatesInconsistent;
-  const auto lastAge = static_cast<float>(Wide{data.lifeExpectancyAge} - 1);
-  if (!(lastAge >= data.retirementAge)) return Refusal::NoYearToSimulate;
-  if (lastAge >= LARGEST_COUNTABLE_AGE) return Refusal::AgeTooLarge;
+  return checkAges(data);
+}
+
+Refusal checkAges(const AnnuityData& data) noexcept {
+  const RetirementYears years(data);
+  if (!years.running()) return Refusal::NoYearToSimulate;
+  if (years.lastAge() >= LARGEST_COUNTABLE_AGE) return Refusal::AgeTooLarge;
   return Refusal::None;
 }
 

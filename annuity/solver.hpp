@@ -26,6 +26,24 @@ struct YearEnd {
   float nextWithdrawal;  // monthly withdrawal of the next year
 };
 
+// The ages of the simulated years: retirementAge, +1, ... while at most lifeExpectancyAge - 1. The
+// search and the cash-flow table both count their years with it, so that the table replays exactly
+// the years of the search. The count also ends once adding a year no longer changes the age.
+class RetirementYears {
+ public:
+  explicit RetirementYears(const AnnuityData& data) noexcept;
+
+  [[nodiscard]] bool running() const noexcept { return running_; }
+  [[nodiscard]] float age() const noexcept { return age_; }
+  [[nodiscard]] float lastAge() const noexcept { return lastAge_; }
+  void advance() noexcept;
+
+ private:
+  float age_;
+  float lastAge_;
+  bool running_;
+};
+
 // One year of the fund: six withdrawals, the yearly interest credit, six more withdrawals, then the
 // inflation raise of the withdrawal.
 [[nodiscard]] YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept;
@@ -50,6 +68,8 @@ enum class Refusal {
 
 // The checks that need no trial: the rates, then the ages.
 [[nodiscard]] Refusal checkData(const AnnuityData& data) noexcept;
+// The checks of the ages alone: at least one year, and years that can be counted one by one.
+[[nodiscard]] Refusal checkAges(const AnnuityData& data) noexcept;
 
 struct Pass {
   float trial;    // the first-year monthly withdrawal tried

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "annuity/screens.hpp"
 #include "annuity/solver.hpp"
 #include "harness.hpp"
@@ -104,32 +107,37 @@ TEST(CalculateScreen, KeyDuringTheEchoPauseEndsItAndPassesTheClosingPause) {
 }
 
 TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
+  const std::string shortPeriod[] = {
+      "       Your Life Expectancy Age must be at least one year greater than your",
+      "       Retirement Age."};
   struct Case {
     AnnuityData data;
-    const char* reason;
+    std::vector<std::string> reason;  // rows 15 on, broken between words
   };
   const Case cases[] = {
-      {sampleData(500000, 5, 5), "       Your Interest Rate must be greater than your Inflation Rate."},
-      {sampleData(500000, 9, 5, 65, 65.5F),
-       "       Your Life Expectancy Age must be greater than your Retirement Age."},
+      {sampleData(500000, 5, 5), {"       Your Interest Rate must be greater than your Inflation Rate."}},
+      {sampleData(500000, 9, 5, 65, 65), {shortPeriod[0], shortPeriod[1]}},
+      {sampleData(500000, 9, 5, 65, 65.5F), {shortPeriod[0], shortPeriod[1]}},
       {sampleData(500000, 9, 5, 65, 2e7F),
-       "       Your ages are too large to count your retirement years one by one."},
+       {"       Your ages are too large to count your retirement years one by one."}},
       {sampleData(500000, 9, 5, 65, 5000),
-       "       Your values lead to amounts too large or too small to calculate."},
+       {"       Your values lead to amounts too large or too small to calculate."}},
   };
   for (const Case& c : cases) {
     ScreenRun run;
     AnnuityData data = c.data;
     data.monthlyWithdrawal = 1234;
+    data.calculationDone = true;
     run.keys.enter();  // typed ahead: does not end the pause, and the DATA MENU takes it
-    EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu) << c.reason;
-    EXPECT_TRUE(data.calculationDone);
+    EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu) << c.reason[0];
+    EXPECT_FALSE(data.calculationDone) << "nothing calculated: SHOW CASH FLOW comes here again";
     EXPECT_EQ(data.monthlyWithdrawal, 1234);
     EXPECT_EQ(run.elapsed(), 3s);
     EXPECT_EQ(run.ui.readKeyNoWait(), screen::charKey('\r'));
     EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
-    EXPECT_EQ(run.row(15), c.reason);
-    for (int r : {1, 7, 13, 14, 16, 23})
+    for (std::size_t i = 0; i < c.reason.size(); ++i)
+      EXPECT_EQ(run.row(15 + static_cast<int>(i)), c.reason[i]);
+    for (int r : {1, 7, 13, 14, 15 + static_cast<int>(c.reason.size()), 23})
       EXPECT_EQ(run.row(r), "") << "row " << r;
   }
 }

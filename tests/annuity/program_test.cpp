@@ -90,21 +90,35 @@ TEST(Program, EntryForcesACalculationBeforeTheTable) {
   }
 }
 
-TEST(Program, RefusedRateGoesToTheDataMenuAndTheTableThenWarns) {
-  ScreenRun run;
-  startToMainMenu(run.keys);
-  mainMenuItem(run.keys, 2);
-  run.keys.enter();
-  mainMenuItem(run.keys, 1);
-  run.keys.down(3).enter().line("9");  // inflation equal to interest
-  run.keys.enter();                    // Return to MAIN MENU
-  mainMenuItem(run.keys, 2);           // the error notice, then the DATA MENU
-  run.keys.wait(3s).enter();           // Return to MAIN MENU, after the notice's 3 seconds
-  mainMenuItem(run.keys, 3);
-  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
-  EXPECT_EQ(run.row(1), "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT");
-  EXPECT_EQ(run.cells(7, 1, 15), " 65  43364     ");
-  EXPECT_EQ(run.row(12), "If the balance is significantly less than zero you have probably re-entered");
+TEST(Program, AfterARefusalShowCashFlowCalculatesAgainInsteadOfShowingATable) {
+  struct Case {
+    int item;           // DATA MENU item changed after a first, accepted calculation
+    const char* value;  // the value that CALCULATE refuses
+  };
+  for (const Case c : {Case{4, "9"}, Case{6, "65"}, Case{6, "65.5"}}) {
+    ScreenRun run;
+    int errorScreens = 0;
+    bool tableShown = false;
+    run.device.onWait = [&](const screen::Console& console) {
+      if (console.rowTextTrimmed(12) == "                             ***** ERROR *****") ++errorScreens;
+      if (console.rowTextTrimmed(1) == "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT")
+        tableShown = true;
+    };
+    startToMainMenu(run.keys);
+    mainMenuItem(run.keys, 2);  // CALCULATE on the sample data
+    run.keys.enter();
+    mainMenuItem(run.keys, 1);
+    run.keys.down(c.item - 1).enter().line(c.value);
+    run.keys.enter();           // Return to MAIN MENU
+    mainMenuItem(run.keys, 2);  // the error notice, then the DATA MENU
+    run.keys.wait(3s).enter();  // Return to MAIN MENU, after the notice's 3 seconds
+    mainMenuItem(run.keys, 3);  // SHOW CASH FLOW: CALCULATE again, and its notice
+    run.keys.wait(3s);
+    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); })) << c.value;
+    EXPECT_EQ(errorScreens, 2) << c.value;
+    EXPECT_FALSE(tableShown) << c.value;
+    EXPECT_TRUE(onDataMenu(run)) << c.value;
+  }
 }
 
 TEST(Program, ZeroValueKeepsTheDataMenuUntilCorrected) {

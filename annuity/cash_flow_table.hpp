@@ -1,0 +1,25 @@
+#pragma once
+// The year-by-year cash-flow table as figures, free of any screen: SHOW CASH FLOW lays these rows
+// out, and a command-line tool can print the same rows.
+
+#include <vector>
+
+#include "annuity_data.hpp"
+#include "solver.hpp"
+
+namespace annuity {
+
+struct CashFlowRow {
+  float age;                // as counted from retirementAge, fraction included
+  float interest;           // credited this year
+  float monthlyWithdrawal;  // in force this year, before the inflation raise
+  float yearEndBalance;
+};
+
+// The fund replayed with data.monthlyWithdrawal over exactly the years the search simulates
+// (RetirementYears), with advanceYear for every row, so that for the data of the last search the
+// final balance is the one of its last accepted trial. Figures are as computed, not truncated; one
+// that overflows stays in the row as an infinity or NaN. Empty when checkAges refuses the ages.
+[[nodiscard]] std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data);
+
+}  // namespace annuity
