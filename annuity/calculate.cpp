@@ -54,10 +54,12 @@ void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
   ui.writeLine();
 }
 
-// Nothing was calculated: SHOW CASH FLOW then comes back here rather than show a table of data the
-// search refused. The last result stays in monthlyWithdrawal.
+// A refusal leaves nothing calculated, so SHOW CASH FLOW comes back here rather than show an empty
+// or meaningless table. The one exception is a refused rate after a withdrawal was found: the table
+// then replays that withdrawal on the changed rates, and its re-entered-data warning tells the user
+// to calculate again. The last result stays in monthlyWithdrawal.
 NextScreen refuse(screen::Ui& ui, AnnuityData& data, Refusal refusal, bool clear) {
-  data.calculationDone = false;
+  if (refusal != Refusal::RatesInconsistent || data.monthlyWithdrawal <= 0.0F) data.calculationDone = false;
   if (clear) ui.clear();
   showRefusal(ui, refusal);
   return NextScreen::DataMenu;

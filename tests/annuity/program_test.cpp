@@ -95,7 +95,7 @@ TEST(Program, AfterARefusalShowCashFlowCalculatesAgainInsteadOfShowingATable) {
     int item;           // DATA MENU item changed after a first, accepted calculation
     const char* value;  // the value that CALCULATE refuses
   };
-  for (const Case c : {Case{4, "9"}, Case{6, "65"}, Case{6, "65.5"}}) {
+  for (const Case c : {Case{6, "65"}, Case{6, "65.5"}}) {
     ScreenRun run;
     int errorScreens = 0;
     bool tableShown = false;
@@ -118,6 +118,46 @@ TEST(Program, AfterARefusalShowCashFlowCalculatesAgainInsteadOfShowingATable) {
     EXPECT_EQ(errorScreens, 2) << c.value;
     EXPECT_FALSE(tableShown) << c.value;
     EXPECT_TRUE(onDataMenu(run)) << c.value;
+  }
+}
+
+// A refused rate after an accepted calculation keeps the one road to a table of changed data: it
+// replays the withdrawal found before, and the warning sends the user back to CALCULATE. Without a
+// withdrawal found before, there is nothing to replay and CALCULATE runs again instead.
+TEST(Program, ARefusedRateShowsTheEarlierWithdrawalWithTheWarning) {
+  for (const bool calculatedFirst : {true, false}) {
+    ScreenRun run;
+    int errorScreens = 0;
+    bool tableShown = false;
+    bool warningShown = false;
+    run.device.onWait = [&](const screen::Console& console) {
+      if (console.rowTextTrimmed(12) == "                             ***** ERROR *****") ++errorScreens;
+      for (int r = 7; r <= 22; ++r)
+        if (console.rowTextTrimmed(r).starts_with("If the balance is significantly less than zero"))
+          warningShown = true;
+      if (console.rowTextTrimmed(1) == "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT")
+        tableShown = true;
+    };
+    startToMainMenu(run.keys);
+    if (calculatedFirst) {
+      mainMenuItem(run.keys, 2);  // CALCULATE on the sample data
+      run.keys.enter();
+    }
+    mainMenuItem(run.keys, 1);
+    run.keys.down(3).enter().line("9");  // inflation equal to the interest rate
+    run.keys.enter();                    // Return to MAIN MENU
+    mainMenuItem(run.keys, 2);           // the error notice, then the DATA MENU
+    run.keys.wait(3s).enter();           // Return to MAIN MENU
+    mainMenuItem(run.keys, 3);           // SHOW CASH FLOW
+    if (calculatedFirst) {
+      run.keys.enter();  // past the table
+    } else {
+      run.keys.wait(3s);  // CALCULATE's notice again
+    }
+    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); })) << calculatedFirst;
+    EXPECT_EQ(errorScreens, calculatedFirst ? 1 : 2) << calculatedFirst;
+    EXPECT_EQ(tableShown, calculatedFirst);
+    EXPECT_EQ(warningShown, calculatedFirst);
   }
 }
 
