@@ -301,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderingPage{1, 8, 25, "ORDERING INFORMATION", 9, 13, {9, 13}, 0},
         OrderingPage{2, 1, 1, "                 SOCIAL SECURITY RELATED PROGRAMS", 2, 21, {2, 7, 9, 18}, 3},
         OrderingPage{3, 5, 25, "ORDERING INFORMATION - continued", 6, 19, {6, 11, 14}, 0},
-        OrderingPage{4, 2, 25, "ORDERING INFORMATION - continued", 3, 21, {3, 6, 9, 12, 15, 18}, 7}));
+        OrderingPage{4, 2, 25, "ORDERING INFORMATION - continued", 3, 21, {3, 6, 9, 12, 15, 18}, 7}),
+    [](const auto& info) { return "Page" + std::to_string(info.param.keysBefore + 1); });
 
 TEST(Ordering, FivePagesThenTheMainMenu) {
   ScriptedRun r;
