@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "annuity/screens.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
@@ -10,14 +13,16 @@ namespace {
 using fixture::ScreenRun;
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t SHADE = 177;
-
-// The height of the bar standing on `baseRow` in a column (shade cells counted upward).
-int barHeight(const ScreenRun& run, int column, int baseRow) {
-  int height = 0;
-  while (baseRow - height >= 1 && run.cell(baseRow - height, column).ch == SHADE)
-    ++height;
-  return height;
+// Compares the screen with the expected text (rows ended by '\n') row by row, so that a failure names
+// the row: the chart's glyphs would make one message of the whole screen unreadable.
+void expectScreen(const ScreenRun& run, const std::string& expected) {
+  std::size_t start = 0;
+  for (int row = 1; row <= screen::ROWS; ++row) {
+    const std::size_t end = std::min(expected.find('\n', start), expected.size());
+    EXPECT_EQ(run.row(row), expected.substr(start, end - start)) << "row " << row;
+    start = std::min(end + 1, expected.size());
+  }
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), screen::ROWS - 1) << "rows expected";
 }
 
 TEST(TitleChart, ChartCells) {
@@ -38,25 +43,33 @@ TEST(TitleChart, ChartCells) {
     EXPECT_EQ(run.cells(t.row, t.column, static_cast<int>(t.text.size())), t.text);
     EXPECT_EQ(run.cell(t.row, t.column).fg, t.fg) << t.text;
   }
-  for (int bar = 1; bar <= 15; ++bar) {
-    const int column = 4 * bar - 3;
-    EXPECT_EQ(barHeight(run, column, 22), bar) << "column " << column;
-    if (bar < 15) {
-      EXPECT_EQ(barHeight(run, column + 1, 22), 0) << "gap after column " << column;
-    }
-  }
-  EXPECT_EQ(barHeight(run, 57, 22), 15);
+  // Savings bars of heights 1 to 15 in every fourth column from 1 to 57, the withdrawal bars of 14
+  // down to 2 in columns 60 to 72, the estate of height 2 in columns 73 to 80, all standing on row 22.
+  const std::string expected =
+      "\n\n\n\n"
+      "    ANVELLO\n"
+      "        A SHAREWARE program                        RETIREMENT AGE\n"
+      "\n"
+      "            Produced by                                 ▒\n"
+      "          Tollimere                                 ▒   ▒  ▒\n"
+      "                                                ▒   ▒   ▒  ▒▒      WITHDRAWAL\n"
+      "                                            ▒   ▒   ▒   ▒  ▒▒▒       PERIOD\n"
+      "                                        ▒   ▒   ▒   ▒   ▒  ▒▒▒▒\n"
+      "           SAVINGS PERIOD           ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒\n"
+      "                                ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒\n"
+      "                            ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒\n"
+      "                        ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒\n"
+      "                    ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒▒\n"
+      "                ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒▒▒\n"
+      "            ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒▒▒▒\n"
+      "        ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒▒▒▒▒  ESTATE\n"
+      "    ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒\n"
+      "▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒   ▒  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒\n"
+      "Press any key to continue\n"
+      "\n";
+  expectScreen(run, expected);
   EXPECT_EQ(run.cell(7, 57).ch, ' ');
   EXPECT_EQ(run.cell(8, 57).fg, screen::LIGHT_GREY);
-  for (int column = 60; column <= 72; ++column)
-    EXPECT_EQ(barHeight(run, column, 22), 74 - column) << "column " << column;
-  for (int column = 73; column <= 80; ++column) {
-    EXPECT_EQ(barHeight(run, column, 22), 2) << "column " << column;
-    EXPECT_EQ(run.cell(20, column).ch == SHADE, false);
-  }
-  EXPECT_EQ(run.cells(20, 73, 8), " ESTATE ");
-  EXPECT_EQ(barHeight(run, 58, 22), 0);
-  EXPECT_EQ(barHeight(run, 59, 22), 0);
 }
 
 TEST(TitleChart, GeneralInstructionsThenTheMainMenu) {
@@ -83,43 +96,39 @@ TEST(ChartAnimation, FinalPictureIsScrolledUpOneRow) {
   EXPECT_EQ(run.elapsed(), 51s);
   EXPECT_EQ(run.cells(1, 5, 8), "CORVANTE");
   EXPECT_EQ(run.cell(1, 5).fg, screen::BLUE);
-  EXPECT_EQ(run.cells(3, 9, 61), "      (Inflation Free Growth = Market Growth minus Inflation)");
-  EXPECT_EQ(run.cells(5, 52, 14), "RETIREMENT AGE");
   EXPECT_EQ(run.cell(5, 52).fg, screen::BLACK);
   EXPECT_EQ(run.cell(5, 52).bg, screen::LIGHT_GREY);
-  // The axis, now on row 22, with its ticks and label.
-  std::string axis(80, static_cast<char>(193));
-  for (int column = 1; column <= 71; column += 10)
-    axis[static_cast<std::size_t>(column - 1)] = static_cast<char>(179);
-  axis.replace(34, 5, " Age ");
-  axis[0] = static_cast<char>(195);
-  EXPECT_EQ(run.cells(22, 1, 80), axis);
-  // The vertical axis, except where the first savings bar covers it.
-  for (int row = 6; row <= 22; ++row)
-    EXPECT_EQ(run.cell(row, 1).ch, row == 21 ? SHADE : 195) << "row " << row;
-  EXPECT_EQ(run.cells(12, 3, 1), "$");
-  EXPECT_EQ(run.row(23), "Press any key to continue");
-  EXPECT_EQ(run.row(24), "");
+  // The axis now on row 22, the vertical axis covered by the first savings bar on row 21, every
+  // bar one row higher with its arrow to the retirement-age line (the tallest bar's is a single cell).
+  const std::string expected =
+      "    CORVANTE\n"
+      "\n"
+      "              (Inflation Free Growth = Market Growth minus Inflation)\n"
+      "\n"
+      "                                                   RETIREMENT AGE\n"
+      "├\n"
+      "├        SAVINGS PERIOD                                 ▒»▒  WITHDRAWAL PERIOD\n"
+      "├                                                   ▒»»»▒»▒▒\n"
+      "├          Current Savings                      ▒»»»▒»»»▒»▒▒▒ CONTINUED EARNINGS\n"
+      "├          Future Savings                   ▒»»»▒»»»▒»»»▒»▒▒▒▒ + SOCIAL SECURITY\n"
+      "├          Investments                  ▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒ + PENSION\n"
+      "├ $                                 ▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒ - WITHDRAWALS\n"
+      "├                               ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒\n"
+      "├                           ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒\n"
+      "├                       ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒\n"
+      "├                   ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒▒\n"
+      "├               ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒▒▒\n"
+      "├           ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒▒▒▒\n"
+      "├       ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒▒▒▒▒  ESTATE\n"
+      "├   ▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒\n"
+      "▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»»»▒»▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒\n"
+      "├┴┴┴┴┴┴┴┴┴│┴┴┴┴┴┴┴┴┴│┴┴┴┴┴┴┴┴┴│┴┴┴ Age ┴│┴┴┴┴┴┴┴┴┴│┴┴┴┴┴┴┴┴┴│┴┴┴┴┴┴┴┴┴│┴┴┴┴┴┴┴┴┴\n"
+      "Press any key to continue\n"
+      "\n";
+  expectScreen(run, expected);
   // The retirement-age line in light blue, rows 8 to 22 before the scroll.
-  for (int row = 7; row <= 21; ++row) {
-    EXPECT_EQ(run.cell(row, 59).ch, SHADE) << "row " << row;
+  for (int row = 7; row <= 21; ++row)
     EXPECT_EQ(run.cell(row, 59).fg, screen::LIGHT_BLUE) << "row " << row;
-  }
-  // Bars one row higher; the tallest savings arrow is the single cell right of column 57.
-  EXPECT_EQ(barHeight(run, 57, 21), 15);
-  EXPECT_EQ(run.cell(7, 58).ch, 175);
-  EXPECT_EQ(barHeight(run, 1, 21), 1);
-  EXPECT_EQ(run.cells(21, 2, 3), "\xAF\xAF\xAF");  // the first arrow along the bars' base row
-  EXPECT_EQ(run.cell(21, 58).ch, 175);
-  for (int column = 60; column <= 72; ++column)
-    EXPECT_EQ(barHeight(run, column, 21), 74 - column) << "column " << column;
-  for (int column = 73; column <= 80; ++column)
-    EXPECT_EQ(barHeight(run, column, 21), 2) << "column " << column;
-  EXPECT_EQ(run.cells(19, 74, 6), "ESTATE");
-  EXPECT_EQ(run.cells(7, 62, 17), "WITHDRAWAL PERIOD");
-  EXPECT_EQ(run.cells(12, 66, 13), "- WITHDRAWALS");
-  EXPECT_EQ(run.cells(7, 10, 14), "SAVINGS PERIOD");
-  EXPECT_EQ(run.cells(11, 12, 11), "Investments");
 }
 
 TEST(ChartAnimation, KeyEndsOnePauseOnlyAndPassesTheClosingPause) {

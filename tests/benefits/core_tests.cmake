@@ -6,5 +6,5 @@ if(TARGET benefits_core)
     ${CMAKE_CURRENT_SOURCE_DIR}/core_wage_file_test.cpp
   )
   target_link_libraries(benefits_core_tests PRIVATE benefits_core GTest::gtest_main)
-  gtest_discover_tests(benefits_core_tests)
+  gtest_discover_tests(benefits_core_tests NO_PRETTY_VALUES)
 endif()

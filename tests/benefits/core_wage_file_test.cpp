@@ -19,6 +19,7 @@
 
 #include "benefits/wage_backup.hpp"
 #include "benefits/wage_file.hpp"
+#include "tests/case_name.hpp"
 
 namespace benefits {
 namespace {
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"", ".WAG"}, NameCase{" SMITH", ".WAG"}, NameCase{"../../ET", ".._.._ET.WAG"},
                       NameCase{"/ETC", "_ETC.WAG"}, NameCase{"A\\B", "A_B.WAG"},
                       NameCase{"A\tB\x7F", "A_B_.WAG"}, NameCase{"AB\nCDEFGHIJ", "AB_CDEFG.WAG"},
-                      NameCase{"..", "...WAG"}));
+                      NameCase{"..", "...WAG"}),
+    [](const auto& info) { return case_name::fromText(info.param.lastName); });
 
 // ---- The bytes written ----
 
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(WageFile, WageFileNumberForm,
                          ::testing::Values(FormCase{51300.0F, "51300"}, FormCase{1234567.0F, "1234567"},
                                            FormCase{9999999.0F, "9999999"},
                                            FormCase{12345678.0F, "1.234568E+07"}, FormCase{-250.0F, "-250"},
-                                           FormCase{0.5F, ".5"}, FormCase{1234.56F, "1234.56"}));
+                                           FormCase{0.5F, ".5"}, FormCase{1234.56F, "1234.56"}),
+                         [](const auto& info) { return "line_" + case_name::fromText(info.param.line); });
 
 // ---- Reading ----
 
@@ -344,7 +347,20 @@ TEST_P(InterruptedSave, LeavesTheOldFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(WageFile, InterruptedSave,
                          ::testing::Values(SaveStep::CreateTemporary, SaveStep::Write, SaveStep::Sync,
-                                           SaveStep::Rename));
+                                           SaveStep::Rename),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SaveStep::CreateTemporary:
+                               return std::string("CreateTemporary");
+                             case SaveStep::Write:
+                               return std::string("Write");
+                             case SaveStep::Sync:
+                               return std::string("Sync");
+                             case SaveStep::Rename:
+                               return std::string("Rename");
+                           }
+                           return std::string("Unknown");
+                         });
 
 TEST_F(WageFileOnDisk, ADirectoryInTheWayIsReportedAndKept) {
   fs::create_directory("BROWN.WAG");

@@ -8,6 +8,7 @@
 
 #include "screen/number_format.hpp"
 #include "screen_support.hpp"
+#include "tests/case_name.hpp"
 
 namespace benefits::testing {
 namespace {
@@ -56,7 +57,8 @@ TEST_P(AnyChoiceBeforeTheData, StartsTheNameEntry) {
   EXPECT_EQ(r.row(20), "Enter your last name -");
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, AnyChoiceBeforeTheData, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Items, AnyChoiceBeforeTheData, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) { return "Item" + std::to_string(info.param); });
 
 TEST(NameEntry, PromptsScrollWithinRows1To24AndTheRateIsAskedOnTheBottomRow) {
   ScriptedRun r;
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NameEntryNames,
                                            NameCase{"van der Berg", "JOHN VAN DER BERG", "VAN.WAG"},
                                            NameCase{"Smith-Jones", "JOHN SMITH-JONES", "SMITH-JO.WAG"},
                                            NameCase{"", "JOHN ", ".WAG"},
-                                           NameCase{" smith", "JOHN  SMITH", ".WAG"}));
+                                           NameCase{" smith", "JOHN  SMITH", ".WAG"}),
+                         [](const auto& info) { return case_name::fromText(info.param.lastName); });
 
 TEST(NameEntry, EmptyAnswersStillCountAsAName) {
   ScriptedRun r;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen_support.hpp"
+#include "tests/case_name.hpp"
 
 namespace benefits::testing {
 namespace {
@@ -307,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ReportNames,
                          ::testing::Values(ReportName{"SMITH.WAG", "SMITH.PRN"},
                                            ReportName{"MACDONAL.WAG", "MACDONAL.PRN"},
                                            ReportName{".WAG", "REPORT.PRN"}, ReportName{"", "REPORT.PRN"},
-                                           ReportName{".._.._ET.WAG", ".._.._ET.PRN"}));
+                                           ReportName{".._.._ET.WAG", ".._.._ET.PRN"}),
+                         [](const auto& info) { return case_name::fromText(info.param.wageFile); });
 
 class PrintReport : public InTemporaryDirectory {
  protected:
@@ -368,7 +370,8 @@ TEST_P(PrinterNotReady, AnyAnswerButYPrintsNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PrinterNotReady, ::testing::Values("YES", "N", "", " Y", "yy"));
+INSTANTIATE_TEST_SUITE_P(Answers, PrinterNotReady, ::testing::Values("YES", "N", "", " Y", "yy"),
+                         [](const auto& info) { return case_name::fromText(info.param); });
 
 TEST_F(PrintReport, WithoutACalculatedBenefitNothingIsPrinted) {
   r.program.result.monthlyBenefit = 0;

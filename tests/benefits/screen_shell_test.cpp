@@ -14,27 +14,6 @@ using namespace std::chrono_literals;
 using screen::charKey;
 using screen::extendedKey;
 
-const std::vector<std::string> INSTRUCTION_TEXT = {
-    "",
-    "To operate this program use the UP / DOWN keys to move the highlighted cursor",
-    "to the menu item of your choice and then press ENTER.",
-    "",
-    "The first screen is the MAIN MENU. Selection of PERSONAL DATA will call up the",
-    "PERSONAL DATA Menu. Enter your name, year of birth, and the current year when",
-    "requested by the highlighted questions that appear at the bottom of the screen.",
-    "",
-    "Return to the MAIN MENU to Enter your WAGE DATA. Previously entered wage data",
-    "will be recalled if you enter the same name in the PERSONNAL DATA Menu.",
-    "",
-    "You may then CALCULATE, and may then PRINT, your MONTHLY BENEFIT PAYMENTS.",
-    "",
-    "You may review the INSTRUCTIONS, PROGRAM LOGIC, and information on ORDERING of",
-    "companion programs, or EXIT back to DOS, at any time.",
-    "",
-    "You may return to each menu item, but if you change any data the program will",
-    "force you to recalculate your monthly payments before you can print them out.",
-};
-
 TEST(TitleScreen, ShowsNameVersionMakerInsideTheFrameThenAsks) {
   ScriptedRun r;
   EXPECT_FALSE(r.run([&] { showTitleScreen(r.ui); }));
@@ -102,13 +81,32 @@ TEST(Instructions, StartUpVariantHasItsHeadingOnRow1AndTheClosingSentence) {
   Next next{};
   ASSERT_TRUE(r.run([&] { next = showTitleScreen(r.ui); }));
   EXPECT_EQ(next, Next::MainMenu);
-  EXPECT_EQ(r.row(1), "                        GENERAL INSTRUCTIONS");
-  for (std::size_t i = 0; i < INSTRUCTION_TEXT.size(); ++i)
-    EXPECT_EQ(r.row(2 + static_cast<int>(i)), INSTRUCTION_TEXT[i]) << "row " << 2 + i;
-  EXPECT_EQ(r.row(20), "");
-  EXPECT_EQ(r.row(21), "These instructions are also available under the INSTRUCTIONS heading.");
-  EXPECT_EQ(r.row(22), "");
-  EXPECT_EQ(r.row(23), "Press any key to continue");
+  const std::string expected =
+      "                        GENERAL INSTRUCTIONS\n"
+      "\n"
+      "To operate this program use the UP / DOWN keys to move the highlighted cursor\n"
+      "to the menu item of your choice and then press ENTER.\n"
+      "\n"
+      "The first screen is the MAIN MENU. Selection of PERSONAL DATA will call up the\n"
+      "PERSONAL DATA Menu. Enter your name, year of birth, and the current year when\n"
+      "requested by the highlighted questions that appear at the bottom of the screen.\n"
+      "\n"
+      "Return to the MAIN MENU to Enter your WAGE DATA. Previously entered wage data\n"
+      "will be recalled if you enter the same name in the PERSONNAL DATA Menu.\n"
+      "\n"
+      "You may then CALCULATE, and may then PRINT, your MONTHLY BENEFIT PAYMENTS.\n"
+      "\n"
+      "You may review the INSTRUCTIONS, PROGRAM LOGIC, and information on ORDERING of\n"
+      "companion programs, or EXIT back to DOS, at any time.\n"
+      "\n"
+      "You may return to each menu item, but if you change any data the program will\n"
+      "force you to recalculate your monthly payments before you can print them out.\n"
+      "\n"
+      "These instructions are also available under the INSTRUCTIONS heading.\n"
+      "\n"
+      "Press any key to continue\n"
+      "\n";  // rows 24 and 25 empty
+  EXPECT_EQ(r.console().screenText(), expected);
 }
 
 TEST(Instructions, MenuVariantHasItsHeadingOnRow3AndNoClosingSentence) {
@@ -117,13 +115,32 @@ TEST(Instructions, MenuVariantHasItsHeadingOnRow3AndNoClosingSentence) {
   Next next{};
   ASSERT_TRUE(r.run([&] { next = showInstructions(r.ui); }));
   EXPECT_EQ(next, Next::MainMenu);
-  EXPECT_EQ(r.row(1), "");
-  EXPECT_EQ(r.row(2), "");
-  EXPECT_EQ(r.row(3), "                        GENERAL INSTRUCTIONS");
-  for (std::size_t i = 0; i < INSTRUCTION_TEXT.size(); ++i)
-    EXPECT_EQ(r.row(4 + static_cast<int>(i)), INSTRUCTION_TEXT[i]) << "row " << 4 + i;
-  EXPECT_EQ(r.row(22), "");
-  EXPECT_EQ(r.row(23), "Press any key to continue");
+  const std::string expected =
+      "\n"
+      "\n"
+      "                        GENERAL INSTRUCTIONS\n"
+      "\n"
+      "To operate this program use the UP / DOWN keys to move the highlighted cursor\n"
+      "to the menu item of your choice and then press ENTER.\n"
+      "\n"
+      "The first screen is the MAIN MENU. Selection of PERSONAL DATA will call up the\n"
+      "PERSONAL DATA Menu. Enter your name, year of birth, and the current year when\n"
+      "requested by the highlighted questions that appear at the bottom of the screen.\n"
+      "\n"
+      "Return to the MAIN MENU to Enter your WAGE DATA. Previously entered wage data\n"
+      "will be recalled if you enter the same name in the PERSONNAL DATA Menu.\n"
+      "\n"
+      "You may then CALCULATE, and may then PRINT, your MONTHLY BENEFIT PAYMENTS.\n"
+      "\n"
+      "You may review the INSTRUCTIONS, PROGRAM LOGIC, and information on ORDERING of\n"
+      "companion programs, or EXIT back to DOS, at any time.\n"
+      "\n"
+      "You may return to each menu item, but if you change any data the program will\n"
+      "force you to recalculate your monthly payments before you can print them out.\n"
+      "\n"
+      "Press any key to continue\n"
+      "\n";  // rows 24 and 25 empty
+  EXPECT_EQ(r.console().screenText(), expected);
 }
 
 TEST(MainMenu, FrameTitleItemsAndBar) {
@@ -284,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderingPage{1, 8, 25, "ORDERING INFORMATION", 9, 13, {9, 13}, 0},
         OrderingPage{2, 1, 1, "                 SOCIAL SECURITY RELATED PROGRAMS", 2, 21, {2, 7, 9, 18}, 3},
         OrderingPage{3, 5, 25, "ORDERING INFORMATION - continued", 6, 19, {6, 11, 14}, 0},
-        OrderingPage{4, 2, 25, "ORDERING INFORMATION - continued", 3, 21, {3, 6, 9, 12, 15, 18}, 7}));
+        OrderingPage{4, 2, 25, "ORDERING INFORMATION - continued", 3, 21, {3, 6, 9, 12, 15, 18}, 7}),
+    [](const auto& info) { return "Page" + std::to_string(info.param.keysBefore + 1); });
 
 TEST(Ordering, FivePagesThenTheMainMenu) {
   ScriptedRun r;

@@ -7,7 +7,7 @@ if(TARGET benefits_app)
     ${CMAKE_CURRENT_SOURCE_DIR}/screen_result_test.cpp
   )
   target_link_libraries(benefits_screen_tests PRIVATE benefits_app screen_virtual GTest::gtest_main)
-  gtest_discover_tests(benefits_screen_tests)
+  gtest_discover_tests(benefits_screen_tests NO_PRETTY_VALUES)
 endif()
 
 if(TARGET benefits)

@@ -7,6 +7,7 @@
 
 #include "screen/number_format.hpp"
 #include "screen_support.hpp"
+#include "tests/case_name.hpp"
 
 namespace benefits::testing {
 namespace {
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswers,
                          ::testing::Values(WarningAnswer{"Y", true}, WarningAnswer{"y", true},
                                            WarningAnswer{"yes", true}, WarningAnswer{"Yes", true},
                                            WarningAnswer{"N", false}, WarningAnswer{"", false},
-                                           WarningAnswer{"YE", false}, WarningAnswer{" Y", false}));
+                                           WarningAnswer{"YE", false}, WarningAnswer{" Y", false}),
+                         [](const auto& info) { return case_name::fromText(info.param.answer); });
 
 TEST_F(WageScreens, InstructionPageKeepsTheWarningColoursButForTheWordDone) {
   r.dev.line("Y");
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, TypedAmounts,
                          ::testing::Values(TypedAmount{"12,000", 12}, TypedAmount{"45000.75", 45000},
                                            TypedAmount{"-100", -100}, TypedAmount{"Done", 0},
                                            TypedAmount{"DONE!", 0}, TypedAmount{"abc", 0},
-                                           TypedAmount{"1 2 000", 12000}, TypedAmount{"-99.9", -99}));
+                                           TypedAmount{"1 2 000", 12000}, TypedAmount{"-99.9", -99}),
+                         [](const auto& info) { return case_name::fromText(info.param.answer); });
 
 TEST_F(WageScreens, DoneAtTheFirstYearChangesNothingAndShowsTheReview) {
   r.program.wages[1951] = 1234;
@@ -236,7 +239,8 @@ TEST_P(ReviewOtherAnswers, OpenTheChangeDialogue) {
   EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReviewOtherAnswers, ::testing::Values("no", "", "N", "OK"));
+INSTANTIATE_TEST_SUITE_P(Answers, ReviewOtherAnswers, ::testing::Values("no", "", "N", "OK"),
+                         [](const auto& info) { return case_name::fromText(info.param); });
 
 TEST_F(WageScreens, ChangeDialogueAsksOnTheBottomRowWithTheYearsCeiling) {
   r.dev.line("1960.4");
@@ -276,7 +280,8 @@ TEST_P(ChangedYears, AreTakenToTheNearestYearHalvesToTheEven) {
 INSTANTIATE_TEST_SUITE_P(Years, ChangedYears,
                          ::testing::Values(RoundedYear{"1960.4", 1960}, RoundedYear{"1960.6", 1961},
                                            RoundedYear{"1960.5", 1960}, RoundedYear{"1961.5", 1962},
-                                           RoundedYear{"2049.5", 2050}, RoundedYear{"1951", 1951}));
+                                           RoundedYear{"2049.5", 2050}, RoundedYear{"1951", 1951}),
+                         [](const auto& info) { return "typed_" + case_name::fromText(info.param.typed); });
 
 TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
   r.dev.line("1975").line("");
@@ -307,7 +312,8 @@ TEST_P(YearsOutOfRange, StartTheDialogueAgainWithNothingChanged) {
   EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, YearsOutOfRange, ::testing::Values("1950", "2051", "1950.9", "-1960", "1e9"));
+INSTANTIATE_TEST_SUITE_P(Years, YearsOutOfRange, ::testing::Values("1950", "2051", "1950.9", "-1960", "1e9"),
+                         [](const auto& info) { return "typed_" + case_name::fromText(info.param); });
 
 TEST_F(WageScreens, EnterAtTheYearQuestionSavesTheUnchangedTable) {
   r.program.wages[1951] = 3600;

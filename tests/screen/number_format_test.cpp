@@ -65,11 +65,15 @@ TEST(FormatNumber, BareFormDropsOnlyTheBlanks) {
   EXPECT_EQ(formatNumberBare(12345678.0F), "1.234568E+07");
 }
 
-TEST(FormatNumber, NonFiniteValuesDoNotCrash) {
-  EXPECT_FALSE(formatNumber(std::numeric_limits<float>::infinity()).empty());
-  EXPECT_FALSE(formatNumber(-std::numeric_limits<float>::infinity()).empty());
-  EXPECT_FALSE(formatNumber(std::numeric_limits<float>::quiet_NaN()).empty());
-  EXPECT_FALSE(formatNumber(std::numeric_limits<float>::denorm_min()).empty());
+// No path should produce these, but if one does the screen names it rather than printing digits
+// of garbage; a NaN's sign bit is not shown. The smallest subnormal still takes the exponent form.
+TEST(FormatNumber, InfinitiesAndNaNAreNamedAndTheSmallestSubnormalIsWritten) {
+  using limits = std::numeric_limits<float>;
+  EXPECT_EQ(formatNumber(limits::infinity()), " Inf ");
+  EXPECT_EQ(formatNumber(-limits::infinity()), "-Inf ");
+  EXPECT_EQ(formatNumber(limits::quiet_NaN()), " NaN ");
+  EXPECT_EQ(formatNumber(-limits::quiet_NaN()), " NaN ");
+  EXPECT_EQ(formatNumber(limits::denorm_min()), " 1.401298E-45 ");
 }
 
 // Checks the written form against its definition for one finite, non-zero value: at most seven
