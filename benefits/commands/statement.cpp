@@ -216,7 +216,21 @@ struct ContextFree {
 };
 
 void ignoreXmlError(void* /*context*/, const char* /*message*/, ...) {}
-void ignoreStructuredError(void* /*context*/, xmlError* /*error*/) {}
+
+// The first error the parser meets names the place where the file goes wrong; later ones follow
+// from it.
+struct FirstError {
+  bool seen = false;
+  int line = 0;
+  std::string message;
+};
+void keepFirstError(void* context, xmlError* error) {
+  auto* first = static_cast<FirstError*>(context);
+  if (first->seen || error == nullptr || error->level < XML_ERR_ERROR) return;
+  first->seen = true;
+  first->line = error->line;
+  first->message = error->message != nullptr ? std::string(trimmed(error->message)) : "not well-formed XML";
+}
 
 StatementRead readDocument(const xmlDoc* doc) {
   const xmlNode* root = xmlDocGetRootElement(doc);
@@ -255,25 +269,27 @@ StatementRead readDocument(const xmlDoc* doc) {
     const std::optional<int> end = endText ? wholeYear(*endText) : std::nullopt;
     if (!start || !end)
       return refused(line, "an Earnings row without a startYear and endYear of whole years");
-    if (*start > *end) return refused(line, "an Earnings row whose startYear comes after its endYear");
-    if (*start != *end) {
-      if (*end < FIRST_SPLIT_YEAR || *start > LAST_SPLIT_YEAR) continue;
-      return refused(line, "the Earnings row " + std::to_string(*start) + "-" + std::to_string(*end) +
+    const int first = start.value_or(0);
+    const int last = end.value_or(0);
+    if (first > last) return refused(line, "an Earnings row whose startYear comes after its endYear");
+    if (first != last) {
+      if (last < FIRST_SPLIT_YEAR || first > LAST_SPLIT_YEAR) continue;
+      return refused(line, "the Earnings row " + std::to_string(first) + "-" + std::to_string(last) +
                                " holds several years; its amount cannot be split into years");
     }
     const xmlNode* fica = firstChild(row, "FicaEarnings");
     if (fica == nullptr)
-      return refused(line, "the Earnings row of " + std::to_string(*start) + " has no FicaEarnings");
+      return refused(line, "the Earnings row of " + std::to_string(first) + " has no FicaEarnings");
     const std::optional<std::string> text = textOf(fica);
     const std::optional<float> value = text ? amount(*text) : std::nullopt;
     if (!value) {
       std::string shown = text ? std::string(trimmed(*text)).substr(0, 20) : "";
       for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20U || static_cast<unsigned char>(c) >= 0x7FU) c = '?';
-      return refused(lineOf(fica), "the FicaEarnings of " + std::to_string(*start) + " (\"" + shown +
+      return refused(lineOf(fica), "the FicaEarnings of " + std::to_string(first) + " (\"" + shown +
                                        "\") is not an amount of dollars");
     }
-    const int year = *start;
+    const int year = first;
     if (!WageTable::holds(year)) continue;
     if (!seen.insert(year).second) return refused(line, "the year " + std::to_string(year) + " comes twice");
     if (*value < 0.0F) {
@@ -298,22 +314,24 @@ StatementRead readStatement(std::string_view bytes) {
   if (bytes.size() > MAX_STATEMENT_BYTES) return refused(0, "the file is larger than 16 MiB");
   const std::string mended = quoteRootNamespaces(bytes);
 
-  // No messages of the library's own on the terminal; the first error is reported here.
+  // No messages of the library's own on the terminal: its errors go to keepFirstError, and the first
+  // one is reported here.
+  FirstError first;
   xmlSetGenericErrorFunc(nullptr, ignoreXmlError);
-  xmlSetStructuredErrorFunc(nullptr, ignoreStructuredError);
+  xmlSetStructuredErrorFunc(&first, keepFirstError);
   const std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
-  if (!context) return refused(0, "out of memory");
+  std::unique_ptr<xmlDoc, DocFree> doc;
   // No network, no DTD loaded, entities left unsubstituted, nothing mended by the parser.
-  constexpr int OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  const std::unique_ptr<xmlDoc, DocFree> doc(xmlCtxtReadMemory(
-      context.get(), mended.data(), static_cast<int>(mended.size()), nullptr, nullptr, OPTIONS));
+  if (context)
+    doc.reset(xmlCtxtReadMemory(context.get(), mended.data(), static_cast<int>(mended.size()), nullptr,
+                                nullptr, XML_PARSE_NONET));
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  xmlSetGenericErrorFunc(nullptr, nullptr);
+  if (!context) return refused(0, "out of memory");
   if (!doc || context->wellFormed == 0) {
-    const xmlError* error = xmlCtxtGetLastError(context.get());
-    std::string message =
-        error != nullptr && error->message != nullptr ? error->message : "not well-formed XML";
-    message = std::string(trimmed(message));
-    if (bytes.empty() || trimmed(bytes).empty()) message = "the file is empty";
-    return refused(error != nullptr ? error->line : 0, "not a readable XML file: " + message);
+    if (trimmed(bytes).empty()) return refused(0, "the file is empty");
+    return refused(first.line,
+                   "not a readable XML file: " + (first.seen ? first.message : "not well-formed XML"));
   }
   return readDocument(doc.get());
 }
