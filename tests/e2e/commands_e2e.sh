@@ -19,8 +19,10 @@ cp "$fixtures/statement.xml" "$work/"
 chmod 0777 "$work"
 chmod 0644 "$work/statement.xml"
 as_user=()
+user=$(id -un)
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  user=nobody
 fi
 e2e_start sh 80 25 xterm-256color "${as_user[@]}" env HOME="$work" PS1='$ ' \
   PATH="$(dirname "$benefits"):$(dirname "$annuity"):/usr/bin:/bin" bash --norc --noprofile -i
@@ -38,7 +40,7 @@ e2e_wait_for sh "import:0"
 e2e_wait_for sh "Wrote ABERNETH.WAG: 6 years of earnings, 1979 to 2024."
 e2e_wait_for sh "Not yet posted: 2025."
 e2e_wait_for sh "Born in 1961: enter this year of birth on the PERSONAL DATA screen"
-[ "$(stat -c %U "$work/ABERNETH.WAG")" = "$(id -un "${as_user[1]#--reuid=}" 2>/dev/null || id -un)" ] ||
+[ "$(stat -c %U "$work/ABERNETH.WAG")" = "$user" ] ||
   e2e_fail "the wage file does not belong to the user who imported it"
 
 run again "benefits import statement.xml"
