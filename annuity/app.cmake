@@ -12,6 +12,7 @@ add_library(annuity_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/calculate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cash_flow_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cash_flow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cash_flow_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/information_pages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exit_screen.cpp
 )

@@ -5,6 +5,7 @@
 #    CALCULATE of the sample data (from the Enter on CALCULATE to "Press any key to continue"),
 #    and the peak resident memory;
 #  - the kit's menu on several terminal types: bytes of a bar move, CPU while the menu waits 3 s;
+#  - the commands benefits import, benefits report and annuity solve, whole runs from the shell;
 #  - the time of formatNumber, of the benefit computation and of the withdrawal search.
 # usage: bench/measure.sh [BUILD_DIR]   (a build configured with -DRP_BENCH=ON; default build-bench)
 set -euo pipefail
@@ -55,6 +56,12 @@ done
 if [ -x "$build/benefits" ]; then
   echo "benefits:"
   (cd "$work" && "$build/bench/terminal_cost" "$build/benefits" xterm-256color 3 n)
+  echo
+fi
+
+# The commands beside the screens, for comparison with the start to the first screen above.
+if [ -x "$build/benefits" ] && [ -x "$build/annuity" ]; then
+  "$root/bench/commands_cost.sh" "$build"
   echo
 fi
 

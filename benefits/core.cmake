@@ -4,6 +4,7 @@ add_library(benefits_core STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/statutory_tables.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/wage_backup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/wage_file.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/wage_backup.cpp
 )
 target_include_directories(benefits_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(benefits_core PUBLIC screen)

@@ -130,7 +130,9 @@ TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
     data.calculationDone = true;
     run.keys.enter();  // typed ahead: does not end the pause, and the DATA MENU takes it
     EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu) << c.reason[0];
-    EXPECT_FALSE(data.calculationDone) << "nothing calculated: SHOW CASH FLOW comes here again";
+    // Only a refused rate keeps the earlier withdrawal's table (with its warning) in reach.
+    const bool rateRefused = c.data.interestPercent <= c.data.inflationPercent;
+    EXPECT_EQ(data.calculationDone, rateRefused) << "otherwise SHOW CASH FLOW comes here again";
     EXPECT_EQ(data.monthlyWithdrawal, 1234);
     EXPECT_EQ(run.elapsed(), 3s);
     EXPECT_EQ(run.ui.readKeyNoWait(), screen::charKey('\r'));

@@ -1,0 +1,178 @@
+#include "solve_command.hpp"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "annuity/cash_flow_table.hpp"
+#include "commandline/command_line.hpp"
+#include "screen/number_format.hpp"
+#include "screen/number_parse.hpp"
+
+namespace annuity {
+namespace {
+
+using Wide = long double;
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view ALL_VALUES_NEEDED =
+    "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED";
+
+double shortest(float x) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x);
+  double value = 0;
+  std::from_chars(text, written.ptr, value);
+  return value;
+}
+
+// A figure of the table: dollars truncated toward zero, all their digits (no exponent form), and
+// never "-0".
+std::string dollars(float x) {
+  const float whole = std::trunc(x) + 0.0F;
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, whole, std::chars_format::fixed);
+  return {text, written.ptr};
+}
+
+std::string age(float x) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x);
+  return {text, written.ptr};
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string resultSentence(const AnnuityData& data, float withdrawal) {
+  return "You may withdraw $" + screen::formatNumber(std::trunc(withdrawal)) + "per month over a period of " +
+         screen::formatNumber(static_cast<float>(Wide{data.lifeExpectancyAge} - data.retirementAge)) +
+         "years.";
+}
+
+std::string solveText(const AnnuityData& data) {
+  std::string text = resultSentence(data, data.monthlyWithdrawal) + "\n\n";
+  text += "     AGE      ANNUAL INTEREST   MONTHLY WITHDRAWAL     YEAR END BALANCE\n";
+  for (const CashFlowRow& row : cashFlowRows(data))
+    text += rightAligned(age(row.age), 8) + rightAligned(dollars(row.interest), 21) +
+            rightAligned(dollars(row.monthlyWithdrawal), 21) + rightAligned(dollars(row.yearEndBalance), 21) +
+            "\n";
+  return text;
+}
+
+std::string solveCsv(const AnnuityData& data) {
+  std::string text = "age,interest,monthly_withdrawal,year_end_balance\r\n";
+  for (const CashFlowRow& row : cashFlowRows(data))
+    text += age(row.age) + "," + dollars(row.interest) + "," + dollars(row.monthlyWithdrawal) + "," +
+            dollars(row.yearEndBalance) + "\r\n";
+  return text;
+}
+
+std::string solveJson(const AnnuityData& data, const WithdrawalSearch& search) {
+  Json json;
+  json["withdrawal"] = shortest(search.withdrawal);
+  json["coarse_passes"] = search.coarsePasses;
+  json["fine_passes"] = static_cast<int>(search.passes.size()) - search.coarsePasses;
+  json["data"] = {{"balance", shortest(data.initialBalance)},
+                  {"interest_percent", shortest(data.interestPercent)},
+                  {"inflation_percent", shortest(data.inflationPercent)},
+                  {"retirement_age", shortest(data.retirementAge)},
+                  {"life_expectancy_age", shortest(data.lifeExpectancyAge)}};
+  Json years = Json::array();
+  for (const CashFlowRow& row : cashFlowRows(data))
+    years.push_back({{"age", shortest(row.age)},
+                     {"interest", shortest(row.interest)},
+                     {"monthly_withdrawal", shortest(row.monthlyWithdrawal)},
+                     {"year_end_balance", shortest(row.yearEndBalance)}});
+  json["years"] = std::move(years);
+  return json.dump(2) + "\n";
+}
+
+namespace {
+
+int runSolve(const commandline::Command& self, int argc, char** argv) {
+  static constexpr commandline::OptionSpec specs[] = {
+      {"balance", true}, {"interest", true}, {"inflation", true}, {"retire", true},
+      {"life", true},    {"csv", false},     {"json", false}};
+  const commandline::ParsedOptions parsed = commandline::parseOptions("annuity", self, argc, argv, specs);
+  if (!parsed.ok) return commandline::EXIT_USAGE;
+  if (parsed.help) return commandline::EXIT_OK;
+  if (!parsed.operands.empty())
+    return commandline::usageError("annuity", self,
+                                   "unexpected argument \"" + parsed.operands.front() + "\"");
+  std::map<std::string, std::string> given;
+  for (const auto& [name, value] : parsed.options)
+    given[name] = value;
+  if (given.contains("csv") && given.contains("json"))
+    return commandline::usageError("annuity", self, "--csv and --json exclude each other");
+
+  AnnuityData data;
+  const std::pair<const char*, float*> values[] = {{"balance", &data.initialBalance},
+                                                   {"interest", &data.interestPercent},
+                                                   {"inflation", &data.inflationPercent},
+                                                   {"retire", &data.retirementAge},
+                                                   {"life", &data.lifeExpectancyAge}};
+  for (const auto& [name, into] : values) {
+    if (!given.contains(name))
+      return commandline::usageError("annuity", self, std::string("--") + name + " is missing");
+    // The number syntax of the DATA MENU's entry.
+    const screen::StrictNumber n = screen::parseStrictNumber(given[name]);
+    if (n.status != screen::NumberStatus::Ok)
+      return commandline::usageError(
+          "annuity", self,
+          std::string("--") + name + " \"" + given[name] + "\" is " +
+              (n.status == screen::NumberStatus::Overflow ? "beyond the range of a number" : "not a number"));
+    *into = n.value;
+  }
+  // The DATA MENU lets no value of 0 or below reach CALCULATE.
+  for (const auto& [name, into] : values)
+    if (!(*into > 0.0F)) {
+      std::cerr << "annuity solve: " << ALL_VALUES_NEEDED << " (--" << name << " must be greater than 0)\n";
+      return commandline::EXIT_FAILED;
+    }
+
+  const WithdrawalSearch search = searchWithdrawal(data);
+  if (search.refusal != Refusal::None) {
+    std::cerr << "annuity solve: " << withoutLeadingBlanks(refusalText(search.refusal)) << '\n';
+    return commandline::EXIT_FAILED;
+  }
+  data.monthlyWithdrawal = search.withdrawal;
+  data.calculationDone = true;
+  if (given.contains("csv"))
+    std::cout << solveCsv(data);
+  else if (given.contains("json"))
+    std::cout << solveJson(data, search);
+  else
+    std::cout << solveText(data);
+  return std::cout.flush() ? commandline::EXIT_OK : commandline::EXIT_FAILED;
+}
+
+}  // namespace
+
+int runAnnuityCommandLine(int argc, char** argv) {
+  std::setlocale(LC_CTYPE, "");
+  commandline::Program program{
+      "annuity", "finds the largest monthly withdrawal a retirement fund sustains", {}};
+  program.commands.push_back(
+      {"solve",
+       "--balance B --interest PCT --inflation PCT --retire AGE --life AGE [--csv | --json]",
+       "finds the monthly withdrawal and prints the year-by-year cash flow",
+       {}});
+  program.commands[0].run = [&program](int c, char** v) { return runSolve(program.commands[0], c, v); };
+  return commandline::runCommandLine(program, argc, argv);
+}
+
+}  // namespace annuity

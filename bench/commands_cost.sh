@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The commands beside the screens, timed from the shell: each run is a whole process start, read,
+# computation, write and exit. Prints the mean wall time of one run over many.
+# usage: bench/commands_cost.sh BUILD_DIR [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:?build directory}")
+runs=${2:-200}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$root/tests/commands/fixtures/statement.xml" "$work/"
+cd "$work"
+
+measure() {  # label, command...
+  local label=$1 start end i
+  shift
+  "$@" >/dev/null  # once before timing, so that the files are in the page cache
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; ++i)); do "$@" >/dev/null; done
+  end=$(date +%s%N)
+  awk -v t=$((end - start)) -v n="$runs" -v l="$label" 'BEGIN { printf "%-44s %8.3f ms per run (%d runs)\n", l, t / n / 1e6, n }'
+}
+
+measure "benefits import statement.xml --replace" "$build/benefits" import statement.xml --replace
+measure "benefits report (text)" "$build/benefits" report --last-name Abernethy --first-name Rosalind \
+  --born 1961 --year 2026 --rate 3
+measure "benefits report --json" "$build/benefits" report --last-name Abernethy --first-name Rosalind \
+  --born 1961 --year 2026 --rate 3 --json
+measure "annuity solve (sample data)" "$build/annuity" solve --balance 500000 --interest 9 --inflation 5 \
+  --retire 65 --life 85
+measure "annuity solve --csv (sample data)" "$build/annuity" solve --balance 500000 --interest 9 \
+  --inflation 5 --retire 65 --life 85 --csv

@@ -1,0 +1,101 @@
+#include "benefits/commands/names.hpp"
+
+#include <langinfo.h>
+
+#include <climits>
+#include <cstring>
+#include <cwchar>
+#include <optional>
+
+#include "benefits/program.hpp"
+#include "screen/cp437.hpp"
+#include "screen/ui.hpp"
+
+namespace benefits {
+namespace {
+
+bool utf8Locale() noexcept {
+  return std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// The code the keyboard gives for a character, as the terminal's key decoder maps it.
+std::optional<unsigned char> cp437Code(char32_t cp) noexcept {
+  if (cp >= 0x20 && cp < 0x7F) return static_cast<unsigned char>(cp);
+  for (int code = 0x80; code <= 0xFF; ++code)
+    if (screen::cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp)
+      return static_cast<unsigned char>(code);
+  return std::nullopt;  // a control, or a letter the PC could not show: it cannot be typed either
+}
+
+std::string cp437FromText(std::string_view localeText, bool utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < localeText.size() && out.size() < screen::MAX_INPUT_LINE;) {
+    const auto b = static_cast<unsigned char>(localeText[i]);
+    char32_t cp = b;
+    std::size_t length = 1;
+    if (utf8 && b >= 0x80U) {
+      length = b >= 0xF0U ? 4 : b >= 0xE0U ? 3 : b >= 0xC0U ? 2 : 1;
+      cp = length == 1 ? 0xFFFD : (b & (0x7FU >> length));
+      for (std::size_t k = 1; k < length; ++k) {
+        const auto next = i + k < localeText.size() ? static_cast<unsigned char>(localeText[i + k]) : 0U;
+        if ((next & 0xC0U) != 0x80U) {
+          cp = 0xFFFD;  // a broken sequence: skipped like the decoder skips it
+          length = k;
+          break;
+        }
+        cp = (cp << 6) | (next & 0x3FU);
+      }
+    }
+    i += length;
+    if (const auto code = cp437Code(cp)) out += static_cast<char>(*code);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string typedCp437(std::string_view localeText) {
+  return cp437FromText(localeText, utf8Locale());
+}
+
+std::string typedCp437FromUtf8(std::string_view utf8Text) {
+  return cp437FromText(utf8Text, true);
+}
+
+std::string cp437ForOutput(std::string_view cp437) {
+  const bool utf8 = utf8Locale();
+  std::string out;
+  for (char c : cp437) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80U) {
+      out += c;
+      continue;
+    }
+    const char32_t cp = screen::cp437ToUnicode(code);
+    if (utf8) {
+      screen::appendUtf8(out, cp);
+      continue;
+    }
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);
+    if (n == static_cast<std::size_t>(-1))
+      out += '?';
+    else
+      out.append(bytes, n);
+  }
+  return out;
+}
+
+std::string screenWageFileName(std::string_view lastNameInLocale) {
+  return makeWageFileName(upperCased(typedCp437(lastNameInLocale)));
+}
+
+std::string_view lastWord(std::string_view text) noexcept {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  const std::size_t blank = text.find_last_of(" \t");
+  return blank == std::string_view::npos ? text : text.substr(blank + 1);
+}
+
+}  // namespace benefits

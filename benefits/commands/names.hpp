@@ -1,0 +1,25 @@
+#pragma once
+// Names given on the command line or in a statement, held as the screens hold typed names.
+
+#include <string>
+#include <string_view>
+
+namespace benefits {
+
+// Text in the locale's encoding (UTF-8 under a UTF-8 locale) as the screen would hold it typed:
+// CP437 bytes, without the characters the PC could not show or that a typed line drops (controls),
+// and at most the length of a typed line.
+std::string typedCp437(std::string_view localeText);
+// The same for UTF-8 text whatever the locale (a statement's text).
+std::string typedCp437FromUtf8(std::string_view utf8Text);
+
+// CP437 text of the screens for a terminal or a file in the locale's encoding.
+std::string cp437ForOutput(std::string_view cp437);
+
+// The wage file of a last name as the PERSONAL DATA screen names it (CP437, upper-cased a to z).
+std::string screenWageFileName(std::string_view lastNameInLocale);
+
+// The last blank-separated word of a text; empty when there is none.
+std::string_view lastWord(std::string_view text) noexcept;
+
+}  // namespace benefits

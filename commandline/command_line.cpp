@@ -1,0 +1,128 @@
+#include "commandline/command_line.hpp"
+
+#include <cstdio>
+#include <iostream>
+
+#ifndef RP_PROJECT_VERSION
+#error "the build defines RP_PROJECT_VERSION"
+#endif
+
+namespace commandline {
+namespace {
+
+std::string usageLine(std::string_view program, const Command& command) {
+  std::string line = "usage: ";
+  line += program;
+  line += ' ';
+  line += command.word;
+  if (!command.synopsis.empty()) {
+    line += ' ';
+    line += command.synopsis;
+  }
+  return line;
+}
+
+std::string programUsage(const Program& program) {
+  std::string text = "usage: " + std::string(program.name) + "                 (the interactive program)\n";
+  for (const Command& c : program.commands)
+    text += "       " + std::string(program.name) + " " + std::string(c.word) + " " +
+            std::string(c.synopsis) + "\n";
+  text += "       " + std::string(program.name) + " --help | --version\n";
+  return text;
+}
+
+}  // namespace
+
+std::string_view projectVersion() noexcept {
+  return RP_PROJECT_VERSION;
+}
+
+std::string helpText(const Program& program) {
+  std::string text = programUsage(program);
+  text += "\nWithout arguments " + std::string(program.name) + " " + std::string(program.summary) +
+          "\non a terminal of at least 80x24 characters.\n\nCommands:\n";
+  for (const Command& c : program.commands)
+    text += "  " + std::string(c.word) + std::string(c.word.size() < 10 ? 10 - c.word.size() : 1, ' ') +
+            std::string(c.summary) + "\n";
+  text += "\n'" + std::string(program.name) + " COMMAND --help' shows the options of one command.\n";
+  return text;
+}
+
+int usageError(std::string_view program, const Command& command, std::string_view problem) {
+  std::cerr << program << ' ' << command.word << ": " << problem << '\n'
+            << usageLine(program, command) << '\n';
+  return EXIT_USAGE;
+}
+
+int runCommandLine(const Program& program, int argc, char** argv) {
+  static const option longOptions[] = {
+      {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
+  // "+": options of the program come before the command word; everything after it is the command's.
+  optind = 0;
+  opterr = 0;
+  bool help = false;
+  bool version = false;
+  for (int c; (c = getopt_long(argc, argv, "+", longOptions, nullptr)) != -1;) {
+    switch (c) {
+      case 'h':
+        help = true;
+        break;
+      case 'V':
+        version = true;
+        break;
+      default:
+        std::cerr << program.name << ": unknown option " << argv[optind - 1] << '\n' << programUsage(program);
+        return EXIT_USAGE;
+    }
+  }
+  const int rest = argc - optind;
+  if ((help || version) && rest == 0 && !(help && version)) {
+    if (help) std::cout << helpText(program);
+    if (version) std::cout << program.name << ' ' << projectVersion() << '\n';
+    return EXIT_OK;
+  }
+  if (!help && !version && rest > 0) {
+    const std::string_view word = argv[optind];
+    for (const Command& command : program.commands)
+      if (command.word == word) return command.run(rest, argv + optind);
+    std::cerr << program.name << ": unknown command \"" << word << "\"\n" << programUsage(program);
+    return EXIT_USAGE;
+  }
+  std::cerr << programUsage(program);
+  return EXIT_USAGE;
+}
+
+ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
+                           std::span<const OptionSpec> specs) {
+  ParsedOptions parsed;
+  std::vector<option> longOptions;
+  longOptions.reserve(specs.size() + 2);
+  constexpr int FIRST_CODE = 256;  // above every short option character
+  for (std::size_t i = 0; i < specs.size(); ++i)
+    longOptions.push_back({specs[i].name, specs[i].takesValue ? required_argument : no_argument, nullptr,
+                           FIRST_CODE + static_cast<int>(i)});
+  longOptions.push_back({"help", no_argument, nullptr, 'h'});
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  optind = 0;
+  opterr = 0;
+  for (int c; (c = getopt_long(argc, argv, ":", longOptions.data(), nullptr)) != -1;) {
+    if (c == 'h') {
+      parsed.help = true;
+    } else if (c >= FIRST_CODE) {
+      parsed.options.emplace_back(specs[static_cast<std::size_t>(c - FIRST_CODE)].name, optarg ? optarg : "");
+    } else {
+      const std::string given = argv[optind - 1];
+      usageError(program, command,
+                 c == ':' ? "option " + given + " needs a value" : "unknown option " + given);
+      return parsed;
+    }
+  }
+  for (int i = optind; i < argc; ++i)
+    parsed.operands.emplace_back(argv[i]);
+  if (parsed.help) std::cout << usageLine(program, command) << '\n' << command.summary << '\n';
+  parsed.ok = true;
+  return parsed;
+}
+
+}  // namespace commandline

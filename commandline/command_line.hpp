@@ -1,0 +1,64 @@
+#pragma once
+// What both programs do with a command line before (or instead of) starting the screens: the
+// command words, --help and --version, and the usage errors. Options are read with getopt_long.
+
+#include <getopt.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace commandline {
+
+// Exit statuses of the commands.
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;  // bad input or refused data
+inline constexpr int EXIT_USAGE = 2;   // a command line that cannot be read
+
+// The version of both programs, set by the build from the project's version.
+std::string_view projectVersion() noexcept;
+
+struct Command {
+  std::string_view word;      // "import"
+  std::string_view synopsis;  // "STATEMENT.xml [--last-name NAME] [--replace]"
+  std::string_view summary;   // one line for the command list
+  // Runs with argv[0] being the command word; returns the exit status.
+  std::function<int(int argc, char** argv)> run;
+};
+
+struct Program {
+  std::string_view name;     // "benefits"
+  std::string_view summary;  // what the interactive program does
+  std::vector<Command> commands;
+};
+
+// The text of --help: the usage lines of the interactive program and of each command.
+std::string helpText(const Program& program);
+
+// Handles a command line with at least one argument: --help, --version, or a command word with its
+// own arguments. Anything else is a usage error (status 2) with the usage on standard error.
+int runCommandLine(const Program& program, int argc, char** argv);
+
+// A usage error of one command: "PROGRAM COMMAND: PROBLEM", then the command's usage line, on
+// standard error. Returns EXIT_USAGE.
+int usageError(std::string_view program, const Command& command, std::string_view problem);
+
+// The long options of one command, read with getopt_long from argv[1] on ("+" stops at the first
+// operand, ":" reports a missing value). Calls `onOption` for each option with its value (empty
+// when it takes none) and collects the operands; returns false after printing the usage error.
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+};
+struct ParsedOptions {
+  bool ok = false;
+  bool help = false;
+  std::vector<std::pair<std::string, std::string>> options;  // in the order given
+  std::vector<std::string> operands;
+};
+ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
+                           std::span<const OptionSpec> specs);
+
+}  // namespace commandline

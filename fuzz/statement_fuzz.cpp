@@ -1,0 +1,56 @@
+// Feeds arbitrary bytes to the statement reader and checks what it promises.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "benefits/commands/statement.hpp"
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+int countLines(std::string_view bytes) {
+  int lines = 1;
+  for (char c : bytes)
+    if (c == '\n') ++lines;
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const benefits::StatementRead read = benefits::readStatement(bytes);
+  if (!read.ok) {
+    // A refusal says why, and a line it names lies in the file.
+    require(!read.error.empty());
+    require(read.line >= 0 && read.line <= countLines(bytes) + 1);
+    return 0;
+  }
+  const benefits::Statement& s = read.statement;
+  // Every amount is a whole number of dollars of at least 0; a year came in or was not posted,
+  // never both, and only the years that came in hold an amount.
+  int previous = 0;
+  for (int year : s.years) {
+    require(benefits::WageTable::holds(year) && year > previous);
+    previous = year;
+  }
+  previous = 0;
+  for (int year : s.notPosted) {
+    require(benefits::WageTable::holds(year) && year > previous);
+    require(s.wages[year] == 0.0F);
+    previous = year;
+  }
+  int nonZero = 0;
+  for (int y = benefits::FIRST_TABLE_YEAR; y <= benefits::LAST_TABLE_YEAR; ++y) {
+    const float v = s.wages[y];
+    require(std::isfinite(v) && v >= 0.0F && v == std::trunc(v));
+    if (v != 0.0F) ++nonZero;
+  }
+  require(nonZero <= static_cast<int>(s.years.size()));
+  return 0;
+}

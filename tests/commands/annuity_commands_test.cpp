@@ -1,0 +1,180 @@
+// annuity solve against the CALCULATE screen and the solver it runs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "annuity/cash_flow_table.hpp"
+#include "annuity/commands/solve_command.hpp"
+#include "annuity/screens.hpp"
+#include "annuity/solver.hpp"
+#include "command_run.hpp"
+#include "commandline/command_line.hpp"
+#include "screen/number_parse.hpp"
+#include "screen/virtual_device.hpp"
+
+namespace annuity {
+namespace {
+
+using commands_testing::CommandRun;
+
+CommandRun annuityCommand(std::vector<std::string> args) {
+  args.insert(args.begin(), "annuity");
+  return commands_testing::runCommand(runAnnuityCommandLine, std::move(args));
+}
+
+std::vector<std::string> solveArgs(const std::string& b, const std::string& i, const std::string& f,
+                                   const std::string& r, const std::string& l) {
+  return {"solve", "--balance", b, "--interest", i, "--inflation", f, "--retire", r, "--life", l};
+}
+
+// The screen's refusal line without the blanks that place it on the screen.
+std::string shownRefusal(Refusal refusal) {
+  std::string_view text = refusalText(refusal);
+  text.remove_prefix(text.find_first_not_of(' '));
+  return std::string(text);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    out.push_back(line);
+  return out;
+}
+
+TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
+  struct Case {
+    std::string b, i, f, r, l;
+  };
+  const Case cases[] = {{"500000", "9", "5", "65", "85"},   {"500000", "9", "5", "65", "84.5"},
+                        {"250000", "6", "3", "65.5", "85"}, {"1e8", "12", "2", "40", "100"},
+                        {"1000", "5", "1", "70", "71"},     {"100000", "3.5", "3.4", "60", "95"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b + " " + c.i + " " + c.f + " " + c.r + " " + c.l);
+    AnnuityData data;
+    data.initialBalance = screen::parseStrictNumber(c.b).value;
+    data.interestPercent = screen::parseStrictNumber(c.i).value;
+    data.inflationPercent = screen::parseStrictNumber(c.f).value;
+    data.retirementAge = screen::parseStrictNumber(c.r).value;
+    data.lifeExpectancyAge = screen::parseStrictNumber(c.l).value;
+
+    screen::VirtualDevice dev;
+    screen::Ui ui(dev);
+    dev.key(screen::charKey(' '));
+    AnnuityData onScreen = data;
+    ASSERT_EQ(calculateWithdrawal(ui, onScreen), NextScreen::MainMenu);
+
+    const CommandRun text = annuityCommand(solveArgs(c.b, c.i, c.f, c.r, c.l));
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> out = lines(text.out);
+    ASSERT_GE(out.size(), 4U);
+    EXPECT_EQ(out[0], ui.console().rowTextTrimmed(17));
+    EXPECT_EQ(out[1], "");
+
+    const CommandRun csv = annuityCommand([&] {
+      auto a = solveArgs(c.b, c.i, c.f, c.r, c.l);
+      a.emplace_back("--csv");
+      return a;
+    }());
+    ASSERT_EQ(csv.status, 0);
+    const std::vector<std::string> rows = lines(csv.out);
+    EXPECT_EQ(rows[0], "age,interest,monthly_withdrawal,year_end_balance\r");
+    // One row per simulated year; the last one ends with the balance of the search's result.
+    const float lastAge = data.lifeExpectancyAge - 1;
+    std::size_t years = 0;
+    for (float age = data.retirementAge; age <= lastAge; age += 1)
+      ++years;
+    EXPECT_EQ(rows.size(), years + 1);
+    EXPECT_EQ(out.size(), years + 3);
+    const float finalBalance = projectBalance(data, onScreen.monthlyWithdrawal);
+    std::ostringstream whole;
+    whole << std::fixed << std::setprecision(0) << std::trunc(finalBalance) + 0.0F;
+    EXPECT_TRUE(rows.back().ends_with("," + whole.str() + "\r")) << rows.back() << " " << finalBalance;
+    EXPECT_GE(finalBalance, 0.0F);
+
+    const CommandRun json = annuityCommand([&] {
+      auto a = solveArgs(c.b, c.i, c.f, c.r, c.l);
+      a.emplace_back("--json");
+      return a;
+    }());
+    ASSERT_EQ(json.status, 0);
+    const auto j = nlohmann::json::parse(json.out);
+    const WithdrawalSearch search = searchWithdrawal(data);
+    EXPECT_EQ(j["withdrawal"].get<float>(), onScreen.monthlyWithdrawal);
+    EXPECT_EQ(j["coarse_passes"].get<int>(), search.coarsePasses);
+    EXPECT_EQ(j["fine_passes"].get<int>(), static_cast<int>(search.passes.size()) - search.coarsePasses);
+    EXPECT_EQ(j["years"].size(), years);
+    EXPECT_EQ(j["years"].back()["year_end_balance"].get<float>(), finalBalance);
+  }
+}
+
+TEST(AnnuitySolve, TheSampleDataAsTheCashFlowTableShowsThem) {
+  const CommandRun csv = annuityCommand([] {
+    auto a = solveArgs("500000", "9", "5", "65", "85");
+    a.emplace_back("--csv");
+    return a;
+  }());
+  const std::vector<std::string> rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 21U);
+  EXPECT_EQ(rows[1], "65,43364,3028,507019\r");
+  EXPECT_EQ(rows[15], "79,30766,5996,336633\r");
+  EXPECT_EQ(rows[16], "80,26896,6296,287971\r");
+  EXPECT_EQ(rows[20], "84,3799,7653,98\r");
+  const CommandRun text = annuityCommand(solveArgs("500000", "9", "5", "65", "85"));
+  EXPECT_EQ(lines(text.out)[0], "You may withdraw $ 3028 per month over a period of  20 years.");
+  EXPECT_EQ(lines(text.out)[3], "      65                43364                 3028               507019");
+}
+
+TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {solveArgs("500000", "5", "5", "65", "85"), 1, shownRefusal(Refusal::RatesInconsistent)},
+      {solveArgs("500000", "9", "5", "65", "65.5"), 1, shownRefusal(Refusal::NoYearToSimulate)},
+      {solveArgs("500000", "9", "5", "1", "3e7"), 1, shownRefusal(Refusal::AgeTooLarge)},
+      {solveArgs("3e38", "90", "5", "65", "85"), 1, shownRefusal(Refusal::OutOfRange)},
+      {solveArgs("0", "9", "5", "65", "85"), 1,
+       "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED"},
+      {solveArgs("500000", "9", "-1", "65", "85"), 1, "(--inflation must be greater than 0)"},
+      {solveArgs("500,000", "9", "5", "65", "85"), 2,
+       "--balance \"500,000\" is not a number\nusage: annuity solve"},
+      {solveArgs("500000", "9", "5", "65", "1e39"), 2, "--life \"1e39\" is beyond the range"},
+      {{"solve", "--balance", "1"}, 2, "--interest is missing"},
+      {{"solve", "--csv", "--json"}, 2, "--csv and --json exclude each other"},
+      {{"solve", "--retire"}, 2, "option --retire needs a value"},
+      {{"solve", "65"}, 2, "unexpected argument \"65\""},
+      {{"frob"}, 2, "unknown command \"frob\""},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = annuityCommand(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err << " / " << c.error;
+  }
+  const CommandRun version = annuityCommand({"--version"});
+  EXPECT_EQ(version.out, "annuity " + std::string(commandline::projectVersion()) + "\n");
+  EXPECT_NE(annuityCommand({"--help"}).out.find("annuity solve --balance B"), std::string::npos);
+}
+
+TEST(CashFlowRows, CountTheYearsAsTheSolverDoes) {
+  AnnuityData data;
+  data.retirementAge = 65.5F;
+  data.monthlyWithdrawal = 2000.0F;
+  const std::vector<CashFlowRow> rows = cashFlowRows(data);
+  ASSERT_EQ(rows.size(), 19U);  // 65.5 to 83.5: the age 84.5 is past 85 - 1
+  EXPECT_EQ(rows.front().age, 65.5F);
+  EXPECT_EQ(rows.back().age, 83.5F);
+  EXPECT_EQ(rows.back().yearEndBalance, projectBalance(data, 2000.0F));
+  data.lifeExpectancyAge = 66.0F;
+  EXPECT_TRUE(cashFlowRows(data).empty());
+}
+
+}  // namespace
+}  // namespace annuity

@@ -1,0 +1,250 @@
+// benefits import and report, each against the screens doing the same: the PERSONAL DATA screen
+// loading the imported file, and CALCULATE with PRINT Report after the same answers.
+#include <algorithm>
+#include <clocale>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../benefits/screen_support.hpp"
+#include "benefits/commands/commands.hpp"
+#include "benefits/commands/names.hpp"
+#include "benefits/wage_backup.hpp"
+#include "command_run.hpp"
+#include "screen/number_parse.hpp"
+
+namespace benefits::testing {
+namespace {
+
+using commands_testing::CommandRun;
+using screen::charKey;
+
+const std::string STATEMENT = std::string(FIXTURES) + "/statement.xml";
+
+CommandRun benefitsCommand(std::vector<std::string> args) {
+  args.insert(args.begin(), "benefits");
+  return commands_testing::runCommand(runBenefitsCommandLine, std::move(args));
+}
+
+std::string withLf(std::string crlf) {
+  std::string out;
+  for (std::size_t i = 0; i < crlf.size(); ++i)
+    if (!(crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n')) out += crlf[i];
+  return out;
+}
+
+// The name entry of the PERSONAL DATA screen with these answers (the rate only when asked).
+void enterOnScreen(ScriptedRun& r, const std::string& last, const std::string& first, const std::string& born,
+                   const std::string& year, const std::string& rate) {
+  r.dev.line(last).line(first).line(born).line(year);
+  if (screen::parseStrictNumber(year).value > 1992.0F) r.dev.line(rate);
+  ASSERT_TRUE(r.run([&] { enterPersonalData(r.program); }));
+  r.dev.enter();  // RETURN TO MAIN MENU, after the menu has shown (and truncated) the years
+  ASSERT_TRUE(r.run([&] { showPersonalDataMenu(r.program); }));
+}
+
+class BenefitsCommands : public InTemporaryDirectory {};
+
+TEST_F(BenefitsCommands, ImportWritesTheFileThePersonalDataScreenLoads) {
+  const CommandRun run = benefitsCommand({"import", STATEMENT});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(
+      run.out,
+      "Wrote ABERNETH.WAG: 6 years of earnings, 1979 to 2024.\n"
+      "Not yet posted: 2025.\n"
+      "Born in 1961: enter this year of birth on the PERSONAL DATA screen, with the last name ABERNETHY.\n");
+  const StatementRead read = readStatementFile(STATEMENT);
+  EXPECT_EQ(fileBytes("ABERNETH.WAG"), formatWageFile(read.statement.wages));
+
+  ScriptedRun r;
+  enterOnScreen(r, "abernethy", "rosalind", "1961", "1992", "");
+  EXPECT_EQ(r.program.personal.wageFileName, "ABERNETH.WAG");
+  EXPECT_EQ(r.program.wages, read.statement.wages);
+}
+
+TEST_F(BenefitsCommands, ImportReplacesOnlyWhenAskedAndKeepsTheOldFile) {
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "Quill"}).status, 0);
+  const std::string older = "older bytes\r\n";
+  ASSERT_TRUE(replaceFile("QUILL.WAG", older).empty());
+
+  const CommandRun refused = benefitsCommand({"import", STATEMENT, "--last-name", "quill"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("QUILL.WAG already exists"), std::string::npos) << refused.err;
+  EXPECT_EQ(fileBytes("QUILL.WAG"), older);
+
+  const CommandRun replaced = benefitsCommand({"import", "--replace", STATEMENT, "--last-name=quill"});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_NE(replaced.out.find("Wrote QUILL.WAG (the old one is kept as QUILL.BAK)"), std::string::npos);
+  EXPECT_EQ(fileBytes("QUILL.BAK"), older);
+  EXPECT_EQ(fileBytes("QUILL.WAG"), formatWageFile(readStatementFile(STATEMENT).statement.wages));
+}
+
+TEST_F(BenefitsCommands, ImportOfBadInputWritesNothing) {
+  ASSERT_TRUE(replaceFile("ABERNETH.WAG", "kept\r\n").empty());
+  const std::string whole = fileBytes(STATEMENT);
+  ASSERT_TRUE(replaceFile("cut.xml", whole.substr(0, whole.size() / 2)).empty());
+  ASSERT_TRUE(replaceFile("noname.xml",
+                          "<s><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\">"
+                          "<FicaEarnings>5</FicaEarnings></Earnings></EarningsRecord></s>")
+                  .empty());
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"import", "cut.xml", "--replace"}, 1, "benefits import: cut.xml, line "},
+      {{"import", "missing.xml"}, 1, "benefits import: missing.xml: No such file or directory"},
+      {{"import", "noname.xml"}, 1, "noname.xml: the statement gives no name; give one with --last-name"},
+      {{"import", "noname.xml", "--last-name", "\x01\x02"}, 1, "the last name has no character"},
+      {{"import"}, 2, "benefits import: no statement file given\nusage: benefits import STATEMENT.xml"},
+      {{"import", "a.xml", "b.xml"}, 2, "only one statement file"},
+      {{"import", "a.xml", "--last-name"}, 2, "option --last-name needs a value"},
+      {{"import", "a.xml", "--frob"}, 2, "unknown option --frob"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = benefitsCommand(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.back();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find("benefits import: "), 0U) << run.err;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(fileBytes("ABERNETH.WAG"), "kept\r\n");
+  EXPECT_FALSE(std::filesystem::exists("NONAME.WAG"));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("."))
+    ++files;
+  EXPECT_EQ(files, 3U);  // the three written above, no temporary file left
+}
+
+TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
+  struct Case {
+    std::string born, year, rate;
+  };
+  // Whole years; fractional ones that the screen truncates only after building its tables; a
+  // current year raised to the data year; a rate dropped in the data year; a negative rate.
+  const Case cases[] = {{"1961", "2026", "3"},   {"1930", "1992", ""},     {"1930.7", "1995.5", "4"},
+                        {"1950", "1990", ""},    {"1945", "1992.5", "5"},  {"1980", "2050", "-2"},
+                        {"1918", "2000", "0.5"}, {"1959.5", "2020", "2.5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.born + " " + c.year + " " + c.rate);
+    ScriptedRun r;
+    enterOnScreen(r, "Abernethy", "Rosalind", c.born, c.year, c.rate);
+    r.dev.key(charKey(' '));
+    ASSERT_TRUE(r.run([&] { calculateBenefit(r.program); }));
+    ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
+    r.dev.line("Y");
+    std::filesystem::remove("ABERNETH.PRN");
+    ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+
+    std::vector<std::string> args = {"report", "--last-name", "Abernethy", "--first-name", "Rosalind",
+                                     "--born", c.born,        "--year",    c.year};
+    if (!c.rate.empty()) args.insert(args.end(), {"--rate", c.rate});
+    const CommandRun text = benefitsCommand(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, withLf(fileBytes("ABERNETH.PRN")));
+
+    args.emplace_back("--json");
+    const CommandRun json = benefitsCommand(args);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto j = nlohmann::json::parse(json.out);
+    const BenefitResult& result = r.program.result;
+    EXPECT_EQ(j["benefit"].get<float>(), result.monthlyBenefit);
+    EXPECT_EQ(j["pia"].get<float>(), result.pia);
+    EXPECT_EQ(j["aime"].get<float>(), result.aime);
+    EXPECT_EQ(j["normal_retirement_age"].get<float>(), result.normalRetirementAge);
+    EXPECT_EQ(j["personal_data"]["full_name"], "ROSALIND ABERNETHY");
+    EXPECT_EQ(j["personal_data"]["birth_year"].get<float>(), r.program.personal.birthYear);
+    EXPECT_EQ(j["personal_data"]["inflation_rate_percent"].get<float>(),
+              static_cast<float>(static_cast<long double>(r.program.personal.inflationRate) * 100.0L));
+    // The series shown are the ones counted: the best years' indexed wages make up the AIME.
+    // Added as the computation adds them, the largest first, the sum stored after each addition.
+    std::vector<float> best;
+    for (const auto& y : j["years"]) {
+      EXPECT_EQ(y["wage"].get<float>(), r.program.wages[y["year"].get<int>()]);
+      if (y["among_best_years"].get<bool>()) best.push_back(y["indexed_wage"].get<float>());
+    }
+    std::sort(best.begin(), best.end(), std::greater<>());
+    float sum = 0.0F;
+    for (float v : best)
+      sum = static_cast<float>(static_cast<long double>(sum) + v);
+    EXPECT_EQ(static_cast<float>(static_cast<long double>(sum) / result.computationMonths), result.aime);
+  }
+}
+
+TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
+  ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok);
+  ASSERT_TRUE(replaceFile("BAD.WAG", "1\r\n2\r\n").empty());
+  const std::vector<std::string> person = {"report", "--last-name", "Abernethy", "--first-name", "R"};
+  const auto with = [&person](std::vector<std::string> more) {
+    std::vector<std::string> args = person;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {with({"--born", "1917", "--year", "2000"}), 1, "You have entered data which is out of range"},
+      {with({"--born", "1981", "--year", "2000"}), 1, "You have entered data which is out of range"},
+      {with({"--born", "1950", "--year", "2051"}), 1, "You have entered data which is out of range"},
+      {with({"--born", "nineteen", "--year", "2000"}), 1, "--born \"nineteen\" is not a number"},
+      {with({"--born", "1950", "--year", "2000", "--rate", "5%"}), 1, "--rate \"5%\" is not a number"},
+      {with({"--born", "1950", "--year", "2000", "--wages", "EMPTY.WAG"}), 1,
+       "You must enter your wages data"},
+      {with({"--born", "1950", "--year", "2000", "--wages", "BAD.WAG"}), 1, "BAD.WAG, line 2: the file ends"},
+      {{"report", "--last-name", "Nobody", "--first-name", "R", "--born", "1950", "--year", "2000"},
+       1,
+       "Could not read NOBODY.WAG"},
+      {with({"--year", "2000"}), 2, "--born is missing"},
+      {with({"--born", "1950", "--year", "2000", "extra"}), 2, "unexpected argument \"extra\""},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = benefitsCommand(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+  }
+}
+
+TEST(BenefitsCommandLine, HelpVersionAndUsage) {
+  const CommandRun version = benefitsCommand({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "benefits " + std::string(commandline::projectVersion()) + "\n");
+  const CommandRun help = benefitsCommand({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("benefits import STATEMENT.xml [--last-name NAME] [--replace]"), std::string::npos);
+  EXPECT_NE(help.out.find("benefits report --last-name NAME"), std::string::npos);
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"frob"}, {"-h"}, {"--help", "extra"}, {"--"}, {"--version", "import"}}) {
+    const CommandRun run = benefitsCommand(bad);
+    EXPECT_EQ(run.status, 2) << bad.front();
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage: benefits"), std::string::npos);
+  }
+  EXPECT_EQ(benefitsCommand({"import", "--help"}).status, 0);
+}
+
+TEST(BenefitsNames, AsTheScreenHoldsThemTypedAndOnDisk) {
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  EXPECT_EQ(screenWageFileName("Müller"), "M\x81LLER.WAG");  // ü is CP437 129, left as it is
+  EXPECT_EQ(diskFileName("M\x81LLER.WAG"), "MüLLER.WAG");
+  EXPECT_EQ(screenWageFileName("van der Berg"), "VAN.WAG");
+  EXPECT_EQ(screenWageFileName("O'Brien-Łukasz"), "O'BRIEN-.WAG");  // Ł cannot be typed on the PC
+  EXPECT_EQ(screenWageFileName("../x"), ".._X.WAG");
+  EXPECT_EQ(cp437ForOutput("M\x81LLER"), "MüLLER");
+  EXPECT_EQ(lastWord("JANE Q PUBLIC "), "PUBLIC");
+  std::setlocale(LC_CTYPE, previous.c_str());
+  EXPECT_EQ(backupFileName("SMITH.WAG"), "SMITH.BAK");
+  EXPECT_EQ(backupFileName(".WAG"), ".BAK");
+}
+
+}  // namespace
+}  // namespace benefits::testing

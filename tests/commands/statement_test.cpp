@@ -1,0 +1,152 @@
+// The statement reader: what comes in, what is skipped, and every kind of file it refuses.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "benefits/commands/statement.hpp"
+
+namespace benefits {
+namespace {
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A statement around the given earnings rows (prefix osss).
+std::string withRows(const std::string& rows) {
+  return "<?xml version=\"1.0\"?>\n"
+         "<osss:OnlineSocialSecurityStatementData xmlns:osss=\"http://ssa.gov/osss/schemas/2.0\">\n"
+         "<osss:UserInformation><osss:Name>IDA MORROW</osss:Name></osss:UserInformation>\n"
+         "<osss:EarningsRecord>\n" +
+         rows + "</osss:EarningsRecord>\n</osss:OnlineSocialSecurityStatementData>\n";
+}
+
+std::string row(const std::string& start, const std::string& end, const std::string& fica) {
+  return "<osss:Earnings startYear=\"" + start + "\" endYear=\"" + end + "\"><osss:FicaEarnings>" + fica +
+         "</osss:FicaEarnings></osss:Earnings>\n";
+}
+
+TEST(Statement, ReadsTheSingleYearRowsOfTheEarningsRecord) {
+  const StatementRead read = readStatement(fixture("statement.xml"));
+  ASSERT_TRUE(read.ok) << read.error;
+  const Statement& s = read.statement;
+  EXPECT_EQ(s.name, "ROSALIND T ABERNETHY");
+  EXPECT_EQ(s.birthYear, 1961);
+  EXPECT_EQ(s.years, (std::vector<int>{1979, 1980, 1985, 1990, 1991, 2024}));
+  EXPECT_EQ(s.notPosted, std::vector<int>{2025});
+  WageTable expected;
+  expected[1979] = 1200;
+  expected[1980] = 3650;
+  expected[1985] = 18250;
+  expected[1990] = 23400;
+  expected[1991] = 53400;  // the FICA amount, not the Medicare one
+  // 1937-1950 is skipped, 2025 is not yet posted, and the Earnings of the estimates are not the record.
+  EXPECT_EQ(s.wages, expected);
+}
+
+TEST(Statement, MendsAnUnquotedNamespaceAndMatchesAnyPrefix) {
+  const StatementRead read = readStatement(fixture("unquoted_namespace.xml"));
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.statement.name, "Émile Dœ Müller");
+  EXPECT_EQ(read.statement.birthYear, 1958);
+  EXPECT_EQ(read.statement.wages[1976], 4100.0F);
+  EXPECT_EQ(read.statement.wages[1977], 5350.0F);  // whole dollars, as the wage entry keeps them
+  EXPECT_EQ(read.statement.years, (std::vector<int>{1976, 1977}));  // 2051 lies beyond the table
+}
+
+TEST(Statement, SkipsOrRefusesRowsOfSeveralYears) {
+  struct Case {
+    std::string rows;
+    bool ok;
+    const char* error;  // part of the message when refused
+  };
+  const Case cases[] = {
+      {row("1937", "1950", "500") + row("1960", "1960", "4800"), true, ""},
+      {row("2051", "2060", "500") + row("1960", "1960", "4800"), true, ""},
+      {row("1937", "1951", "500"), false, "cannot be split"},
+      {row("2049", "2055", "500"), false, "cannot be split"},
+      {row("1950", "1950", "77") + row("1960", "1960", "4800"), true, ""},
+      {row("1960", "1959", "1"), false, "startYear comes after its endYear"},
+  };
+  for (const Case& c : cases) {
+    const StatementRead read = readStatement(withRows(c.rows));
+    EXPECT_EQ(read.ok, c.ok) << c.rows << read.error;
+    if (c.ok) {
+      EXPECT_EQ(read.statement.wages[1960], 4800.0F) << c.rows;
+    } else {
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    }
+  }
+  EXPECT_EQ(readStatement(withRows(row("1950", "1950", "77"))).statement.wages[1950], 77.0F);
+}
+
+TEST(Statement, RefusesWhatIsNotAnEarningsRecordWithTheLine) {
+  struct Case {
+    std::string bytes;
+    int line;  // 0: no line to name
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", 0, "empty"},
+      {"Year,Wage\n1990,23400\n", 1, "not a readable XML file"},
+      {"<?xml version=\"1.0\"?>\n<a><b></a>\n", 2, "not a readable XML file"},
+      {"<?xml version=\"1.0\"?>\n<Statement><Name>X</Name></Statement>\n", 0, "no EarningsRecord"},
+      {withRows(""), 4, "holds no Earnings"},
+      {withRows(row("1990", "1990", "12a")), 5, "(\"12a\") is not an amount"},
+      {withRows(row("1990", "1990", "1,200")), 5, "is not an amount"},
+      {withRows(row("1990", "1990", "-250")), 5, "is not an amount"},
+      {withRows(row("1990", "1990", "1e40")), 5, "is not an amount"},
+      {withRows(row("1990", "1990", "")), 5, "is not an amount"},
+      {withRows(row("199O", "1990", "5")), 5, "whole years"},
+      {withRows(row("1990", "1990", "5") + row("1990", "1990", "6")), 6, "comes twice"},
+      {withRows("<osss:Earnings startYear=\"1990\" endYear=\"1990\"/>\n"), 5, "has no FicaEarnings"},
+  };
+  for (const Case& c : cases) {
+    const StatementRead read = readStatement(c.bytes);
+    ASSERT_FALSE(read.ok) << c.bytes;
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << c.bytes << "\n" << read.error;
+    if (c.line != 0) {
+      EXPECT_EQ(read.line, c.line) << c.bytes << "\n" << read.error;
+    }
+  }
+}
+
+TEST(Statement, RefusesEveryTruncationOfAStatement) {
+  const std::string whole = fixture("statement.xml");
+  const std::size_t end = whole.rfind('>') + 1;  // after it only the final line end
+  for (std::size_t length = 0; length < end; ++length)
+    ASSERT_FALSE(readStatement(whole.substr(0, length)).ok) << "cut after " << length << " bytes";
+  EXPECT_TRUE(readStatement(whole.substr(0, end)).ok);
+}
+
+TEST(Statement, LoadsNoEntityAndNoDocumentType) {
+  // An external entity would read a local file; an internal one would put text where an amount
+  // belongs. Neither is followed: the document type alone refuses the file.
+  for (const std::string entity : {"SYSTEM \"file:///etc/hostname\"", "\"23400\""}) {
+    const std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE s [<!ENTITY x " + entity +
+                              ">]>\n<s><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\">"
+                              "<FicaEarnings>&x;</FicaEarnings></Earnings></EarningsRecord></s>\n";
+    const StatementRead read = readStatement(bytes);
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.error.find("document type"), std::string::npos) << read.error;
+  }
+}
+
+TEST(Statement, NamesTheFileInEveryError) {
+  const StatementRead missing = readStatementFile("no-such-statement.xml");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.error, "no-such-statement.xml: No such file or directory");
+  const StatementRead split = readStatementFile(std::string(FIXTURES) + "/split_years.xml");
+  EXPECT_FALSE(split.ok);
+  EXPECT_NE(split.error.find("split_years.xml, line 6: the Earnings row 1950-1952"), std::string::npos)
+      << split.error;
+  EXPECT_FALSE(readStatementFile(FIXTURES).ok);  // a directory
+}
+
+}  // namespace
+}  // namespace benefits
