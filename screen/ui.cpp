@@ -140,7 +140,8 @@ std::string Ui::inputLine(std::string_view prompt) {
     const Key key = waitForKey();
     if (key.extended()) continue;
     if (key.ch == KEY_ENTER) break;
-    if (key.ch == KEY_BACKSPACE || key.ch == 127) {
+    // Only the Backspace key edits: a typed "⌂" (code 127) is a character like the others.
+    if (key.ch == KEY_BACKSPACE) {
       if (text.empty()) continue;
       text.pop_back();
       const Echo e = echoes.back();

@@ -73,10 +73,21 @@ TEST(InputLine, EchoesAndEditsAndEndsTheLine) {
 
 TEST(InputLine, BackspaceOnAnEmptyLineDoesNothingAndPromptStays) {
   VirtualDevice dev;
-  dev.key(charKey('\b')).key(charKey(127)).line("ok");
+  dev.key(charKey('\b')).key(charKey('\b')).line("ok");
   Ui ui(dev);
   EXPECT_EQ(ui.inputLine("> "), "ok");
   EXPECT_EQ(ui.console().rowTextTrimmed(1), "> ok");
+}
+
+TEST(InputLine, TypedHouseSignIsACharacterNotBackspace) {
+  // The terminal sends U+2302 as code 127, the code that DEL has in ASCII: it must be stored and
+  // shown, and take nothing away. Keys no code page character shows are ignored.
+  VirtualDevice dev;
+  dev.type("ab").key(charKey('\x7f')).key(extendedKey(screen::EXT_UNCODED)).type("c");
+  dev.key(charKey('\b')).enter();
+  Ui ui(dev);
+  EXPECT_EQ(ui.inputLine("> "), "ab\x7f");
+  EXPECT_EQ(ui.console().rowTextTrimmed(1), "> ab\u2302");
 }
 
 TEST(InputLine, BackspaceFollowsTheEchoAcrossAWrappedRow) {
