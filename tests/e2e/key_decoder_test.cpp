@@ -110,7 +110,8 @@ TEST(KeyDecoder, DecodesWhatTerminalsSend) {
 
 TEST(KeyDecoder, SequenceSplitAcrossReadsWaitsForItsRest) {
   // A sequence can arrive in pieces (a slow link); each prefix must wait, not turn into Escape.
-  for (const std::string seq : {"\x1b[A", "\x1bOB", "\x1b[21~", "\x1b[1;5C", "\x1b[[B", "\xc3\xa9", "\xe2\x82\xac"}) {
+  for (const std::string seq :
+       {"\x1b[A", "\x1bOB", "\x1b[21~", "\x1b[1;5C", "\x1b[[B", "\xc3\xa9", "\xe2\x82\xac"}) {
     KeyDecoder whole(true);
     whole.feed(seq);
     const std::string expected = show(decodeAll(whole, false));
