@@ -109,9 +109,16 @@ void Ui::pauseSeconds(int seconds) {
   // left from an earlier pause must not cut every later pause of a sequence short.
   while (auto key = device_.takeKey())
     held_.push_back(*key);
-  const auto deadline = device_.now() + std::chrono::seconds(seconds);
+  unsigned long shown = device_.reshown();
+  auto deadline = device_.now() + std::chrono::seconds(seconds);
   for (;;) {
     const auto now = device_.now();
+    if (device_.reshown() != shown) {
+      // The screen was hidden (the window too small) while the pause ran: what it shows gets its
+      // full time once it can be read.
+      shown = device_.reshown();
+      deadline = now + std::chrono::seconds(seconds);
+    }
     if (now >= deadline) return;
     if (device_.waitForKey(deadline - now)) return;  // the key stays for the next read
   }

@@ -255,7 +255,9 @@ void CursesDevice::attach(const Console& console) {
 }
 
 void CursesDevice::updateTooSmall() {
+  const bool wasTooSmall = tooSmall_;
   tooSmall_ = LINES < MIN_ROWS || COLS < MIN_COLUMNS;
+  if (wasTooSmall && !tooSmall_) ++reshown_;
 }
 
 void CursesDevice::showTooSmallNotice() {

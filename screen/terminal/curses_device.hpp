@@ -26,6 +26,7 @@ class CursesDevice final : public Device {
   bool waitForKey(std::optional<Clock::duration> timeout) override;
   std::optional<Key> takeKey() override;
   Clock::time_point now() override { return Clock::now(); }
+  [[nodiscard]] unsigned long reshown() const noexcept override { return reshown_; }
 
   // Gives the terminal back as it was found. With `keepScreen` the last console screen is written
   // again on the terminal's normal screen, so that it stays above the shell prompt.
@@ -53,6 +54,7 @@ class CursesDevice final : public Device {
   bool utf8_ = false;
   bool ended_ = false;
   bool tooSmall_ = false;
+  unsigned long reshown_ = 0;
   bool noticeShown_ = false;
   bool fullRedraw_ = true;
   unsigned long drawnVersion_ = 0;
