@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every way out leaves the terminal as it was: the end signals (status 128 + signal), an error
+# Every way out leaves the terminal as it was: the end signals (status 128 + signal), the signals
+# that kill at once such as a crash (the modes found at start put back, then the default action), an error
 # (status 1 and its message), Ctrl-Z (suspended with the terminal restored, drawn whole again on
 # continuing), and Ctrl-C while output is pouring out.
 # usage: signals_e2e.sh KITDEMO
@@ -24,7 +25,7 @@ while read -r how what expected; do
   status=$(e2e_wait_exit $s)
   [ "$status" = "$expected" ] || e2e_fail "$how $what: exit status $status, expected $expected"
   e2e_check_sane_tty $s
-  # The program's screen went with the alternate screen: the terminal shows what it showed before.
+  # The screen of a program that did not end normally is cleared for the shell.
   e2e_capture $s | grep -q "KIT DEMONSTRATION" && e2e_fail "$how $what: the menu is still on the screen"
 done <<'CASES'
 key C-c 130
@@ -33,6 +34,12 @@ kill TERM 143
 kill HUP 129
 kill QUIT 131
 kill INT 130
+kill SEGV 139
+kill ABRT 134
+kill BUS 135
+kill FPE 136
+kill USR1 138
+kill ALRM 142
 CASES
 
 # An error inside the program: the terminal restored first, then the message where it can be read.
