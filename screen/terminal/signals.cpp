@@ -158,7 +158,7 @@ void removeSignalHandlers() {
 void setTerminalResetBytes(std::string_view bytes) noexcept {
   gResetLength = 0;  // a crash meanwhile writes nothing rather than half of the new bytes
   const std::size_t n = std::min(bytes.size(), gReset.size() - 1);
-  std::memcpy(gReset.data(), bytes.data(), n);
+  if (n > 0) std::memcpy(gReset.data(), bytes.data(), n);
   gResetLength = static_cast<std::sig_atomic_t>(n);
 }
 

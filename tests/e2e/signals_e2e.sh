@@ -9,6 +9,9 @@ set -u
 e2e_require_tmux
 e2e_init
 demo=$1
+# Under a sanitizer the crash signals would end in its report (status 1) instead of the default
+# action that a real crash takes once the terminal is restored.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
 bar() { echo "\[30(m.\[|;)47m $1"; }
 
 n=0
