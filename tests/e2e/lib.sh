@@ -70,7 +70,8 @@ e2e_cleanup() {
   for name in "${E2E_SESSIONS[@]}"; do
     tmux -L "$E2E_SOCKET-$name" kill-server >/dev/null 2>&1 || true
   done
-  rm -rf "$E2E_DIR"
+  # A shell killed with its server may still be writing in the directory for a moment.
+  rm -rf "$E2E_DIR" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_DIR"; }
 }
 
 e2e_init() {
@@ -125,7 +126,7 @@ e2e_start_shell() {
   shift 4
   E2E_SESSIONS+=("$name")
   e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" -c "$E2E_DIR" \
-    env -i PATH="$PATH" HOME="$E2E_DIR" TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
+    env -i PATH="$PATH" HOME="$E2E_DIR" HISTFILE= TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
     "$@" bash --norc --noprofile -i || e2e_fail "tmux could not start session $name"
 }
 
