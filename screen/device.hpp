@@ -29,6 +29,9 @@ class Device {
   // Takes one key if one is available, without waiting.
   virtual std::optional<Key> takeKey() = 0;
   virtual Clock::time_point now() = 0;
+  // Counts the times the screen came back after the terminal could not show it (a window too
+  // small): whatever was shown meanwhile went unseen, so a timed pause starts over.
+  [[nodiscard]] virtual unsigned long reshown() const noexcept { return 0; }
 };
 
 }  // namespace screen

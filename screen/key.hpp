@@ -29,6 +29,9 @@ inline constexpr std::uint8_t EXT_PGDN = 81;
 inline constexpr std::uint8_t EXT_INSERT = 82;
 inline constexpr std::uint8_t EXT_DELETE = 83;
 inline constexpr std::uint8_t EXT_F1 = 59;  // F1-F10 are 59-68
+// A character key whose character code page 437 has no code for (the euro sign, an emoji): the PC
+// had no such key, so no screen looks for it, but it still ends a wait for any key and a pause.
+inline constexpr std::uint8_t EXT_UNCODED = 255;
 
 constexpr Key charKey(char c) noexcept {
   return Key{static_cast<std::uint8_t>(c), 0};

@@ -109,9 +109,16 @@ void Ui::pauseSeconds(int seconds) {
   // left from an earlier pause must not cut every later pause of a sequence short.
   while (auto key = device_.takeKey())
     held_.push_back(*key);
-  const auto deadline = device_.now() + std::chrono::seconds(seconds);
+  unsigned long shown = device_.reshown();
+  auto deadline = device_.now() + std::chrono::seconds(seconds);
   for (;;) {
     const auto now = device_.now();
+    if (device_.reshown() != shown) {
+      // The screen was hidden (the window too small) while the pause ran: what it shows gets its
+      // full time once it can be read.
+      shown = device_.reshown();
+      deadline = now + std::chrono::seconds(seconds);
+    }
     if (now >= deadline) return;
     if (device_.waitForKey(deadline - now)) return;  // the key stays for the next read
   }
@@ -140,7 +147,8 @@ std::string Ui::inputLine(std::string_view prompt) {
     const Key key = waitForKey();
     if (key.extended()) continue;
     if (key.ch == KEY_ENTER) break;
-    if (key.ch == KEY_BACKSPACE || key.ch == 127) {
+    // Only the Backspace key edits: a typed "⌂" (code 127) is a character like the others.
+    if (key.ch == KEY_BACKSPACE) {
       if (text.empty()) continue;
       text.pop_back();
       const Echo e = echoes.back();

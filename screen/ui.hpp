@@ -50,7 +50,8 @@ class Ui {
   // Waits for one key, consumes it, returns it.
   Key waitForKey();
   // Waits n seconds or until a key is pressed during the wait; that key, and any typed before the
-  // pause (which do not end it), stay unread for the next read.
+  // pause (which do not end it), stay unread for the next read. A pause during which the screen
+  // could not be shown (a terminal too small) starts over once it shows again.
   void pauseSeconds(int seconds);
   // Reads a key if one is waiting (no wait, no echo).
   std::optional<Key> readKeyNoWait();

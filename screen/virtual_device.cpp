@@ -1,5 +1,7 @@
 #include "virtual_device.hpp"
 
+#include <algorithm>
+
 namespace screen {
 
 VirtualDevice& VirtualDevice::key(Key k, Clock::duration delay) {
@@ -42,7 +44,23 @@ VirtualDevice& VirtualDevice::wait(Clock::duration delay) {
   return *this;
 }
 
+VirtualDevice& VirtualDevice::hidden(Clock::duration from, Clock::duration length) {
+  spells_.push_back(Spell{Clock::time_point{} + from, length});
+  return *this;
+}
+
 bool VirtualDevice::waitForKey(std::optional<Clock::duration> timeout) {
+  if (!spells_.empty()) {
+    const Spell spell = spells_.front();
+    const bool keyFirst = !script_.empty() && lastTaken_ + script_.front().delay <= spell.from;
+    const bool timeoutFirst = timeout && now_ + *timeout <= spell.from;
+    if (!keyFirst && !timeoutFirst) {
+      spells_.pop_front();
+      now_ = std::max(now_, spell.from) + spell.length;
+      ++reshown_;
+      return false;
+    }
+  }
   if (script_.empty()) {
     if (!timeout) throw ScriptExhausted();
     now_ += *timeout;

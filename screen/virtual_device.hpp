@@ -26,6 +26,10 @@ class VirtualDevice final : public Device {
   VirtualDevice& up(int times = 1);
   // The next key scripted arrives this long after the previous one.
   VirtualDevice& wait(Clock::duration delay);
+  // From `from` (virtual time since start) for `length` the screen cannot be shown, as in a
+  // terminal window too small: a wait that reaches `from` returns only after that spell, with no
+  // key, and reshown() counts one more.
+  VirtualDevice& hidden(Clock::duration from, Clock::duration length);
 
   [[nodiscard]] std::size_t pending() const noexcept { return script_.size(); }
   [[nodiscard]] int presents() const noexcept { return presents_; }
@@ -37,13 +41,20 @@ class VirtualDevice final : public Device {
   bool waitForKey(std::optional<Clock::duration> timeout) override;
   std::optional<Key> takeKey() override;
   Clock::time_point now() override { return now_; }
+  [[nodiscard]] unsigned long reshown() const noexcept override { return reshown_; }
 
  private:
   struct Scripted {
     Key key;
     Clock::duration delay;
   };
+  struct Spell {
+    Clock::time_point from;
+    Clock::duration length;
+  };
   std::deque<Scripted> script_;
+  std::deque<Spell> spells_;
+  unsigned long reshown_ = 0;
   Clock::duration nextDelay_ = Clock::duration::zero();
   Clock::time_point now_{};
   Clock::time_point lastTaken_{};

@@ -36,6 +36,9 @@
 #define screen curses_screen_type
 #include <curses.h>
 #undef screen
+// From term.h, which cannot be included here: its capability macros (lines, columns...) would
+// rewrite ordinary names.
+extern "C" int tputs(const char* str, int affcnt, int (*putc)(int));
 
 namespace screen::terminal {
 namespace {
@@ -171,9 +174,52 @@ chtype narrowGlyph(std::uint8_t code) {
 struct CursesDevice::Curses {
   SCREEN* screen = nullptr;
   int colours = 0;  // 16 or 8 in the colour modes
-  bool alternateScreen = false;
   std::array<chtype, 256> narrow{};
 };
+
+namespace {
+
+// Collects what tputs writes (with its padding), for bytes sent later without curses.
+std::string* gCollected = nullptr;
+int collect(int c) {
+  gCollected->push_back(static_cast<char>(c));
+  return c;
+}
+
+std::string capabilityBytes(const char* capability) {
+  std::string out;
+  if (!hasString(capability)) return out;
+  gCollected = &out;
+  tputs(tigetstr(capability), 1, collect);
+  gCollected = nullptr;
+  return out;
+}
+
+int discard(int c) {
+  return c;
+}
+
+void sendCapability(const char* capability) {
+  if (hasString(capability)) putp(tigetstr(capability));
+}
+
+// The program draws on the terminal's normal screen, never on the alternate one, as the PC
+// programs drew on their one screen. Then the exit screen is not a copy written again after the
+// program has ended (which could only approximate it: plain text, the frames in ASCII outside
+// UTF-8, colours only as far as each row's text, the wrong place where the alternate screen is
+// ignored, as in GNU screen) but the very cells the user saw, left where they are. Curses has no
+// switch for it: newterm has already queued the switch to the alternate screen, so it is sent
+// out together with the way back at once (endwin) before anything is drawn, and then both
+// capabilities are emptied in curses' own copy (tigetstr answers with it), so that neither a
+// later update nor the return from a suspend switches again.
+void stayOnNormalScreen() {
+  endwin();
+  for (const char* capability : {"smcup", "rmcup"}) {
+    if (hasString(capability)) *tigetstr(capability) = '\0';
+  }
+}
+
+}  // namespace
 
 CursesDevice::CursesDevice() : curses_(std::make_unique<Curses>()), utf8_(localeIsUtf8()), decoder_(utf8_) {
   // The size comes from the terminal itself: LINES and COLUMNS in the environment would pin it and
@@ -187,6 +233,7 @@ CursesDevice::CursesDevice() : curses_(std::make_unique<Curses>()), utf8_(locale
   if (curses_->screen == nullptr)
     throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
   set_term(curses_->screen);
+  stayOnNormalScreen();
   // A terminal that cannot place the cursor (TERM=dumb) would get every screen as one long line.
   if (!hasString("cup")) {
     endwin();
@@ -236,13 +283,16 @@ CursesDevice::CursesDevice() : curses_(std::make_unique<Curses>()), utf8_(locale
   } else {
     mode_ = hasString("rev") || hasString("smso") ? ColourMode::Mono : ColourMode::Plain;
   }
-  curses_->alternateScreen = hasString("smcup") && hasString("rmcup");
   for (int code = 0; code < 256; ++code)
     curses_->narrow[static_cast<std::size_t>(code)] = narrowGlyph(static_cast<std::uint8_t>(code));
 
   wbkgdset(stdscr, ' ' | static_cast<chtype>(COLOR_PAIR(0)));
   werase(stdscr);
   updateTooSmall();
+  // What a crash sends before the process dies (see installSignalHandlers): what an ending by a
+  // signal does through curses, written in advance.
+  setTerminalResetBytes(capabilityBytes("sgr0") + capabilityBytes("op") + capabilityBytes("clear") +
+                        capabilityBytes("cnorm"));
 }
 
 CursesDevice::~CursesDevice() {
@@ -255,7 +305,9 @@ void CursesDevice::attach(const Console& console) {
 }
 
 void CursesDevice::updateTooSmall() {
+  const bool wasTooSmall = tooSmall_;
   tooSmall_ = LINES < MIN_ROWS || COLS < MIN_COLUMNS;
+  if (wasTooSmall && !tooSmall_) ++reshown_;
 }
 
 void CursesDevice::showTooSmallNotice() {
@@ -307,7 +359,16 @@ void CursesDevice::present() {
   }
   if (!fullRedraw_ && console_->version() == drawnVersion_) return;
   const bool full = fullRedraw_;
-  if (full) werase(stdscr);
+  if (full) {
+    // Back from endwin (at start, after a suspend) curses first clears the screen in the
+    // terminal's own colours, and then takes the terminal for being in the normal pair, so that
+    // the clear below would not send the programs' black: on a light terminal the blank cells
+    // would stay light. So the return is made first, and then curses is told (sending nothing)
+    // that another pair is set, which the clear then changes to the normal one explicitly.
+    if (isendwin()) doupdate();
+    if (curses_->colours > 0) vid_puts(A_NORMAL, 1, nullptr, discard);
+    werase(stdscr);
+  }
   // A larger terminal shows the 80x25 screen at its top left; a 24-row one shows rows 1-24.
   const int rows = std::min(ROWS, LINES);
   for (int r = 1; r <= rows; ++r) {
@@ -373,7 +434,7 @@ void CursesDevice::serviceSignals() {
     // Ctrl-Z: give the terminal back as the shell expects it, stop, and come back with the screen
     // drawn whole (the shell has written over it).
     endwin();
-    std::fflush(stdout);
+    clearForShell();
     suspendSelf();
     takeContinued();
     resumed();
@@ -452,29 +513,36 @@ std::optional<Key> CursesDevice::takeKey() {
   return key;
 }
 
+void CursesDevice::clearForShell() {
+  // The program's screen means nothing to the shell that takes the terminal over: it gets an
+  // empty screen in its own colours.
+  sendCapability("sgr0");
+  sendCapability("op");
+  sendCapability("clear");
+  std::fflush(stdout);
+}
+
 void CursesDevice::restore(bool keepScreen) {
   if (ended_) return;
   ended_ = true;
-  endwin();
-  std::fflush(stdout);
-  if (keepScreen && console_ != nullptr) {
-    // The alternate screen that endwin has just left would take the program's last screen with
-    // it. Write that screen again on the normal screen, as plain text with SGR colours, so that it
-    // stays there above the shell prompt as it did on DOS. A terminal without an alternate screen
-    // still shows curses' last picture with the cursor at the bottom: clear it first, so the
-    // screen is not there twice.
-    if (!curses_->alternateScreen && hasString("clear")) {
-      putp(tigetstr("clear"));
-      std::fflush(stdout);
-    }
-    const std::string text = plainScreen(*console_, mode_, utf8_, std::max(1, COLS));
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    // Text below the cursor went out too: bring the cursor back up to where the program left it.
-    const auto printed = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    const int up = printed - (console_->row() - 1);
-    if (up > 0 && hasString("cuu")) putp(tparm(tigetstr("cuu"), up));
-    if (console_->column() > 1 && hasString("cuf")) putp(tparm(tigetstr("cuf"), console_->column() - 1));
+  setTerminalResetBytes({});
+  if (keepScreen && console_ != nullptr && !tooSmall_) {
+    // The last screen is on the terminal already, cell for cell, across whole rows: it stays as
+    // it is. Only the cursor goes where the program left it, so that the shell goes on there,
+    // and the colours go back to the terminal's own for what the shell writes. endwin is not
+    // used: it would move the cursor to the bottom row and clear that row in the terminal's
+    // colours.
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, std::min(console_->row(), LINES) - 1, console_->column() - 1);
+    curs_set(1);
+    wrefresh(stdscr);
+    sendCapability("sgr0");
+    sendCapability("op");
+    reset_shell_mode();
     std::fflush(stdout);
+  } else {
+    endwin();
+    clearForShell();
   }
   delscreen(curses_->screen);
   curses_->screen = nullptr;

@@ -26,9 +26,10 @@ class CursesDevice final : public Device {
   bool waitForKey(std::optional<Clock::duration> timeout) override;
   std::optional<Key> takeKey() override;
   Clock::time_point now() override { return Clock::now(); }
+  [[nodiscard]] unsigned long reshown() const noexcept override { return reshown_; }
 
-  // Gives the terminal back as it was found. With `keepScreen` the last console screen is written
-  // again on the terminal's normal screen, so that it stays above the shell prompt.
+  // Gives the terminal back in the modes it was found in. With `keepScreen` the last screen stays
+  // as drawn with the cursor where the program left it; otherwise the screen is cleared.
   void restore(bool keepScreen);
 
   [[nodiscard]] ColourMode colourMode() const noexcept { return mode_; }
@@ -38,6 +39,7 @@ class CursesDevice final : public Device {
   struct Curses;  // the curses screen and what was set up for it
 
   void serviceSignals();
+  void clearForShell();
   void resized();
   void resumed();
   void updateTooSmall();
@@ -53,6 +55,7 @@ class CursesDevice final : public Device {
   bool utf8_ = false;
   bool ended_ = false;
   bool tooSmall_ = false;
+  unsigned long reshown_ = 0;
   bool noticeShown_ = false;
   bool fullRedraw_ = true;
   unsigned long drawnVersion_ = 0;

@@ -120,6 +120,54 @@ constexpr bool isFinal(unsigned char b) noexcept {
 // Longer than any key sequence: a run this long without its final byte is line noise.
 constexpr std::size_t MAX_SEQUENCE = 32;
 
+constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
+
+// Code points that never stand alone: they change or join the character before them.
+constexpr bool extendsCharacter(char32_t cp) noexcept {
+  return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+         (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xFE20 && cp <= 0xFE2F) || cp == ZERO_WIDTH_JOINER ||
+         (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F) ||
+         (cp >= 0xE0100 && cp <= 0xE01EF);
+}
+
+// The letters of which two make a flag.
+constexpr bool isRegionalIndicator(char32_t cp) noexcept {
+  return cp >= 0x1F1E6 && cp <= 0x1F1FF;
+}
+
+enum class Utf8 { Ok, Invalid, NeedMore };
+
+// The code point at the start of `s` and its length in bytes (for Invalid: the bytes to drop).
+Utf8 decodeCodePoint(std::string_view s, char32_t& cp, std::size_t& used) noexcept {
+  if (s.empty()) return Utf8::NeedMore;
+  const auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    used = 1;  // a stray continuation byte, an invalid lead, or plain ASCII where UTF-8 is due
+    return lead < 0x80 ? (cp = lead, Utf8::Ok) : Utf8::Invalid;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= s.size()) return Utf8::NeedMore;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) != 0x80) {
+      used = i;
+      return Utf8::Invalid;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  used = length;
+  return Utf8::Ok;
+}
+
 }  // namespace
 
 KeyDecoder::Result KeyDecoder::decodeEscape(Key& key, std::size_t& used) const {
@@ -199,35 +247,35 @@ KeyDecoder::Result KeyDecoder::decodeEscape(Key& key, std::size_t& used) const {
 
 KeyDecoder::Result KeyDecoder::decodeUtf8(Key& key, std::size_t& used) const {
   const std::string_view s = pending_;
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length = 0;
   char32_t cp = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    used = 1;  // a stray continuation byte or an invalid lead
-    return Result::Skip;
+  const Utf8 first = decodeCodePoint(s, cp, used);
+  if (first != Utf8::Ok) return first == Utf8::NeedMore ? Result::NeedMore : Result::Skip;
+  if (const auto code = unicodeToCp437(cp)) {
+    key = Key{*code, 0};
+    return Result::Key;
   }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= s.size()) return Result::NeedMore;
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) {
-      used = i;
-      return Result::Skip;
+  // A mark that only changes the character before it came with that character's key press.
+  if (extendsCharacter(cp)) return Result::Skip;
+  // A character the PC could not show is still a key press: it ends a wait for any key, though no
+  // answer can store it. What a keyboard sends with it for the same character (an emoji's skin
+  // tone or variation selector, the next emoji of a joined one, a flag's second letter) belongs
+  // to that one press, so that the rest is not taken for keys typed ahead.
+  key = extendedKey(EXT_UNCODED);
+  bool joined = false;
+  bool pairable = isRegionalIndicator(cp);
+  for (;;) {
+    char32_t next = 0;
+    std::size_t length = 0;
+    if (decodeCodePoint(s.substr(used), next, length) != Utf8::Ok) break;
+    if (joined || extendsCharacter(next)) {
+      joined = next == ZERO_WIDTH_JOINER;
+    } else if (pairable && isRegionalIndicator(next)) {
+      pairable = false;
+    } else {
+      break;
     }
-    cp = (cp << 6) | (b & 0x3F);
+    used += length;
   }
-  used = length;
-  const auto code = unicodeToCp437(cp);
-  if (!code) return Result::Skip;  // a letter the PC could not show cannot be typed either
-  key = Key{*code, 0};
   return Result::Key;
 }
 
@@ -244,8 +292,7 @@ std::optional<Key> KeyDecoder::next(bool flush) {
         r = decodeUtf8(key, used);
       } else {
         const auto code = unicodeToCp437(b);
-        r = code ? Result::Key : Result::Skip;
-        if (code) key = Key{*code, 0};
+        key = code ? Key{*code, 0} : extendedKey(EXT_UNCODED);
       }
     } else if (b == '\r' || b == '\n') {
       key = charKey(static_cast<char>(KEY_ENTER));  // Enter sends CR; Ctrl-J and some setups LF

@@ -1,6 +1,5 @@
 #pragma once
-// How the 16-colour DOS palette is shown on a terminal, both through curses and as the plain text
-// with SGR codes that leaves the last screen behind when a program ends.
+// How the 16-colour DOS palette is shown on a terminal.
 
 #include <string>
 
@@ -32,11 +31,5 @@ Look lookOf(const Cell& cell, ColourMode mode) noexcept;
 
 // The SGR sequence that sets `look` from the terminal's default state (it starts with a reset).
 std::string sgr(const Look& look, ColourMode mode);
-
-// The console's rows as plain text for the terminal's normal screen: rows 1 up to the last one
-// that shows anything, each cut to `columns` and trimmed of blanks that show nothing, with SGR
-// codes for the colours and a reset at the end of each row. `utf8` chooses Unicode glyphs or the
-// ASCII stand-ins.
-std::string plainScreen(const Console& console, ColourMode mode, bool utf8, int columns = COLUMNS);
 
 }  // namespace screen::terminal

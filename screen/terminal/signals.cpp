@@ -1,11 +1,14 @@
 #include "signals.hpp"
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace screen::terminal {
 namespace {
@@ -19,6 +22,43 @@ int gWake[2] = {-1, -1};
 constexpr std::array<int, 7> kAll = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 std::array<struct sigaction, kAll.size()> gPrevious{};
 std::array<bool, kAll.size()> gInstalled{};
+
+// The signals whose default action ends the process at once (most of them with a core dump).
+constexpr std::array<int, 16> kFatal = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,   SIGTRAP,
+                                        SIGSYS,  SIGXCPU, SIGPIPE, SIGALRM, SIGVTALRM, SIGPROF,
+                                        SIGUSR1, SIGUSR2, SIGPOLL, SIGPWR};
+std::array<struct sigaction, kFatal.size()> gFatalPrevious{};
+std::array<bool, kFatal.size()> gFatalInstalled{};
+struct sigaction gFileSizePrevious {};
+bool gFileSizeChanged = false;
+
+// A stack of its own for the crash handler, so that a stack overflow can still be handled.
+alignas(16) std::array<char, 64 * 1024> gAltStack{};
+
+termios gStartModes{};
+volatile std::sig_atomic_t gHaveStartModes = 0;
+std::array<char, 256> gReset{};
+volatile std::sig_atomic_t gResetLength = 0;
+
+void onFatalSignal(int sig) {
+  const int savedErrno = errno;
+  if (gHaveStartModes != 0) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gStartModes);
+  const auto length = static_cast<std::size_t>(gResetLength);
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = write(STDOUT_FILENO, gReset.data() + done, length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  // The disposition found at start takes over: the default action (core dump and all), or a
+  // sanitizer's report. The signal stays blocked until this handler returns; then it is delivered
+  // again (raised here, or the faulting instruction runs again).
+  for (std::size_t i = 0; i < kFatal.size(); ++i) {
+    if (kFatal[i] == sig) sigaction(sig, &gFatalPrevious[i], nullptr);
+  }
+  raise(sig);
+  errno = savedErrno;
+}
 
 void onSignal(int sig) {
   const int savedErrno = errno;
@@ -56,6 +96,29 @@ void installSignalHandlers() {
       }
     }
   }
+  gHaveStartModes = tcgetattr(STDIN_FILENO, &gStartModes) == 0 ? 1 : 0;
+  stack_t stack{};
+  stack.ss_sp = gAltStack.data();
+  stack.ss_size = gAltStack.size();
+  sigaltstack(&stack, nullptr);
+  for (std::size_t i = 0; i < kFatal.size(); ++i) {
+    struct sigaction old {};
+    sigaction(kFatal[i], nullptr, &old);
+    gFatalPrevious[i] = old;
+    gFatalInstalled[i] = false;
+    if (old.sa_handler == SIG_IGN) continue;
+    struct sigaction sa {};
+    sa.sa_handler = onFatalSignal;
+    sigfillset(&sa.sa_mask);
+    sa.sa_flags = SA_ONSTACK;
+    sigaction(kFatal[i], &sa, nullptr);
+    gFatalInstalled[i] = true;
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  gFileSizeChanged = sigaction(SIGXFSZ, &ignore, &gFileSizePrevious) == 0;
+
   gExitSignal = 0;
   gSuspend = 0;
   gContinued = 0;
@@ -82,6 +145,21 @@ void removeSignalHandlers() {
     if (gInstalled[i]) sigaction(kAll[i], &gPrevious[i], nullptr);
     gInstalled[i] = false;
   }
+  for (std::size_t i = 0; i < kFatal.size(); ++i) {
+    if (gFatalInstalled[i]) sigaction(kFatal[i], &gFatalPrevious[i], nullptr);
+    gFatalInstalled[i] = false;
+  }
+  if (gFileSizeChanged) sigaction(SIGXFSZ, &gFileSizePrevious, nullptr);
+  gFileSizeChanged = false;
+  gResetLength = 0;
+  gHaveStartModes = 0;
+}
+
+void setTerminalResetBytes(std::string_view bytes) noexcept {
+  gResetLength = 0;  // a crash meanwhile writes nothing rather than half of the new bytes
+  const std::size_t n = std::min(bytes.size(), gReset.size() - 1);
+  if (n > 0) std::memcpy(gReset.data(), bytes.data(), n);
+  gResetLength = static_cast<std::sig_atomic_t>(n);
 }
 
 int signalWakeFd() noexcept {

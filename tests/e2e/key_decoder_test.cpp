@@ -14,6 +14,8 @@ using screen::extendedKey;
 using screen::Key;
 using screen::terminal::KeyDecoder;
 
+constexpr Key uncoded = extendedKey(screen::EXT_UNCODED);
+
 std::vector<Key> decodeAll(KeyDecoder& d, bool flush) {
   std::vector<Key> keys;
   while (auto k = d.next(flush))
@@ -82,7 +84,18 @@ const std::vector<Case> kCases = {
     {"keys back to back", "1\x1b[B\r", {charKey('1'), extendedKey(80), charKey(13)}},
     {"utf-8 letter to cp437", "\xc3\xa9", {Key{0x82, 0}}},
     {"utf-8 pound sign", "\xc2\xa3", {Key{0x9C, 0}}},
-    {"utf-8 without a cp437 code dropped", "\xe2\x82\xac!", {charKey('!')}},
+    // Characters code page 437 has no code for are keys all the same (they end a wait for any
+    // key); what a keyboard sends along for the same character does not make further keys.
+    {"euro sign is a key without a code", "\xe2\x82\xac!", {uncoded, charKey('!')}},
+    {"l with stroke", "\xc5\x82", {uncoded}},
+    {"two euro signs are two keys", "\xe2\x82\xac\xe2\x82\xac", {uncoded, uncoded}},
+    {"emoji", "\xf0\x9f\x98\x80", {uncoded}},
+    {"emoji with skin tone", "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd", {uncoded}},
+    {"emoji with variation selector", "\xe2\x9d\xa4\xef\xb8\x8fx", {uncoded, charKey('x')}},
+    {"joined emoji", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9", {uncoded}},
+    {"flag", "\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa", {uncoded}},
+    {"accent after a letter adds no key", "e\xcc\x81", {charKey('e')}},
+    {"house sign is code 127, not backspace", "\xe2\x8c\x82", {Key{0x7F, 0}}},
     {"stray continuation byte dropped", "\x80q", {charKey('q')}},
 };
 
@@ -97,7 +110,8 @@ TEST(KeyDecoder, DecodesWhatTerminalsSend) {
 
 TEST(KeyDecoder, SequenceSplitAcrossReadsWaitsForItsRest) {
   // A sequence can arrive in pieces (a slow link); each prefix must wait, not turn into Escape.
-  for (const std::string seq : {"\x1b[A", "\x1bOB", "\x1b[21~", "\x1b[1;5C", "\x1b[[B", "\xc3\xa9"}) {
+  for (const std::string seq :
+       {"\x1b[A", "\x1bOB", "\x1b[21~", "\x1b[1;5C", "\x1b[[B", "\xc3\xa9", "\xe2\x82\xac"}) {
     KeyDecoder whole(true);
     whole.feed(seq);
     const std::string expected = show(decodeAll(whole, false));
@@ -140,8 +154,8 @@ TEST(KeyDecoder, EndlessSequenceIsDroppedNotHeldForever) {
 
 TEST(KeyDecoder, NonUtf8TerminalSendsLatin1) {
   KeyDecoder d(false);
-  d.feed("\xe9\xa3");  // é and £ in Latin-1
-  EXPECT_EQ(show(decodeAll(d, false)), "130 156");
+  d.feed("\xe9\xa3\xa4");  // é, £ and the currency sign ¤, which code page 437 lacks
+  EXPECT_EQ(show(decodeAll(d, false)), "130 156 x255");
 }
 
 TEST(UnicodeToCp437, RoundTripsEveryCode) {

@@ -9,6 +9,10 @@
 #                                     TERM set as given and the locale $E2E_LOCALE (C.UTF-8 unless
 #                                     set). When CMD ends, its exit status is kept and `stty -a` is
 #                                     run in the same terminal; the pane stays as CMD left it
+#   e2e_start_shell NAME COLS ROWS TERM [WRAPPER...]
+#                                     an interactive shell instead (prompt "PROMPT$ ", no rc files,
+#                                     in the scratch directory), run inside WRAPPER if given (for
+#                                     example GNU screen); type commands into it with e2e_type
 #   e2e_keys NAME KEY...              tmux send-keys (Down, Enter, C-c, a literal word...)
 #   e2e_type NAME TEXT                sends TEXT literally, character by character
 #   e2e_capture NAME [-e]             prints the pane (-e: with its colours as SGR codes)
@@ -66,7 +70,8 @@ e2e_cleanup() {
   for name in "${E2E_SESSIONS[@]}"; do
     tmux -L "$E2E_SOCKET-$name" kill-server >/dev/null 2>&1 || true
   done
-  rm -rf "$E2E_DIR"
+  # A shell killed with its server may still be writing in the directory for a moment.
+  rm -rf "$E2E_DIR" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_DIR"; }
 }
 
 e2e_init() {
@@ -94,6 +99,7 @@ e2e_start() {
   # default size and resize it a moment later: the program starts once the size is right.
   cat >"$E2E_DIR/$name.run" <<RUN
 set -m
+ulimit -c 0  # the crash tests need no core files
 for i in {1..100}; do [ "\$(stty size)" = "$rows $cols" ] && break; sleep 0.02; done
 env TERM=$term LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE $cmd
 status=\$?
@@ -113,6 +119,15 @@ RUN
   E2E_SESSIONS+=("$name")
   e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" "bash $E2E_DIR/$name.run" ||
     e2e_fail "tmux could not start session $name"
+}
+
+e2e_start_shell() {
+  local name=$1 cols=$2 rows=$3 term=$4
+  shift 4
+  E2E_SESSIONS+=("$name")
+  e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" -c "$E2E_DIR" \
+    env -i PATH="$PATH" HOME="$E2E_DIR" HISTFILE= TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
+    "$@" bash --norc --noprofile -i || e2e_fail "tmux could not start session $name"
 }
 
 e2e_keys() {

@@ -38,8 +38,7 @@ e2e_wait_for v "KIT DEMONSTRATION MENU"
 e2e_wait_row v 8 '\[7m ENTER A NUMBER' 5 -e
 e2e_keys v Down
 e2e_wait_row v 9 '\[7m PAUSE FIVE SECONDS' 5 -e
-# vt100 has no alternate screen: the exit screen replaces curses' last picture instead of
-# following it, so it shows once, at the top, with the cursor below it.
+# The exit screen stays as drawn, once, at the top, with the cursor below it.
 e2e_keys v Up Up Enter
 [ "$(e2e_wait_exit v)" = 0 ] || e2e_fail "vt100: the demo did not end normally"
 e2e_check_sane_tty v

@@ -11,7 +11,6 @@ using screen::Console;
 using screen::terminal::ColourMode;
 using screen::terminal::Look;
 using screen::terminal::lookOf;
-using screen::terminal::plainScreen;
 using screen::terminal::sgr;
 
 TEST(Palette, DosColoursMapToAnsiNumbers) {
@@ -45,40 +44,6 @@ TEST(Palette, CellLookAndItsSgrInEachMode) {
   };
   for (const LookCase& c : cases)
     EXPECT_EQ(sgr(lookOf(c.cell, c.mode), c.mode), c.sgr) << c.name;
-}
-
-TEST(PlainScreen, KeepsRowsUpToTheLastVisibleOneWithColours) {
-  Console console;
-  console.locate(1, 1);
-  console.write("Hi");
-  console.setColour(14, 1);
-  console.locate(3, 3);
-  console.write("\xC9\xCD");
-  console.setColour(7, 0);
-  console.locate(3, 10);
-  console.write("   ");  // blanks on black show nothing and are trimmed
-  EXPECT_EQ(plainScreen(console, ColourMode::Sixteen, true),
-            "\x1b[0;37;40mHi\x1b[0m\n"
-            "\n"
-            "\x1b[0;37;40m  \x1b[0;93;44m\xE2\x95\x94\xE2\x95\x90\x1b[0m\n");
-  EXPECT_EQ(plainScreen(console, ColourMode::Plain, false), "Hi\n\n  +-\n");
-}
-
-TEST(PlainScreen, BlankCellsOnAColouredBackgroundAreKept) {
-  Console console;
-  console.setColour(7, 4);
-  console.locate(2, 1);
-  console.write("  ");
-  EXPECT_EQ(plainScreen(console, ColourMode::Eight, true), "\n\x1b[0;37;41m  \x1b[0m\n");
-  // Without colour a red background is still not black: it shows as reverse.
-  EXPECT_EQ(plainScreen(console, ColourMode::Mono, true), "\n\x1b[0;7m  \x1b[0m\n");
-}
-
-TEST(PlainScreen, EmptyScreenWritesNothingAndNarrowTerminalCutsRows) {
-  Console console;
-  EXPECT_EQ(plainScreen(console, ColourMode::Sixteen, true), "");
-  console.write(std::string(80, 'x'));
-  EXPECT_EQ(plainScreen(console, ColourMode::Plain, true, 60), std::string(60, 'x') + "\n");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ e2e_wait_row r 18 'Up and Down move the bar; Enter chooses\.'
 e2e_wait_row r 9 "$(bar 'PAUSE FIVE SECONDS')" 5 -e
 e2e_capture r | grep -q "80x24" && e2e_fail "the notice is still there"
 
-# A pause waits while the terminal is too small, and goes on when it is large again.
+# A pause waits while the terminal is too small, and once it is large again it starts over, so
+# that what it shows can be read for its full time.
 e2e_keys r Enter
 e2e_wait_for r "Pausing 5 seconds"
 e2e_resize r 60 20
@@ -38,7 +39,12 @@ e2e_wait_for r "80x24" 5
 sleep 5.5
 e2e_capture r | grep -q "The pause" && e2e_fail "the pause ended while the notice showed"
 e2e_resize r 100 30
-e2e_wait_for r "The pause ran its full time." 5
+e2e_wait_for r "Pausing 5 seconds" 5
+back=$SECONDS
+sleep 3.5
+e2e_capture r | grep -q "The pause" && e2e_fail "the pause did not start over once the screen showed again"
+e2e_wait_for r "The pause ran its full time." 8
+[ $((SECONDS - back)) -ge 4 ] || e2e_fail "the pause after the resize was shorter than its time"
 # A larger terminal shows the screen at its top left.
 e2e_wait_row r 3 '^Pausing 5 seconds; a key ends the pause early\.$'
 e2e_keys r Enter

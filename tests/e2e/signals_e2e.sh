@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every way out leaves the terminal as it was: the end signals (status 128 + signal), an error
+# Every way out leaves the terminal as it was: the end signals (status 128 + signal), the signals
+# that kill at once such as a crash (the modes found at start put back, then the default action), an error
 # (status 1 and its message), Ctrl-Z (suspended with the terminal restored, drawn whole again on
 # continuing), and Ctrl-C while output is pouring out.
 # usage: signals_e2e.sh KITDEMO
@@ -8,6 +9,9 @@ set -u
 e2e_require_tmux
 e2e_init
 demo=$1
+# Under a sanitizer the crash signals would end in its report (status 1) instead of the default
+# action that a real crash takes once the terminal is restored.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
 bar() { echo "\[30(m.\[|;)47m $1"; }
 
 n=0
@@ -24,7 +28,7 @@ while read -r how what expected; do
   status=$(e2e_wait_exit $s)
   [ "$status" = "$expected" ] || e2e_fail "$how $what: exit status $status, expected $expected"
   e2e_check_sane_tty $s
-  # The program's screen went with the alternate screen: the terminal shows what it showed before.
+  # The screen of a program that did not end normally is cleared for the shell.
   e2e_capture $s | grep -q "KIT DEMONSTRATION" && e2e_fail "$how $what: the menu is still on the screen"
 done <<'CASES'
 key C-c 130
@@ -33,6 +37,12 @@ kill TERM 143
 kill HUP 129
 kill QUIT 131
 kill INT 130
+kill SEGV 139
+kill ABRT 134
+kill BUS 135
+kill FPE 136
+kill USR1 138
+kill ALRM 142
 CASES
 
 # An error inside the program: the terminal restored first, then the message where it can be read.

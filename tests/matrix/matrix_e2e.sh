@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
-# One cell of the terminal matrix: a program's first menu or chart under one TERM and one locale.
+# One cell of the terminal matrix: a program started from a shell under one TERM and one locale,
+# its first menu or chart, and its exit screen after the shell prompt is back.
 #   matrix_e2e.sh PROGRAM(benefits|annuity) EXECUTABLE TERM LOCALE
-# Checks that the frame (or the chart's shade) comes out as its Unicode glyph in a UTF-8 locale and
-# as a line-drawing or ASCII stand-in otherwise, that the menu bar is visible, and that no colour
-# sequence beyond what the terminal type declares is sent. Prints one summary line for the record.
+# TERM "gnu-screen" runs the shell inside GNU screen (TERM=screen there), which has no alternate
+# screen. Checks that the frame (or the chart's shade) comes out as its Unicode glyph in a UTF-8
+# locale and as a line-drawing or ASCII stand-in otherwise, that the menu bar is visible, that no
+# colour sequence beyond what the terminal type declares is sent, and that the exit screen stays
+# exactly as it was drawn (glyphs and colours, black across whole rows) with the prompt on the row
+# where the program left its cursor. Prints one summary line for the record.
 set -euo pipefail
 program=$1 exe=$(realpath "$2") term=$3 locale=$4
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_require_tmux
+wrapper=()
+if [ "$term" = gnu-screen ]; then
+  command -v screen >/dev/null 2>&1 || { echo "GNU screen is not installed: skipped" >&2; exit 77; }
+  term=screen
+  wrapper=(screen -c "$(mktemp)")
+fi
 infocmp "$term" >/dev/null 2>&1 || { echo "no terminfo entry for $term: skipped" >&2; exit 77; }
 E2E_LOCALE=$locale
 e2e_init
 cd "$E2E_DIR"
 
 s=m
-e2e_start $s 80 25 "$term" "$exe"
+if [ ${#wrapper[@]} -gt 0 ]; then
+  printf 'startup_message off\nterm screen\naltscreen off\nvbell off\n' >"${wrapper[2]}"
+  e2e_start_shell $s 80 25 xterm-256color "${wrapper[@]}"
+else
+  e2e_start_shell $s 80 25 "$term"
+fi
+e2e_wait_for $s 'PROMPT$' 10
 e2e_tmux $s pipe-pane -t $s -o "cat >>'$E2E_DIR/bytes'"
+e2e_type $s "$exe"
+e2e_keys $s Enter
 
 if [ "$program" = benefits ]; then
   e2e_wait_for $s "(Y/N)" 10
@@ -69,12 +87,15 @@ grep -qE $'\e\\[([0-9;]*;)?47(;[0-9;]*)?m' <<<"$bar" && bar_style=colours
 # What was sent: every SGR parameter must be one the terminal type has.
 sleep 0.3
 colors=$(tput -T"$term" colors 2>/dev/null || echo -1)
+# Inside GNU screen the pane gets what screen makes of the program's output for the outer terminal.
+sent_colors=$colors
+[ ${#wrapper[@]} -eq 0 ] || sent_colors=$(tput -Txterm-256color colors)
 params=$(grep -aoE $'\e\\[[0-9;]*m' "$E2E_DIR/bytes" | tr -d '\033[m' | tr ';' '\n' | sort -un | tr '\n' ' ')
 for p in $params; do
   case $p in
-    3[0-7] | 4[0-7]) [ "$colors" -ge 8 ] || e2e_fail "$term: colour SGR $p sent to a terminal without colours" ;;
-    9[0-7] | 10[0-7]) [ "$colors" -ge 16 ] || e2e_fail "$term: bright colour SGR $p sent to a $colors-colour terminal" ;;
-    38 | 48) [ "$colors" -ge 256 ] || e2e_fail "$term: extended colour SGR $p sent to a $colors-colour terminal" ;;
+    3[0-7] | 4[0-7]) [ "$sent_colors" -ge 8 ] || e2e_fail "$term: colour SGR $p sent to a terminal without colours" ;;
+    9[0-7] | 10[0-7]) [ "$sent_colors" -ge 16 ] || e2e_fail "$term: bright colour SGR $p sent to a $colors-colour terminal" ;;
+    38 | 48) [ "$sent_colors" -ge 256 ] || e2e_fail "$term: extended colour SGR $p sent to a $colors-colour terminal" ;;
   esac
 done
 glyph=$(grep -oE '╔|\+' <<<"$frame" | head -1 || true)
@@ -84,6 +105,50 @@ if [ "$program" = annuity ]; then
   shade=$(grep -oE '▒|#' <<<"$glyph_row" | head -1 || true)
   shade=" shade='${shade:-line-drawing a}'"
 fi
-echo "MATRIX $program TERM=$term LANG=$locale colours=$colors frame='$glyph'$shade bar=$bar_style sgr=[${params% }] ok"
-e2e_keys $s C-c
-e2e_wait_exit $s 5 >/dev/null
+
+# The exit screen: captured during its last pause, then again once the program has ended and the
+# prompt is back. Rows above the closing line must be the same cells, colours included.
+if [ "$program" = benefits ]; then
+  e2e_keys $s Up Enter
+  top=6 closing=19 prompt=21
+else
+  e2e_keys $s Up Enter
+  top=3 closing=15 prompt=16
+fi
+esc=$'\e' so=$'\x0e'
+lead="^($esc\\[[0-9;]*m)*$so?"  # colours, then the shift into line drawing
+e2e_wait_row $s 17 "$lead(╚|\\+|m)" 10 -e
+e2e_wait_row $s $top "$lead(╔|\\+|l)" 2 -e
+e2e_capture $s -e >"$E2E_DIR/seen"
+e2e_wait_row $s $prompt '^PROMPT\$' 10
+e2e_capture $s -e >"$E2E_DIR/left"
+for ((r = 1; r < closing; r++)); do
+  [ "$(sed -n "${r}p" "$E2E_DIR/seen")" = "$(sed -n "${r}p" "$E2E_DIR/left")" ] ||
+    e2e_fail "$term/$locale: exit screen row $r changed after the end: $(sed -n "${r}p" "$E2E_DIR/left" | cat -v)"
+done
+e2e_wait_row $s $closing '^.{9}You have now been returned to the DOS command level\.' 1
+if [ "$program" = benefits ]; then
+  e2e_wait_row $s 8 '^.{12}Thank you for using the QUIRVALE\.' 1
+  [ -z "$(e2e_row $s 20 | tr -d ' ')" ] || e2e_fail "$term/$locale: row 20 is not empty"
+else
+  e2e_wait_row $s 8 '^.{9}Thank you for using the ANVELLO\.' 1
+  e2e_wait_row $s 17 '(╝|\+|j)$' 1
+fi
+cursor="$(e2e_tmux $s display-message -p -t $s '#{cursor_y} #{cursor_x}')"
+[ "$cursor" = "$((prompt - 1)) 8" ] || e2e_fail "$term/$locale: the cursor is at $cursor after the prompt"
+# The whole width of every row above the prompt is the programs' black, not the terminal's own
+# background: with a mark at the right edge of each row, every cell before it shows.
+if [ "$colors" -ge 8 ]; then
+  e2e_type $s 'for r in {1..25}; do printf "\e[$r;80H|"; done; printf "\e[24;1H"'
+  e2e_keys $s Enter
+  e2e_wait_row $s 1 '\|$' 5
+  for ((r = 1; r < prompt; r++)); do
+    row=$(e2e_row $s $r -e)
+    body=${row%|*}
+    grep -q '40m' <<<"$body" || e2e_fail "$term/$locale: row $r is not black: $(cat -v <<<"$row")"
+    if grep -qE $'\e\\[([0-9;]*;)?49m' <<<"${body%$'\e'*}"; then
+      e2e_fail "$term/$locale: row $r has cells in the terminal's own background: $(cat -v <<<"$row")"
+    fi
+  done
+fi
+echo "MATRIX $program TERM=$3 LANG=$locale colours=$colors frame='$glyph'$shade bar=$bar_style sgr=[${params% }] exit-screen=kept ok"

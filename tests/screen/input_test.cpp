@@ -48,6 +48,37 @@ TEST(Pause, AKeyTypedBeforeThePauseDoesNotEndItAndIsReadAfterwards) {
   EXPECT_EQ(ui.readKeyNoWait(), std::nullopt);
 }
 
+TEST(Pause, StartsOverWhenTheScreenShowsAgainAfterATooSmallWindow) {
+  // A notice whose pause ran out behind the "too small" notice was never read.
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds from;
+    std::chrono::milliseconds length;
+    std::chrono::milliseconds elapsed;
+  };
+  const Case cases[] = {
+      {"hidden midway", 1000ms, 10000ms, 14000ms},
+      {"hidden from the start", 0ms, 500ms, 3500ms},
+      {"hidden only after the pause", 3000ms, 1000ms, 3000ms},
+  };
+  for (const Case& c : cases) {
+    VirtualDevice dev;
+    dev.hidden(c.from, c.length);
+    Ui ui(dev);
+    ui.pauseSeconds(3);
+    EXPECT_EQ(dev.elapsed(), c.elapsed) << c.name;
+  }
+}
+
+TEST(Pause, AKeyStillEndsAPauseThatStartedOver) {
+  VirtualDevice dev;
+  dev.hidden(1s, 5s).wait(7s).key(charKey('q'));
+  Ui ui(dev);
+  ui.pauseSeconds(3);
+  EXPECT_EQ(dev.elapsed(), 7s);
+  EXPECT_EQ(ui.waitForKey(), charKey('q'));
+}
+
 TEST(Pause, ScreenIsPresentedBeforeEveryWait) {
   VirtualDevice dev;
   dev.key(charKey('a')).line("x");
@@ -73,10 +104,21 @@ TEST(InputLine, EchoesAndEditsAndEndsTheLine) {
 
 TEST(InputLine, BackspaceOnAnEmptyLineDoesNothingAndPromptStays) {
   VirtualDevice dev;
-  dev.key(charKey('\b')).key(charKey(127)).line("ok");
+  dev.key(charKey('\b')).key(charKey('\b')).line("ok");
   Ui ui(dev);
   EXPECT_EQ(ui.inputLine("> "), "ok");
   EXPECT_EQ(ui.console().rowTextTrimmed(1), "> ok");
+}
+
+TEST(InputLine, TypedHouseSignIsACharacterNotBackspace) {
+  // The terminal sends U+2302 as code 127, the code that DEL has in ASCII: it must be stored and
+  // shown, and take nothing away. Keys no code page character shows are ignored.
+  VirtualDevice dev;
+  dev.type("ab").key(charKey('\x7f')).key(extendedKey(screen::EXT_UNCODED)).type("c");
+  dev.key(charKey('\b')).enter();
+  Ui ui(dev);
+  EXPECT_EQ(ui.inputLine("> "), "ab\x7f");
+  EXPECT_EQ(ui.console().rowTextTrimmed(1), "> ab\u2302");
 }
 
 TEST(InputLine, BackspaceFollowsTheEchoAcrossAWrappedRow) {
