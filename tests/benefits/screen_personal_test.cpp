@@ -420,7 +420,8 @@ TEST_P(RateRefusal, ARateOfMinus100OrBelowIsRefusedAndTheStoredRateStays) {
   EXPECT_EQ(r.program.tables, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RateRefusal, ::testing::Values("-100", "-250", "-1E+30"));
+INSTANTIATE_TEST_SUITE_P(Answers, RateRefusal, ::testing::Values("-100", "-250", "-1E+30"),
+                         [](const auto& info) { return "typed_" + case_name::fromText(info.param); });
 
 TEST(InflationRateEntry, TheNameEntryRefusesMinus100AndGoesOnWithTheOldRate) {
   ScriptedRun r;

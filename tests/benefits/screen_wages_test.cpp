@@ -457,7 +457,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"Could not save X.WAG: Permission denied", 30, "Could not save X.WAG..."},
                       FitCase{"Could not save X.WAG: Permission denied", 26, "Could not save X.WAG..."},
                       FitCase{"Could not save X.WAG: Permission denied", 23, "Could not save..."},
-                      FitCase{"Supercalifragilistic", 10, "Superca..."}));
+                      FitCase{"Supercalifragilistic", 10, "Superca..."}),
+    [](const auto& info) {
+      return "width_" + std::to_string(info.param.width) + "_" + case_name::fromText(info.param.text);
+    });
 
 }  // namespace
 }  // namespace benefits::testing
