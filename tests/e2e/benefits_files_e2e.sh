@@ -2,8 +2,10 @@
 # Files the user may not write, in a real terminal and as an ordinary user (the rename that
 # replaces a file needs only the directory's permission, so only a program that checks keeps
 # them): a RO.WAG of mode 444, loaded and then saved, and a NOREAD.WAG of mode 000 that the
-# look-up cannot open. Both saves must be refused with the reason on the screen and leave the
-# files as they were. Usage: benefits_files_e2e.sh PATH_TO_BENEFITS
+# look-up cannot open, and a WONLY.WAG of mode 200 that the look-up cannot open either but the user
+# may write: since its old values cannot be kept as WONLY.BAK, that save is refused too. Every save
+# must be refused with the reason on the screen and leave the files as they were.
+# Usage: benefits_files_e2e.sh PATH_TO_BENEFITS
 set -euo pipefail
 program=$(realpath "${1:?path to the benefits program}")
 here=$(dirname "$(realpath "$0")")
@@ -32,11 +34,14 @@ wages() {  # 101 lines: the wage of 1951 given, 0 elsewhere
 }
 wages 3600 >"$work/RO.WAG"
 wages 4800 >"$work/NOREAD.WAG"
+wages 5100 >"$work/WONLY.WAG"
 chmod 444 "$work/RO.WAG"
 chmod 000 "$work/NOREAD.WAG"
+chmod 200 "$work/WONLY.WAG"
 if [ "$(id -u)" -eq 0 ]; then chown -R nobody:nogroup "$work"; fi
 wages 3600 >"$E2E_DIR/RO.before"
 wages 4800 >"$E2E_DIR/NOREAD.before"
+wages 5100 >"$E2E_DIR/WONLY.before"
 
 e2e_start files 80 25 xterm-256color "${as_user[@]}" bash -c 'cd "$1" && exec ./benefits' files "$work"
 
@@ -89,7 +94,16 @@ e2e_wait_row files 11 "^The old NOREAD.WAG is kept as it was. *$"
 cmp "$work/NOREAD.WAG" "$E2E_DIR/NOREAD.before" || e2e_fail "NOREAD.WAG was changed"
 [ "$(stat -c %a "$work/NOREAD.WAG")" = 0 ] || e2e_fail "NOREAD.WAG changed its mode"
 
+e2e_wait_for files "SHOW WAGE DATA as previously entered"
+e2e_keys files Enter
+e2e_wait_for files "CALCULATE Monthly Benefit PAYMENT"
+save_under Wonly
+e2e_wait_row files 10 "^Could not keep WONLY.WAG as WONLY.BAK: Permission denied *$"
+e2e_wait_row files 11 "^The old WONLY.WAG is kept as it was. *$"
+cmp "$work/WONLY.WAG" "$E2E_DIR/WONLY.before" || e2e_fail "WONLY.WAG was changed"
+[ "$(stat -c %a "$work/WONLY.WAG")" = 200 ] || e2e_fail "WONLY.WAG changed its mode"
+
 leftover=$(find "$work" -name '.*' -newer "$work/benefits" | head -1)
 [ -z "$leftover" ] || e2e_fail "a temporary file was left behind: $leftover"
-[ ! -e "$work/RO.BAK" ] && [ ! -e "$work/NOREAD.BAK" ] || e2e_fail "a backup was made of a file that stayed"
+[ ! -e "$work/RO.BAK" ] && [ ! -e "$work/NOREAD.BAK" ] && [ ! -e "$work/WONLY.BAK" ] || e2e_fail "a backup was made of a file that stayed"
 echo "ok: unwritable wage files refused as $(id -un) -> ${as_user[*]:-same user}" >&2
