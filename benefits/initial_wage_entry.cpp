@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
-#include "screen/number_parse.hpp"
+#include "numbers/number_format.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace benefits {
 namespace {
@@ -57,16 +57,16 @@ void enterYearByYear(Program& program) {
   ui.locate(24, 1);
   for (int year = FIRST_WAGE_ENTRY_YEAR; year <= LAST_WAGE_ENTRY_YEAR; ++year) {
     const float ceiling = program.tables.ficaCeiling[year];
-    ui.write(screen::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
-             screen::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
+    ui.write(numbers::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
+             numbers::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
     const std::string answer = ui.inputLine("");
     if (answer == "DONE" || answer == "done") return;
     if (answer.empty()) {
       program.wages[year] = ceiling;
       ui.locate(23, 63);
-      ui.writeLine(screen::formatNumber(ceiling));
+      ui.writeLine(numbers::formatNumber(ceiling));
     } else {
-      program.wages[year] = std::trunc(screen::parseNumber(answer));
+      program.wages[year] = std::trunc(numbers::parseNumber(answer));
     }
   }
 }

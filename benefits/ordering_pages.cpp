@@ -5,12 +5,12 @@
 
 #include "benefits/maker_address.hpp"
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace benefits {
 namespace {
 
-using screen::formatNumber;
+using numbers::formatNumber;
 
 // The catalogue pages. Their wording is the house's own; the rows that carry the data year are
 // built where the page is shown.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace benefits {
 namespace {
@@ -29,7 +29,7 @@ void showRateRefusal(screen::Ui& ui, float keptRate) {
   ui.writeAt(10, 1, "The inflation rate must be greater than -100 percent.");
   ui.writeAt(11, 1,
              "The rate stays at" +
-                 screen::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
+                 numbers::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
                  "percent.");
   ui.normal();
   ui.pauseSeconds(3);
@@ -67,11 +67,11 @@ void showPersonalDataMenu(Program& program) {
   ui.locate(11, 50);
   ui.writeLine(personal.fullName);
   ui.locate(12, 55);
-  ui.writeLine(screen::formatNumber(personal.birthYear));
+  ui.writeLine(numbers::formatNumber(personal.birthYear));
   ui.locate(13, 55);
-  ui.writeLine(screen::formatNumber(personal.currentYear));
+  ui.writeLine(numbers::formatNumber(personal.currentYear));
   ui.locate(14, 48);
-  ui.writeLine(screen::formatNumber(FIRST_CURRENT_YEAR));
+  ui.writeLine(numbers::formatNumber(FIRST_CURRENT_YEAR));
   dropRateInTheDataYear(personal);
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
@@ -87,7 +87,7 @@ bool askInflationRate(Program& program) {
   if (personal.currentYear <= FIRST_CURRENT_YEAR) return true;
   screen::Ui& ui = program.ui;
   ui.writeLine("This program includes inflation factors for all years up through" +
-               screen::formatNumber(FIRST_CURRENT_YEAR));
+               numbers::formatNumber(FIRST_CURRENT_YEAR));
   const float answer =
       ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
   // Prices cannot fall by all they are worth or more: the factors would reach zero or turn negative.

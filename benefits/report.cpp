@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace benefits {
 namespace {
 
-using screen::formatNumber;
+using numbers::formatNumber;
 
 constexpr std::string_view REPORT_SUFFIX = ".PRN";
 

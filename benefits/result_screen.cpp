@@ -2,7 +2,7 @@
 #include <string>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace benefits {
 
@@ -17,10 +17,10 @@ Next showBenefitResult(Program& program) {
   ui.writeLine("                             Earned by " + program.personal.fullName);
   ui.writeLine();
   ui.writeLine("              Beginning at his (her) normal retirement age of - " +
-               screen::formatNumber(result.normalRetirementAge));
+               numbers::formatNumber(result.normalRetirementAge));
   ui.writeLine();
   ui.writeLine("                         Dollars per month = $ " +
-               screen::formatNumber(result.monthlyBenefit));
+               numbers::formatNumber(result.monthlyBenefit));
   ui.writeLine();
   ui.writeLine();
   if (result.monthlyBenefit == 0.0F) {

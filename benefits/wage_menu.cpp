@@ -1,7 +1,7 @@
 // The WAGE MENU and the five-block wage table that the display, the review and the change dialogue
 // share.
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace benefits {
 namespace {
@@ -39,9 +39,9 @@ void drawWageTable(screen::Ui& ui, const WageTable& wages) {
     for (int year = block.firstYear; year < block.firstYear + 20; ++year) {
       const int row = year - block.firstYear + 3;
       ui.locate(row, block.yearColumn);
-      ui.writeLine(screen::formatNumber(static_cast<float>(year)));
+      ui.writeLine(numbers::formatNumber(static_cast<float>(year)));
       ui.locate(row, block.amountColumn);
-      ui.writeLine(screen::formatNumber(wages[year]));
+      ui.writeLine(numbers::formatNumber(wages[year]));
     }
   }
 }

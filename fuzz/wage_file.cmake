@@ -7,8 +7,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND TARGET benefits_core)
     ${CMAKE_CURRENT_LIST_DIR}/wage_file_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/benefits/wage_file.cpp
     ${CMAKE_SOURCE_DIR}/screen/cp437.cpp
-    ${CMAKE_SOURCE_DIR}/screen/number_format.cpp
-    ${CMAKE_SOURCE_DIR}/screen/number_parse.cpp
+    ${CMAKE_SOURCE_DIR}/numbers/number_format.cpp
+    ${CMAKE_SOURCE_DIR}/numbers/number_parse.cpp
   )
   target_include_directories(wage_file_fuzz PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_options(wage_file_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 #include "screen_support.hpp"
 #include "tests/case_name.hpp"
 
@@ -28,7 +28,7 @@ Next choose(ScriptedRun& r, int item, const std::vector<const char*>& answers = 
 const std::vector<const char*> JOHN_SMITH_1930_1992 = {"Smith", "John", "1930", "1992"};
 
 std::string formatYear(float year) {
-  return screen::formatNumber(year);
+  return numbers::formatNumber(year);
 }
 
 TEST(PersonalDataScreen, FreshStartShowsEmptyValuesAndTheFrame) {
@@ -167,7 +167,7 @@ class NameEntryFiles : public InTemporaryDirectory {
  protected:
   static void writeWageFile(const std::string& name, float wage1951) {
     std::ofstream out(name, std::ios::binary);
-    out << "0\r\n" << screen::formatNumberBare(wage1951) << "\r\n";
+    out << "0\r\n" << numbers::formatNumberBare(wage1951) << "\r\n";
     for (int year = 1952; year <= 2050; ++year)
       out << "0\r\n";
   }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 #include "screen_support.hpp"
 #include "tests/case_name.hpp"
 
