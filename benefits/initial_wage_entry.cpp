@@ -8,6 +8,7 @@
 #include "benefits/program.hpp"
 #include "numbers/number_format.hpp"
 #include "numbers/number_parse.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -85,7 +86,7 @@ Next enterInitialWages(Program& program) {
   for (std::string_view line : WARNING_LINES)
     ui.writeLine(line);
   ui.locate(17, 1);
-  if (!isYes(ui.inputLine("Enter (Y/N) -  "))) {
+  if (!screen::isYes(ui.inputLine("Enter (Y/N) -  "))) {
     ui.normal();
     return Next::WageMenu;
   }
@@ -99,7 +100,7 @@ Next enterInitialWages(Program& program) {
   ui.writeAt(20, 47, "DONE");
   ui.normal();
   ui.writeAt(20, 52, "to display your Wage Table.");
-  pressAnyKeyToContinue(ui);
+  screen::pressAnyKey(ui);
 
   enterYearByYear(program);
 
@@ -107,7 +108,7 @@ Next enterInitialWages(Program& program) {
   ui.writeLine("Is this data correct? (Y/N)");
   ui.writeLine("     Yes - Saves your data. Exit WAGE MENU and go to next step.");
   ui.writeLine("     No - Returns you to CHANGE DATA proceedure");
-  if (isYes(ui.inputLine(""))) return saveWages(program);
+  if (screen::isYes(ui.inputLine(""))) return saveWages(program);
   return changeWages(program);
 }
 

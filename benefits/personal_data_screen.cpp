@@ -4,6 +4,8 @@
 
 #include "benefits/program.hpp"
 #include "numbers/number_format.hpp"
+#include "screen/menu.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -56,7 +58,18 @@ bool personalDataInRange(const PersonalData& personal) noexcept {
   return !personal.fullName.empty() && yearsInAcceptedRange(personal);
 }
 
-void showPersonalDataMenu(Program& program) {
+PersonalDataChoice showPersonalDataMenu(Program& program) {
+  static const screen::Menu<PersonalDataChoice> MENU{
+      "           PERSONAL DATA",
+      20,
+      10,
+      screen::LIGHT_GREY,
+      screen::BLACK,
+      {{PersonalDataChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
+       {PersonalDataChoice::Name, "Your name - "},
+       {PersonalDataChoice::BirthYear, "Year of your birth, ie/ 1930"},
+       {PersonalDataChoice::CurrentYear, "Current year, ie/ 199X      "},
+       {PersonalDataChoice::InflationRate, "Average inflation rate since"}}};
   screen::Ui& ui = program.ui;
   PersonalData& personal = program.personal;
   ui.normal();
@@ -76,10 +89,7 @@ void showPersonalDataMenu(Program& program) {
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
   ui.writeLine("percent");
-  setMenu(program.menu, PERSONAL_DATA_TITLE, 20, 10,
-          {"RETURN TO MAIN MENU", "Your name - ", "Year of your birth, ie/ 1930",
-           "Current year, ie/ 199X      ", "Average inflation rate since"});
-  screen::runMenu(ui, program.menu);
+  return screen::runMenu(ui, MENU);
 }
 
 bool askInflationRate(Program& program) {
@@ -108,8 +118,8 @@ Next enterPersonalData(Program& program) {
   ui.writeLine("Your last name will be used to name the file for storing your data.");
   ui.writeLine("Do NOT use any punctuation symbols or spaces.                      ");
   ui.normal();
-  const std::string lastName = upperCased(ui.inputLine("Enter your last name - "));
-  const std::string firstName = upperCased(ui.inputLine("Enter your first name - "));
+  const std::string lastName = screen::upperCased(ui.inputLine("Enter your last name - "));
+  const std::string firstName = screen::upperCased(ui.inputLine("Enter your first name - "));
   personal.fullName = firstName + " " + lastName;
   personal.wageFileName = makeWageFileName(lastName);
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);

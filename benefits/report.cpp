@@ -5,6 +5,7 @@
 
 #include "benefits/program.hpp"
 #include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -120,7 +121,7 @@ Next printBenefitReport(Program& program) {
   ui.clear();
   ui.writeAt(10, 7, "PREPARING TO PRINT OUT PERSONAL DATA AND TABLE OF WAGES DATA");
   ui.locate(13, 20);
-  if (upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
+  if (screen::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
 
   const std::string name = reportFileName(program.personal.wageFileName);
   const std::string problem =

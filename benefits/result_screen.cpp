@@ -3,6 +3,7 @@
 
 #include "benefits/program.hpp"
 #include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 
@@ -26,7 +27,7 @@ Next showBenefitResult(Program& program) {
   if (result.monthlyBenefit == 0.0F) {
     ui.reverse();
     ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
-    pressAnyKeyToContinue(ui);
+    screen::pressAnyKey(ui);
     ui.normal();
     return Next::WageMenu;
   }
@@ -37,7 +38,7 @@ Next showBenefitResult(Program& program) {
   ui.writeLine();
   ui.writeLine("If you would like to calculate these adjustments you should obtain the companion");
   ui.writeLine("program, TOLVANIC, see ORDERING.");
-  pressAnyKeyToContinue(ui);
+  screen::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

@@ -5,6 +5,7 @@
 
 #include "benefits/program.hpp"
 #include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 
@@ -28,7 +29,7 @@ Next changeWages(Program& program) {
     ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
     const std::string more = ui.inputLine("ADD OR CHANGE any additional years, (Y/N) - ");
     ui.normal();
-    if (!isYes(more)) return saveWages(program);
+    if (!screen::isYes(more)) return saveWages(program);
   }
 }
 

@@ -2,6 +2,8 @@
 // share.
 #include "benefits/program.hpp"
 #include "numbers/number_format.hpp"
+#include "screen/menu.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -18,16 +20,23 @@ constexpr WageBlock WAGE_BLOCKS[] = {
 
 }  // namespace
 
-void showWageMenu(Program& program) {
+WageChoice showWageMenu(Program& program) {
+  static const screen::Menu<WageChoice> MENU{
+      "          WAGE MENU",
+      20,
+      10,
+      screen::LIGHT_GREY,
+      screen::BLACK,
+      {{WageChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
+       {WageChoice::ShowWages, "SHOW WAGE DATA as previously entered"},
+       {WageChoice::InitialEntry, "INITIAL ENTRY of WAGE DATA          "},
+       {WageChoice::ChangeWages, "CHANGE WAGE DATA for selected years "},
+       {WageChoice::Exit, "EXIT to DOS                         "}}};
   screen::Ui& ui = program.ui;
   ui.normal();
   ui.clear();
   ui.drawBox(5, 75, 5, 17);
-  setMenu(
-      program.menu, WAGE_MENU_TITLE, 20, 10,
-      {"RETURN TO MAIN MENU", "SHOW WAGE DATA as previously entered", "INITIAL ENTRY of WAGE DATA          ",
-       "CHANGE WAGE DATA for selected years ", "EXIT to DOS                         "});
-  screen::runMenu(ui, program.menu);
+  return screen::runMenu(ui, MENU);
 }
 
 void drawWageTable(screen::Ui& ui, const WageTable& wages) {
@@ -48,8 +57,7 @@ void drawWageTable(screen::Ui& ui, const WageTable& wages) {
 
 Next showWageTable(Program& program) {
   drawWageTable(program.ui, program.wages);
-  program.ui.write("Press any key to continue");
-  program.ui.waitForKey();
+  screen::pressAnyKey(program.ui);
   return Next::WageMenu;
 }
 

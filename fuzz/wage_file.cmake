@@ -1,6 +1,6 @@
 # The wage-file reader under libFuzzer: whatever the bytes, no crash, no undefined behaviour, and a
 # file it accepts writes out in a form that reads back to the same table.
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND TARGET benefits_core)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # The reader and the number syntax it relies on are compiled into the target itself, instrumented,
   # so that the fuzzer sees their branches; the libraries the programs link stay as they are.
   add_executable(wage_file_fuzz
