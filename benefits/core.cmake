@@ -7,4 +7,4 @@ add_library(benefits_core STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/wage_backup.cpp
 )
 target_include_directories(benefits_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(benefits_core PUBLIC screen)
+target_link_libraries(benefits_core PUBLIC numbers codepage)

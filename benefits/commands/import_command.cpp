@@ -9,6 +9,7 @@
 #include "benefits/program.hpp"
 #include "benefits/wage_backup.hpp"
 #include "benefits/wage_file.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -72,8 +73,9 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   if (!read.ok) return fail(read.error);
 
   // The name as the screen will hold it once typed, so that its name entry finds this file.
-  const std::string lastName = lastNameOption ? upperCased(typedCp437(*lastNameOption))
-                                              : upperCased(typedCp437FromUtf8(lastWord(read.statement.name)));
+  const std::string lastName = lastNameOption
+                                   ? screen::upperCased(typedCp437(*lastNameOption))
+                                   : screen::upperCased(typedCp437FromUtf8(lastWord(read.statement.name)));
   if (lastName.empty())
     return fail(lastNameOption ? "the last name has no character the program can hold"
                                : file + ": the statement gives no name; give one with --last-name");

@@ -9,6 +9,7 @@
 
 #include "benefits/program.hpp"
 #include "screen/cp437.hpp"
+#include "screen/page.hpp"
 #include "screen/ui.hpp"
 
 namespace benefits {
@@ -88,7 +89,7 @@ std::string cp437ForOutput(std::string_view cp437) {
 }
 
 std::string screenWageFileName(std::string_view lastNameInLocale) {
-  return makeWageFileName(upperCased(typedCp437(lastNameInLocale)));
+  return makeWageFileName(screen::upperCased(typedCp437(lastNameInLocale)));
 }
 
 std::string_view lastWord(std::string_view text) noexcept {

@@ -38,9 +38,9 @@ void enterOnScreen(ScriptedRun& r, const std::string& last, const std::string& f
                    const std::string& year, const std::string& rate) {
   r.dev.line(last).line(first).line(born).line(year);
   if (screen::parseStrictNumber(year).value > 1992.0F) r.dev.line(rate);
-  ASSERT_TRUE(r.run([&] { enterPersonalData(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
   r.dev.enter();  // RETURN TO MAIN MENU, after the menu has shown (and truncated) the years
-  ASSERT_TRUE(r.run([&] { showPersonalDataMenu(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
 }
 
 class BenefitsCommands : public InTemporaryDirectory {};
@@ -134,11 +134,11 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
     ScriptedRun r;
     enterOnScreen(r, "Abernethy", "Rosalind", c.born, c.year, c.rate);
     r.dev.key(charKey(' '));
-    ASSERT_TRUE(r.run([&] { calculateBenefit(r.program); }));
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
     ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
     r.dev.line("Y");
     std::filesystem::remove("ABERNETH.PRN");
-    ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
 
     std::vector<std::string> args = {"report", "--last-name", "Abernethy", "--first-name", "Rosalind",
                                      "--born", c.born,        "--year",    c.year};
