@@ -7,7 +7,7 @@
 
 #include "screen/menu.hpp"
 #include "screen/number_format.hpp"
-#include "screen/terminal_main.hpp"
+#include "screen/terminal/run_on_terminal.hpp"
 #include "screen/ui.hpp"
 
 namespace {
@@ -128,10 +128,10 @@ Next showMenu(Ui& ui, screen::MenuDefinition& menu) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return screen::runTerminalProgram(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
-                                    [](Ui& ui) {
-                                      screen::MenuDefinition menu;
-                                      while (showMenu(ui, menu) == Next::Menu) {
-                                      }
-                                    });
+  return screen::terminal::runOnTerminal(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
+                                         [](Ui& ui) {
+                                           screen::MenuDefinition menu;
+                                           while (showMenu(ui, menu) == Next::Menu) {
+                                           }
+                                         });
 }
