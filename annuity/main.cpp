@@ -1,11 +1,11 @@
 #include "commands/solve_command.hpp"
-#include "screen/terminal_main.hpp"
+#include "screen/terminal/run_on_terminal.hpp"
 #include "screens.hpp"
 
 int main(int argc, char** argv) {
   // A command word, --help or --version: the command beside the screens.
   if (argc > 1) return annuity::runAnnuityCommandLine(argc, argv);
-  return screen::runTerminalProgram(argc, argv, "annuity",
-                                    "find the largest monthly withdrawal a retirement fund sustains",
-                                    [](screen::Ui& ui) { annuity::runAnnuity(ui); });
+  return screen::terminal::runOnTerminal(argc, argv, "annuity",
+                                         "find the largest monthly withdrawal a retirement fund sustains",
+                                         [](screen::Ui& ui) { annuity::runAnnuity(ui); });
 }

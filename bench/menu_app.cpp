@@ -2,7 +2,7 @@
 // the backend costs: the bytes of one bar move and the CPU used while the menu waits.
 
 #include "screen/menu.hpp"
-#include "screen/terminal_main.hpp"
+#include "screen/terminal/run_on_terminal.hpp"
 #include "screen/ui.hpp"
 
 namespace {
@@ -24,14 +24,14 @@ const screen::Menu<bool> MENU{"        MAIN MENU",
 }  // namespace
 
 int main(int argc, char** argv) {
-  return screen::runTerminalProgram(argc, argv, "menu_app", "A menu for measuring the terminal backend.",
-                                    [](screen::Ui& ui) {
-                                      bool leave = false;
-                                      while (!leave) {
-                                        ui.normal();
-                                        ui.clear();
-                                        ui.drawBox(12, 60, 7, 19);
-                                        leave = screen::runMenu(ui, MENU);  // true: the last item
-                                      }
-                                    });
+  return screen::terminal::runOnTerminal(argc, argv, "menu_app", "A menu for measuring the terminal backend.",
+                                         [](screen::Ui& ui) {
+                                           bool leave = false;
+                                           while (!leave) {
+                                             ui.normal();
+                                             ui.clear();
+                                             ui.drawBox(12, 60, 7, 19);
+                                             leave = screen::runMenu(ui, MENU);  // true: the last item
+                                           }
+                                         });
 }

@@ -1,11 +1,11 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/program.hpp"
-#include "screen/terminal_main.hpp"
+#include "screen/terminal/run_on_terminal.hpp"
 
 int main(int argc, char** argv) {
   // A command word, --help or --version: the commands beside the screens.
   if (argc > 1) return benefits::runBenefitsCommandLine(argc, argv);
-  return screen::runTerminalProgram(argc, argv, "benefits",
-                                    "estimates a Social Security retirement benefit from a wage history",
-                                    [](screen::Ui& ui) { benefits::runBenefits(ui); });
+  return screen::terminal::runOnTerminal(argc, argv, "benefits",
+                                         "estimates a Social Security retirement benefit from a wage history",
+                                         [](screen::Ui& ui) { benefits::runBenefits(ui); });
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The real terminal: shows the console model through ncursesw and reads the keyboard itself.
+// One class, defined by concern: lifecycle.cpp (start, suspend and resume, restore), display.cpp
+// (cell diffing, throttling), window_size.cpp (resize, the too-small notice), input.cpp (polling
+// with the ESC delay), on top of terminfo.cpp, colour_pairs.cpp and glyphs.cpp.
 
 #include <array>
 #include <deque>
@@ -39,7 +42,6 @@ class CursesDevice final : public Device {
   struct Curses;  // the curses screen and what was set up for it
 
   void serviceSignals();
-  void clearForShell();
   void resized();
   void resumed();
   void updateTooSmall();

@@ -320,17 +320,4 @@ std::optional<Key> KeyDecoder::next(bool flush) {
   return std::nullopt;
 }
 
-std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept {
-  if (cp >= 0x20 && cp < 0x7F) return static_cast<std::uint8_t>(cp);
-  if (cp == 0) return std::nullopt;
-  for (int code = 0x80; code <= 0xFF; ++code) {
-    if (cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp) return static_cast<std::uint8_t>(code);
-  }
-  for (int code = 1; code < 0x20; ++code) {
-    if (cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp) return static_cast<std::uint8_t>(code);
-  }
-  if (cp == 0x2302) return 0x7F;
-  return std::nullopt;
-}
-
 }  // namespace screen::terminal

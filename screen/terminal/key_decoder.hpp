@@ -1,8 +1,6 @@
 #pragma once
 // Turns the bytes a terminal sends for keys into the keys a DOS keyboard read gave.
 
-#include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +40,5 @@ class KeyDecoder {
   bool utf8_;
   std::string pending_;
 };
-
-// The CP437 code showing the code point `cp`, or nullopt when code page 437 has none.
-std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept;
 
 }  // namespace screen::terminal

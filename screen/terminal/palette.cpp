@@ -1,9 +1,6 @@
 #include "palette.hpp"
 
-#include <algorithm>
 #include <array>
-
-#include "screen/cp437.hpp"
 
 namespace screen::terminal {
 
@@ -38,22 +35,6 @@ Look lookOf(const Cell& cell, ColourMode mode) noexcept {
       break;
   }
   return look;
-}
-
-std::string sgr(const Look& look, ColourMode mode) {
-  if (mode == ColourMode::Plain) return {};
-  std::string out = "\x1b[0";
-  if (look.bold) out += ";1";
-  if (look.blink) out += ";5";
-  if (look.reverse) out += ";7";
-  if (mode == ColourMode::Eight || mode == ColourMode::Sixteen) {
-    out += look.fg < 8 ? ";3" : ";9";
-    out += static_cast<char>('0' + look.fg % 8);
-    out += look.bg < 8 ? ";4" : ";10";
-    out += static_cast<char>('0' + look.bg % 8);
-  }
-  out += 'm';
-  return out;
 }
 
 }  // namespace screen::terminal

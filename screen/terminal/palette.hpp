@@ -1,8 +1,6 @@
 #pragma once
 // How the 16-colour DOS palette is shown on a terminal.
 
-#include <string>
-
 #include "screen/console.hpp"
 
 namespace screen::terminal {
@@ -28,8 +26,5 @@ struct Look {
   friend bool operator==(const Look&, const Look&) = default;
 };
 Look lookOf(const Cell& cell, ColourMode mode) noexcept;
-
-// The SGR sequence that sets `look` from the terminal's default state (it starts with a reset).
-std::string sgr(const Look& look, ColourMode mode);
 
 }  // namespace screen::terminal

@@ -8,7 +8,7 @@
 namespace screen::terminal {
 
 // Thrown by the device when SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the program to end (or the
-// terminal went away); it unwinds the program up to runTerminalProgram. It is not a
+// terminal went away); it unwinds the program up to runOnTerminal. It is not a
 // std::exception, so a program's own error handling does not swallow it.
 struct SignalExit {
   int signal;

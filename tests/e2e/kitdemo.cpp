@@ -7,7 +7,7 @@
 
 #include "numbers/number_format.hpp"
 #include "screen/menu.hpp"
-#include "screen/terminal_main.hpp"
+#include "screen/terminal/run_on_terminal.hpp"
 #include "screen/ui.hpp"
 
 namespace {
@@ -134,9 +134,9 @@ Next showMenu(Ui& ui) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return screen::runTerminalProgram(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
-                                    [](Ui& ui) {
-                                      while (showMenu(ui) == Next::Menu) {
-                                      }
-                                    });
+  return screen::terminal::runOnTerminal(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
+                                         [](Ui& ui) {
+                                           while (showMenu(ui) == Next::Menu) {
+                                           }
+                                         });
 }

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string_view>
 
-#include "ui.hpp"
+#include "screen/ui.hpp"
 
-namespace screen {
+namespace screen::terminal {
 
 // Returns the process exit status: 0 after a normal end, 1 without a terminal or after an error,
 // 2 for a bad command line, 128 + signal after SIGINT, SIGTERM, SIGHUP or SIGQUIT.
-int runTerminalProgram(int argc, char** argv, std::string_view programName, std::string_view summary,
-                       const std::function<void(Ui&)>& program);
+int runOnTerminal(int argc, char** argv, std::string_view programName, std::string_view summary,
+                  const std::function<void(Ui&)>& program);
 
-}  // namespace screen
+}  // namespace screen::terminal

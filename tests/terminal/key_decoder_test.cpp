@@ -160,8 +160,7 @@ TEST(KeyDecoder, NonUtf8TerminalSendsLatin1) {
 
 TEST(UnicodeToCp437, RoundTripsEveryCode) {
   for (int code = 1; code < 256; ++code) {
-    const auto back =
-        screen::terminal::unicodeToCp437(screen::cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    const auto back = screen::unicodeToCp437(screen::cp437ToUnicode(static_cast<std::uint8_t>(code)));
     ASSERT_TRUE(back.has_value()) << code;
     EXPECT_EQ(*back, code) << code;
   }

@@ -1,6 +1,8 @@
 // The main of a program on the real terminal: the command line, the checks, and the one place where
 // every way out (normal end, error, signal) gives the terminal back as it was found.
 
+#include "run_on_terminal.hpp"
+
 #include <unistd.h>
 
 #include <clocale>
@@ -12,13 +14,12 @@
 #include <string>
 
 #include "curses_device.hpp"
-#include "screen/terminal_main.hpp"
 #include "signals.hpp"
 
-namespace screen {
+namespace screen::terminal {
 
-int runTerminalProgram(int argc, char** argv, std::string_view programName, std::string_view summary,
-                       const std::function<void(Ui&)>& program) {
+int runOnTerminal(int argc, char** argv, std::string_view programName, std::string_view summary,
+                  const std::function<void(Ui&)>& program) {
   const std::string name(programName);
   const std::string usage = "usage: " + name + " (takes no arguments)";
   if (argc > 1) {
@@ -35,17 +36,17 @@ int runTerminalProgram(int argc, char** argv, std::string_view programName, std:
   }
   std::setlocale(LC_ALL, "");
 
-  terminal::installSignalHandlers();
+  installSignalHandlers();
   int status = 0;
   std::string error;
-  std::unique_ptr<terminal::CursesDevice> device;
+  std::unique_ptr<CursesDevice> device;
   try {
-    device = std::make_unique<terminal::CursesDevice>();
+    device = std::make_unique<CursesDevice>();
     Ui ui(*device);
     program(ui);
     device->present();
     device->restore(true);
-  } catch (const terminal::SignalExit& e) {
+  } catch (const SignalExit& e) {
     status = 128 + e.signal;
   } catch (const std::exception& e) {
     status = 1;
@@ -55,11 +56,11 @@ int runTerminalProgram(int argc, char** argv, std::string_view programName, std:
     error = "unexpected error";
   }
   if (device) device->restore(false);  // does nothing after a normal end
-  terminal::removeSignalHandlers();
+  removeSignalHandlers();
   // Only now, with the terminal back in its own modes and on its normal screen, can a message be
   // read (written earlier it would vanish with the alternate screen).
   if (!error.empty()) std::cerr << name << ": " << error << '\n';
   return status;
 }
 
-}  // namespace screen
+}  // namespace screen::terminal

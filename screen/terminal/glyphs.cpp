@@ -1,0 +1,98 @@
+#include "glyphs.hpp"
+
+#include "screen/cp437.hpp"
+
+namespace screen::terminal {
+namespace {
+
+// Without a UTF-8 locale, the frame and shade characters go through the terminal's line-drawing
+// set (single lines only: it has no double ones); where that is missing curses itself falls back to
+// + - |. Everything else becomes its plain ASCII stand-in, never a byte the terminal would garble.
+// The ACS_ names are entries of a table curses fills when it starts, hence a function, not a table.
+chtype lineDrawingChar(LineDrawing line) noexcept {
+  switch (line) {
+    case LineDrawing::UpperLeft:
+      return ACS_ULCORNER;
+    case LineDrawing::UpperRight:
+      return ACS_URCORNER;
+    case LineDrawing::LowerLeft:
+      return ACS_LLCORNER;
+    case LineDrawing::LowerRight:
+      return ACS_LRCORNER;
+    case LineDrawing::VerticalLine:
+      return ACS_VLINE;
+    case LineDrawing::HorizontalLine:
+      return ACS_HLINE;
+    case LineDrawing::LeftTee:
+      return ACS_LTEE;
+    case LineDrawing::RightTee:
+      return ACS_RTEE;
+    case LineDrawing::TopTee:
+      return ACS_TTEE;
+    case LineDrawing::BottomTee:
+      return ACS_BTEE;
+    case LineDrawing::Cross:
+      return ACS_PLUS;
+    case LineDrawing::Checkerboard:
+      return ACS_CKBOARD;
+    case LineDrawing::Block:
+      return ACS_BLOCK;
+    case LineDrawing::ArrowUp:
+      return ACS_UARROW;
+    case LineDrawing::ArrowDown:
+      return ACS_DARROW;
+    case LineDrawing::ArrowRight:
+      return ACS_RARROW;
+    case LineDrawing::ArrowLeft:
+      return ACS_LARROW;
+    case LineDrawing::Degree:
+      return ACS_DEGREE;
+    case LineDrawing::PlusMinus:
+      return ACS_PLMINUS;
+    case LineDrawing::Bullet:
+      return ACS_BULLET;
+    case LineDrawing::Diamond:
+      return ACS_DIAMOND;
+    case LineDrawing::LessEqual:
+      return ACS_LEQUAL;
+    case LineDrawing::GreaterEqual:
+      return ACS_GEQUAL;
+    case LineDrawing::Pi:
+      return ACS_PI;
+    case LineDrawing::Sterling:
+      return ACS_STERLING;
+    case LineDrawing::None:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+NarrowGlyphs narrowGlyphs() noexcept {
+  NarrowGlyphs narrow{};
+  for (std::size_t code = 0; code < narrow.size(); ++code) {
+    const Cp437Glyph& glyph = cp437Glyph(static_cast<std::uint8_t>(code));
+    narrow[code] = glyph.line != LineDrawing::None
+                       ? lineDrawingChar(glyph.line)
+                       : static_cast<chtype>(static_cast<unsigned char>(glyph.ascii));
+  }
+  return narrow;
+}
+
+void drawGlyph(int row, int column, std::uint8_t code, attr_t attrs, int pair, bool utf8,
+               const NarrowGlyphs& narrow) noexcept {
+  if (utf8) {
+    wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
+    // The n-string form places the cell without moving the cursor, so the bottom-right cell is no
+    // special case (adding a character there would try to scroll).
+    mvwadd_wchnstr(stdscr, row - 1, column - 1, &cc, 1);
+  } else {
+    const chtype ch = narrow[code] | attrs | static_cast<chtype>(COLOR_PAIR(pair));
+    mvwaddchnstr(stdscr, row - 1, column - 1, &ch, 1);
+  }
+}
+
+}  // namespace screen::terminal
