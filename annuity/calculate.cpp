@@ -58,8 +58,9 @@ void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
 // or meaningless table. The one exception is a refused rate after a withdrawal was found: the table
 // then replays that withdrawal on the changed rates, and its re-entered-data warning tells the user
 // to calculate again. The last result stays in monthlyWithdrawal.
-NextScreen refuse(screen::Ui& ui, AnnuityData& data, Refusal refusal, bool clear) {
-  if (refusal != Refusal::RatesInconsistent || data.monthlyWithdrawal <= 0.0F) data.calculationDone = false;
+NextScreen refuse(screen::Ui& ui, Program& program, Refusal refusal, bool clear) {
+  if (refusal != Refusal::RatesInconsistent || program.data.monthlyWithdrawal <= 0.0F)
+    program.calculationDone = false;
   if (clear) ui.clear();
   showRefusal(ui, refusal);
   return NextScreen::DataMenu;
@@ -67,12 +68,13 @@ NextScreen refuse(screen::Ui& ui, AnnuityData& data, Refusal refusal, bool clear
 
 }  // namespace
 
-NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
+NextScreen calculateWithdrawal(screen::Ui& ui, Program& program) {
+  AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
-  data.calculationDone = true;
+  program.calculationDone = true;
   const std::optional<WithdrawalSearch> quick = searchWithinBudget(data, QUICK_SEARCH_YEARS);
-  if (quick && quick->refusal != Refusal::None) return refuse(ui, data, quick->refusal, false);
+  if (quick && quick->refusal != Refusal::None) return refuse(ui, program, quick->refusal, false);
 
   writeInputEcho(ui, data);
   ui.pauseSeconds(3);
@@ -91,7 +93,7 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
       showPass(pass);
   } else {
     search = searchWithdrawal(data, showPass);
-    if (search.refusal != Refusal::None) return refuse(ui, data, search.refusal, true);
+    if (search.refusal != Refusal::None) return refuse(ui, program, search.refusal, true);
   }
 
   const float withdrawal = search.withdrawal;

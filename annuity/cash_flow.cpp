@@ -1,5 +1,3 @@
-#include "cash_flow.hpp"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -139,38 +137,27 @@ void writeWarning(screen::Ui& ui, int row) {
     ui.writeAt(row++, 1, line);
 }
 
-bool allFinite(const std::vector<CashFlowRow>& rows) noexcept {
-  return std::all_of(rows.begin(), rows.end(), [](const CashFlowRow& row) {
-    return std::isfinite(row.age) && std::isfinite(row.interest) && std::isfinite(row.monthlyWithdrawal) &&
-           std::isfinite(row.yearEndBalance);
-  });
-}
-
 }  // namespace
 
-NextScreen showCashFlow(screen::Ui& ui, AnnuityData& data) {
-  if (!data.calculationDone) return calculateWithdrawal(ui, data);
+NextScreen showCashFlow(screen::Ui& ui, Program& program) {
+  if (!program.calculationDone) return calculateWithdrawal(ui, program);
 
   ui.normal();
-  Refusal refusal = checkAges(data);
-  std::vector<CashFlowRow> rows;
-  if (refusal == Refusal::None) {
-    rows = cashFlowRows(data);
-    if (rows.empty()) refusal = Refusal::NoYearToSimulate;
-    if (!allFinite(rows)) refusal = Refusal::OutOfRange;
-  }
-  if (refusal != Refusal::None) {
+  const AnnuityData& data = program.data;
+  const CashFlowTable table = cashFlowTable(data);
+  if (table.refusal != Refusal::None) {
     // As after a refused calculation: the next SHOW CASH FLOW goes through CALCULATE.
-    data.calculationDone = false;
+    program.calculationDone = false;
     ui.clear();
-    showRefusal(ui, refusal);
+    showRefusal(ui, table.refusal);
     return NextScreen::DataMenu;
   }
 
+  const std::vector<CashFlowRow>& rows = table.rows;
   const std::vector<Half> layout = chooseLayout(rows);
   // The warning stands below the last page's rows where two rows are free above the pause line;
   // otherwise it follows on a page of its own rather than cover a row.
-  bool warningDue = rows.back().yearEndBalance < STALE_BALANCE_LIMIT;
+  bool warningDue = table.stale;
   std::size_t next = 0;
   while (next < rows.size()) {
     writeTitle(ui, data);

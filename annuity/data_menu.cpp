@@ -11,8 +11,8 @@ void writeValue(screen::Ui& ui, int row, int column, float value) {
 
 }  // namespace
 
-NextScreen showDataMenu(screen::Ui& ui, Annuity& annuity) {
-  AnnuityData& data = annuity.data;
+NextScreen showDataMenu(screen::Ui& ui, Program& program) {
+  const AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
   writeValue(ui, 11, 65, data.initialBalance);
@@ -20,15 +20,15 @@ NextScreen showDataMenu(screen::Ui& ui, Annuity& annuity) {
   writeValue(ui, 13, 70, data.inflationPercent);
   writeValue(ui, 14, 69, data.retirementAge);
   writeValue(ui, 15, 69, data.lifeExpectancyAge);
-  if (!data.sampleNoticeShown) {
+  if (!program.sampleNoticeShown) {
     ui.writeAt(17, 8, "The data shown is only sample data. Change it as appropriate.");
-    data.sampleNoticeShown = true;
+    program.sampleNoticeShown = true;
   }
   ui.writeAt(18, 8, "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED");
   // After the values, so that the frame's right edge wins over a value long enough to reach it.
   ui.drawBox(5, 75, 6, 20);
 
-  screen::MenuDefinition& menu = annuity.menu;
+  screen::MenuDefinition& menu = program.menu;
   menu = screen::MenuDefinition{};
   menu.title = DATA_MENU_TITLE;
   menu.leftColumn = 12;
@@ -43,7 +43,7 @@ NextScreen showDataMenu(screen::Ui& ui, Annuity& annuity) {
   menu.items[5] = "Retirement Age, years - ";
   menu.items[6] = "Life Expectancy, years - ";
   (void)screen::runMenu(ui, menu);
-  return dispatchAnnuityChoice(ui, annuity);
+  return dispatchAnnuityChoice(ui, program);
 }
 
 }  // namespace annuity

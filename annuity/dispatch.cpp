@@ -23,24 +23,24 @@ bool allValuesPositive(const AnnuityData& data) noexcept {
          data.retirementAge > 0 && data.lifeExpectancyAge > 0;
 }
 
-NextScreen enterValue(screen::Ui& ui, AnnuityData& data, const ValueEntry& entry) {
+NextScreen enterValue(screen::Ui& ui, Program& program, const ValueEntry& entry) {
   // Whatever is typed, even the same value again, the last calculation no longer holds.
-  data.calculationDone = false;
+  program.calculationDone = false;
   ui.locate(22, entry.column);
   ui.reverse();
-  data.*entry.field = ui.inputNumber(entry.prompt);
+  program.data.*entry.field = ui.inputNumber(entry.prompt);
   ui.normal();
   return NextScreen::DataMenu;
 }
 
-NextScreen dispatchMainMenu(screen::Ui& ui, Annuity& annuity) {
-  switch (annuity.menu.selection) {
+NextScreen dispatchMainMenu(screen::Ui& ui, Program& program) {
+  switch (program.menu.selection) {
     case 1:
       return NextScreen::DataMenu;
     case 2:
-      return calculateWithdrawal(ui, annuity.data);
+      return calculateWithdrawal(ui, program);
     case 3:
-      return showCashFlow(ui, annuity.data);
+      return showCashFlow(ui, program);
     case 4:
       return showPrintResults(ui);
     case 5:
@@ -56,32 +56,32 @@ NextScreen dispatchMainMenu(screen::Ui& ui, Annuity& annuity) {
   }
 }
 
-NextScreen dispatchDataMenu(screen::Ui& ui, Annuity& annuity) {
-  const int selection = annuity.menu.selection;
-  if (selection == 1) return allValuesPositive(annuity.data) ? NextScreen::MainMenu : NextScreen::DataMenu;
+NextScreen dispatchDataMenu(screen::Ui& ui, Program& program) {
+  const int selection = program.menu.selection;
+  if (selection == 1) return allValuesPositive(program.data) ? NextScreen::MainMenu : NextScreen::DataMenu;
   if (selection >= 2 && selection <= 6)
-    return enterValue(ui, annuity.data, VALUE_ENTRIES[static_cast<std::size_t>(selection - 2)]);
+    return enterValue(ui, program, VALUE_ENTRIES[static_cast<std::size_t>(selection - 2)]);
   return NextScreen::DataMenu;
 }
 
 }  // namespace
 
-NextScreen dispatchAnnuityChoice(screen::Ui& ui, Annuity& annuity) {
-  if (annuity.menu.title == MAIN_MENU_TITLE) return dispatchMainMenu(ui, annuity);
-  if (annuity.menu.title == DATA_MENU_TITLE) return dispatchDataMenu(ui, annuity);
+NextScreen dispatchAnnuityChoice(screen::Ui& ui, Program& program) {
+  if (program.menu.title == MAIN_MENU_TITLE) return dispatchMainMenu(ui, program);
+  if (program.menu.title == DATA_MENU_TITLE) return dispatchDataMenu(ui, program);
   return NextScreen::MainMenu;
 }
 
-NextScreen startAnnuity(screen::Ui& ui, Annuity& annuity) {
-  annuity.data = AnnuityData{};
+NextScreen startAnnuity(screen::Ui& ui, Program& program) {
+  program = Program{};
   return showAnnuityTitleScreen(ui);
 }
 
 void runAnnuity(screen::Ui& ui) {
-  Annuity annuity;
-  NextScreen next = startAnnuity(ui, annuity);
+  Program program;
+  NextScreen next = startAnnuity(ui, program);
   while (next != NextScreen::End)
-    next = next == NextScreen::MainMenu ? showAnnuityMainMenu(ui, annuity) : showDataMenu(ui, annuity);
+    next = next == NextScreen::MainMenu ? showAnnuityMainMenu(ui, program) : showDataMenu(ui, program);
 }
 
 }  // namespace annuity

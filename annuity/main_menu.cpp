@@ -2,12 +2,12 @@
 
 namespace annuity {
 
-NextScreen showAnnuityMainMenu(screen::Ui& ui, Annuity& annuity) {
+NextScreen showAnnuityMainMenu(screen::Ui& ui, Program& program) {
   ui.normal();
   ui.clear();
   ui.drawBox(26, 50, 6, 20);
 
-  screen::MenuDefinition& menu = annuity.menu;
+  screen::MenuDefinition& menu = program.menu;
   menu = screen::MenuDefinition{};
   menu.title = MAIN_MENU_TITLE;
   menu.leftColumn = 32;
@@ -24,7 +24,7 @@ NextScreen showAnnuityMainMenu(screen::Ui& ui, Annuity& annuity) {
   menu.items[7] = "ORDERING";
   menu.items[8] = "EXIT TO DOS";
   (void)screen::runMenu(ui, menu);
-  return dispatchAnnuityChoice(ui, annuity);
+  return dispatchAnnuityChoice(ui, program);
 }
 
 }  // namespace annuity

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "annuity/annuity_data.hpp"
+#include "annuity/screens.hpp"
+#include "sample_data.hpp"
 #include "screen/ui.hpp"
 #include "screen/virtual_device.hpp"
 
@@ -72,15 +73,11 @@ struct ScreenRun {
   }
 };
 
-inline AnnuityData sampleData(float initialBalance = 500000, float interest = 9, float inflation = 5,
-                              float retirementAge = 65, float lifeExpectancy = 85) {
-  AnnuityData data;
-  data.initialBalance = initialBalance;
-  data.interestPercent = interest;
-  data.inflationPercent = inflation;
-  data.retirementAge = retirementAge;
-  data.lifeExpectancyAge = lifeExpectancy;
-  return data;
+// The screens' state of a run that starts from `data`.
+inline Program programWith(const AnnuityData& data) {
+  Program program;
+  program.data = data;
+  return program;
 }
 
 }  // namespace annuity::fixture
