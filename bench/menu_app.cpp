@@ -5,29 +5,33 @@
 #include "screen/terminal_main.hpp"
 #include "screen/ui.hpp"
 
+namespace {
+
+const screen::Menu<bool> MENU{"        MAIN MENU",
+                              20,
+                              9,
+                              screen::LIGHT_GREY,
+                              screen::BLACK,
+                              {{false, "FIRST ITEM OF THE MENU"},
+                               {false, "SECOND ITEM"},
+                               {false, "CALCULATE Monthly Benefit PAYMENT"},
+                               {false, "FOURTH ITEM"},
+                               {false, "FIFTH ITEM"},
+                               {false, "SIXTH ITEM"},
+                               {false, "SEVENTH ITEM"},
+                               {true, "LEAVE"}}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   return screen::runTerminalProgram(argc, argv, "menu_app", "A menu for measuring the terminal backend.",
                                     [](screen::Ui& ui) {
-                                      screen::MenuDefinition menu;
-                                      for (;;) {
+                                      bool leave = false;
+                                      while (!leave) {
                                         ui.normal();
                                         ui.clear();
                                         ui.drawBox(12, 60, 7, 19);
-                                        menu.title = "        MAIN MENU";
-                                        menu.leftColumn = 20;
-                                        menu.topRow = 9;
-                                        menu.itemCount = 8;
-                                        const char* items[] = {"FIRST ITEM OF THE MENU",
-                                                               "SECOND ITEM",
-                                                               "CALCULATE Monthly Benefit PAYMENT",
-                                                               "FOURTH ITEM",
-                                                               "FIFTH ITEM",
-                                                               "SIXTH ITEM",
-                                                               "SEVENTH ITEM",
-                                                               "LEAVE"};
-                                        for (int i = 0; i < 8; ++i)
-                                          menu.items[static_cast<std::size_t>(i + 1)] = items[i];
-                                        if (screen::runMenu(ui, menu) == 8) return;
+                                        leave = screen::runMenu(ui, MENU);  // true: the last item
                                       }
                                     });
 }

@@ -5,43 +5,54 @@
 namespace screen {
 namespace {
 
+struct Bars {
+  MenuPlace place;
+  int foreground;
+  int background;
+  std::span<const std::string_view> items;
+  int maxLen;
+
+  [[nodiscard]] std::string_view text(int bar) const {
+    const auto index = static_cast<std::size_t>(bar - 1);
+    return index < items.size() ? items[index] : std::string_view{};
+  }
+};
+
 // One blank, the item, then blanks through column leftColumn + maxLen: every bar covers the same
 // cells whatever the length of its item, and nothing else on the row is touched.
-void paintBar(Ui& ui, const MenuDefinition& menu, int item, int maxLen) {
-  ui.locate(menu.topRow - 1 + item, menu.leftColumn - 1, true);
+void paintBar(Ui& ui, const Bars& bars, int bar) {
+  ui.locate(bars.place.topRow - 1 + bar, bars.place.leftColumn - 1, true);
   ui.write(" ");
-  ui.write(menu.items[static_cast<std::size_t>(item)]);
-  ui.advanceTo(menu.leftColumn + maxLen + 1);
+  ui.write(bars.text(bar));
+  ui.advanceTo(bars.place.leftColumn + bars.maxLen + 1);
 }
 
-void highlight(Ui& ui, const MenuDefinition& menu, int item, int maxLen) {
-  ui.colour(menu.background, menu.foreground);
-  paintBar(ui, menu, item, maxLen);
-  ui.colour(menu.foreground, menu.background);
+void highlight(Ui& ui, const Bars& bars, int bar) {
+  ui.colour(bars.background, bars.foreground);
+  paintBar(ui, bars, bar);
+  ui.colour(bars.foreground, bars.background);
 }
 
-}  // namespace
-
-int runMenu(Ui& ui, MenuDefinition& menu) {
+// The run of the bars; `selection` follows the bar as it moves.
+void runBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, int background,
+             std::span<const std::string_view> items, int& selection) {
   ui.keyLabelsOff();
-  menu.itemCount = std::clamp(menu.itemCount, 1, MAX_MENU_ITEMS);
-  if (menu.topRow < 3 || menu.topRow + menu.itemCount - 1 > 24) menu.topRow = 3;
-  if (menu.leftColumn < 2) menu.leftColumn = 2;
+  const int count = menuBarCount(items.size());
+  Bars bars{place, foreground, background, items, 0};
 
-  ui.colour(menu.foreground, menu.background);
-  ui.locate(menu.topRow - 2, menu.leftColumn);
-  ui.write(menu.title);
+  ui.colour(foreground, background);
+  ui.locate(place.topRow - 2, place.leftColumn);
+  ui.write(title);
 
-  int maxLen = 0;
-  for (int i = 1; i <= menu.itemCount; ++i) {
-    ui.locate(menu.topRow - 1 + i, menu.leftColumn, true);
-    const std::string& item = menu.items[static_cast<std::size_t>(i)];
-    ui.write(item);
-    maxLen = std::max(maxLen, static_cast<int>(item.size()));
+  for (int bar = 1; bar <= count; ++bar) {
+    ui.locate(place.topRow - 1 + bar, place.leftColumn, true);
+    const std::string_view text = bars.text(bar);
+    ui.write(text);
+    bars.maxLen = std::max(bars.maxLen, static_cast<int>(text.size()));
   }
 
-  menu.selection = 1;
-  highlight(ui, menu, menu.selection, maxLen);
+  selection = 1;
+  highlight(ui, bars, selection);
 
   for (;;) {
     const Key key = ui.waitForKey();
@@ -50,15 +61,45 @@ int runMenu(Ui& ui, MenuDefinition& menu) {
       continue;  // letters (H and P among them), digits, Escape, Tab: ignored
     }
     if (key.code == EXT_DOWN) {
-      paintBar(ui, menu, menu.selection, maxLen);
-      menu.selection = menu.selection == menu.itemCount ? 1 : menu.selection + 1;
-      highlight(ui, menu, menu.selection, maxLen);
+      paintBar(ui, bars, selection);
+      selection = selection == count ? 1 : selection + 1;
+      highlight(ui, bars, selection);
     } else if (key.code == EXT_UP) {
-      paintBar(ui, menu, menu.selection, maxLen);
-      menu.selection = menu.selection == 1 ? menu.itemCount : menu.selection - 1;
-      highlight(ui, menu, menu.selection, maxLen);
+      paintBar(ui, bars, selection);
+      selection = selection == 1 ? count : selection - 1;
+      highlight(ui, bars, selection);
     }
   }
+}
+
+}  // namespace
+
+MenuPlace menuPlace(int leftColumn, int topRow, int itemCount) noexcept {
+  if (topRow < 3 || topRow + itemCount - 1 > 24) topRow = 3;
+  if (leftColumn < 2) leftColumn = 2;
+  return {leftColumn, topRow};
+}
+
+int menuBarCount(std::size_t items) noexcept {
+  return static_cast<int>(std::clamp<std::size_t>(items, 1, MAX_MENU_ITEMS));
+}
+
+int runMenuBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, int background,
+                std::span<const std::string_view> items) {
+  int selection = 1;
+  runBars(ui, title, place, foreground, background, items, selection);
+  return selection;
+}
+
+int runMenu(Ui& ui, MenuDefinition& menu) {
+  menu.itemCount = std::clamp(menu.itemCount, 1, MAX_MENU_ITEMS);
+  const MenuPlace place = menuPlace(menu.leftColumn, menu.topRow, menu.itemCount);
+  menu.leftColumn = place.leftColumn;
+  menu.topRow = place.topRow;
+  std::vector<std::string_view> texts;
+  for (int i = 1; i <= menu.itemCount; ++i)
+    texts.emplace_back(menu.items[static_cast<std::size_t>(i)]);
+  runBars(ui, menu.title, place, menu.foreground, menu.background, texts, menu.selection);
   return menu.selection;
 }
 

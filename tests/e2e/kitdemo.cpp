@@ -96,33 +96,39 @@ Next leave(Ui& ui) {
   return Next::Leave;
 }
 
-Next showMenu(Ui& ui, screen::MenuDefinition& menu) {
+enum class Choice { EnterNumber, Pause, Palette, LongCount, Fail, Leave };
+
+Next showMenu(Ui& ui) {
   ui.normal();
   ui.clear();
   ui.drawBox(12, 60, 5, 16);
   ui.writeAt(18, 12, "Up and Down move the bar; Enter chooses.");
-  menu.title = "   KIT DEMONSTRATION MENU";
-  menu.leftColumn = 20;
-  menu.topRow = 8;
-  menu.itemCount = 6;
-  const char* items[] = {"ENTER A NUMBER     ", "PAUSE FIVE SECONDS ", "SHOW THE COLOURS   ",
-                         "COUNT 20000 LINES  ", "STOP WITH AN ERROR ", "LEAVE THE DEMO     "};
-  for (int i = 0; i < menu.itemCount; ++i)
-    menu.items[static_cast<std::size_t>(i + 1)] = items[i];
+  const screen::Menu<Choice> menu{"   KIT DEMONSTRATION MENU",
+                                  20,
+                                  8,
+                                  screen::LIGHT_GREY,
+                                  screen::BLACK,
+                                  {{Choice::EnterNumber, "ENTER A NUMBER     "},
+                                   {Choice::Pause, "PAUSE FIVE SECONDS "},
+                                   {Choice::Palette, "SHOW THE COLOURS   "},
+                                   {Choice::LongCount, "COUNT 20000 LINES  "},
+                                   {Choice::Fail, "STOP WITH AN ERROR "},
+                                   {Choice::Leave, "LEAVE THE DEMO     "}}};
   switch (screen::runMenu(ui, menu)) {
-    case 1:
+    case Choice::EnterNumber:
       return enterNumber(ui);
-    case 2:
+    case Choice::Pause:
       return pause(ui);
-    case 3:
+    case Choice::Palette:
       return palette(ui);
-    case 4:
+    case Choice::LongCount:
       return longCount(ui);
-    case 5:
+    case Choice::Fail:
       throw std::runtime_error("the demonstration error was chosen");
-    default:
-      return leave(ui);
+    case Choice::Leave:
+      break;
   }
+  return leave(ui);
 }
 
 }  // namespace
@@ -130,8 +136,7 @@ Next showMenu(Ui& ui, screen::MenuDefinition& menu) {
 int main(int argc, char** argv) {
   return screen::runTerminalProgram(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
                                     [](Ui& ui) {
-                                      screen::MenuDefinition menu;
-                                      while (showMenu(ui, menu) == Next::Menu) {
+                                      while (showMenu(ui) == Next::Menu) {
                                       }
                                     });
 }

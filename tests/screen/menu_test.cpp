@@ -8,21 +8,22 @@
 
 namespace {
 
-using screen::MenuDefinition;
 using screen::Ui;
 using screen::VirtualDevice;
+// Each item returns its position, so that a test sees which bar was chosen.
+using NumberedMenu = screen::Menu<int>;
 
-MenuDefinition benefitsLikeMenu() {
-  MenuDefinition m;
+// The first `count` items of an eight-item menu.
+NumberedMenu benefitsLikeMenu(int count = 8) {
+  NumberedMenu m;
   m.title = "        MAIN MENU";
   m.leftColumn = 20;
   m.topRow = 9;
-  m.itemCount = 8;
   const char* items[] = {"PERSONAL DATA", "WAGE DATA",    "CALCULATE Monthly Benefit PAYMENT",
                          "PRINT Report",  "INSTRUCTIONS", "PROGRAM LOGIC",
                          "ORDERING",      "EXIT to DOS"};
-  for (int i = 0; i < 8; ++i)
-    m.items[static_cast<std::size_t>(i + 1)] = items[i];
+  for (int i = 0; i < count; ++i)
+    m.items.emplace_back(i + 1, items[i]);
   return m;
 }
 
@@ -43,9 +44,7 @@ TEST(Menu, EveryBarCoversTheSameColumns) {
     VirtualDevice dev;
     dev.down(moves).enter();
     Ui ui(dev);
-    MenuDefinition m = benefitsLikeMenu();
-    EXPECT_EQ(screen::runMenu(ui, m), moves + 1);
-    EXPECT_EQ(m.selection, moves + 1);
+    EXPECT_EQ(screen::runMenu(ui, benefitsLikeMenu()), moves + 1);
     for (int item = 1; item <= 8; ++item) {
       EXPECT_EQ(barColumns(ui.console(), 8 + item), item == moves + 1 ? "19-53" : "") << "item " << item;
     }
@@ -83,9 +82,7 @@ TEST(Menu, MovesWrapAndOtherKeysAreIgnored) {
       dev.key(screen::extendedKey(code));
     dev.enter();
     Ui ui(dev);
-    MenuDefinition m = benefitsLikeMenu();
-    m.itemCount = c.items;
-    EXPECT_EQ(screen::runMenu(ui, m), c.expected) << c.name;
+    EXPECT_EQ(screen::runMenu(ui, benefitsLikeMenu(c.items)), c.expected) << c.name;
     EXPECT_EQ(barColumns(ui.console(), 8 + c.expected), c.items == 1 ? "19-33" : "19-53") << c.name;
   }
 }
@@ -95,7 +92,7 @@ struct GuardCase {
   int expectedTop, expectedLeft;
 };
 
-TEST(Menu, ScreenGuardCorrectsTheRecord) {
+TEST(Menu, AMenuThatWouldNotFitIsMoved) {
   const GuardCase cases[] = {
       {2, 20, 8, 3, 20}, {20, 20, 8, 3, 20}, {17, 20, 8, 17, 20}, {5, 1, 3, 5, 2}, {1, 0, 1, 3, 2},
   };
@@ -103,15 +100,12 @@ TEST(Menu, ScreenGuardCorrectsTheRecord) {
     VirtualDevice dev;
     dev.enter();
     Ui ui(dev);
-    MenuDefinition m = benefitsLikeMenu();
+    NumberedMenu m = benefitsLikeMenu(g.items);
     m.topRow = g.topRow;
     m.leftColumn = g.leftColumn;
-    m.itemCount = g.items;
     screen::runMenu(ui, m);
-    EXPECT_EQ(m.topRow, g.expectedTop);
-    EXPECT_EQ(m.leftColumn, g.expectedLeft);
-    EXPECT_EQ(ui.console().rowTextTrimmed(m.topRow - 2).find("MAIN MENU"), g.expectedLeft - 1 + 8);
-    EXPECT_EQ(ui.console().cell(m.topRow, g.expectedLeft - 1).bg, screen::LIGHT_GREY);
+    EXPECT_EQ(ui.console().rowTextTrimmed(g.expectedTop - 2).find("MAIN MENU"), g.expectedLeft - 1 + 8);
+    EXPECT_EQ(ui.console().cell(g.expectedTop, g.expectedLeft - 1).bg, screen::LIGHT_GREY);
   }
 }
 
@@ -119,7 +113,7 @@ TEST(Menu, TextBesideTheBarStaysAndTextInsideItIsOverwritten) {
   VirtualDevice dev;
   dev.down(2).up(1).enter();
   Ui ui(dev);
-  MenuDefinition m = benefitsLikeMenu();
+  const NumberedMenu m = benefitsLikeMenu();
   ui.writeAt(10, 54, "Smith");      // right of the bar's last column
   ui.writeAt(10, 30, "#");          // inside the bar's columns of an item row
   ui.writeAt(20, 30, "untouched");  // a row that is no item
@@ -134,14 +128,11 @@ TEST(Menu, AnEmptyItemIsABarOfBlanksAndCanBeChosen) {
   VirtualDevice dev;
   dev.down(1).enter();
   Ui ui(dev);
-  MenuDefinition m;
+  NumberedMenu m;
   m.title = std::string(1, 'T');
   m.leftColumn = 10;
   m.topRow = 5;
-  m.itemCount = 3;
-  m.items[1] = "ONE";
-  m.items[2].clear();
-  m.items[3] = "THREE";
+  m.items = {{1, "ONE"}, {2, ""}, {3, "THREE"}};
   EXPECT_EQ(screen::runMenu(ui, m), 2);
   EXPECT_EQ(ui.console().rowTextTrimmed(6), "");
   EXPECT_EQ(barColumns(ui.console(), 6), "9-15");
@@ -152,9 +143,43 @@ TEST(Menu, EveryRunStartsOnItemOne) {
   VirtualDevice dev;
   dev.down(3).enter().enter();
   Ui ui(dev);
-  MenuDefinition m = benefitsLikeMenu();
+  const NumberedMenu m = benefitsLikeMenu();
   EXPECT_EQ(screen::runMenu(ui, m), 4);
   EXPECT_EQ(screen::runMenu(ui, m), 1);
+}
+
+enum class Pick { None, First, Second, Third };
+
+TEST(Menu, ReturnsTheValueTheChosenItemCarries) {
+  struct Case {
+    int downs;
+    Pick expected;
+  };
+  for (const Case& c : {Case{0, Pick::Third}, Case{1, Pick::First}, Case{2, Pick::Second}}) {
+    VirtualDevice dev;
+    dev.down(c.downs).enter();
+    Ui ui(dev);
+    const screen::Menu<Pick> m{"T",
+                               10,
+                               5,
+                               screen::LIGHT_GREY,
+                               screen::BLACK,
+                               {{Pick::Third, "C"}, {Pick::First, "A"}, {Pick::Second, "B"}}};
+    EXPECT_EQ(screen::runMenu(ui, m), c.expected) << c.downs;
+  }
+}
+
+TEST(Menu, ItemsPastTheLastBarAreNotShownAndAnEmptyMenuReturnsNoChoice) {
+  VirtualDevice dev;
+  dev.up().enter().down().enter();
+  Ui ui(dev);
+  screen::Menu<int> many{"T", 10, 3, screen::LIGHT_GREY, screen::BLACK, {}};
+  for (int i = 1; i <= 30; ++i)
+    many.items.emplace_back(i, "ITEM " + std::to_string(i));
+  EXPECT_EQ(screen::runMenu(ui, many), screen::MAX_MENU_ITEMS);  // up from the first wraps to bar 22
+  EXPECT_EQ(ui.console().rowTextTrimmed(3 + screen::MAX_MENU_ITEMS - 1), "         ITEM 22");
+  const screen::Menu<Pick> empty{"T", 10, 5, screen::LIGHT_GREY, screen::BLACK, {}};
+  EXPECT_EQ(screen::runMenu(ui, empty), Pick::None);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "page.hpp"
+
+namespace screen {
+
+void writeLines(Ui& ui, int firstRow, std::span<const std::string_view> lines) {
+  ui.locate(firstRow, 1);
+  for (std::string_view line : lines)
+    ui.writeLine(line);
+}
+
+void writeLines(Ui& ui, std::span<const PageLine> lines) {
+  for (const PageLine& line : lines) {
+    ui.locate(line.row, line.column);
+    ui.writeLine(line.text);
+  }
+}
+
+void pressAnyKey(Ui& ui) {
+  ui.writeAt(23, 1, "Press any key to continue");
+  (void)ui.waitForKey();
+}
+
+void showPage(Ui& ui, std::span<const PageLine> lines) {
+  ui.normal();
+  ui.clear();
+  writeLines(ui, lines);
+  pressAnyKey(ui);
+}
+
+char upperCased(char c) noexcept {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string upperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    c = upperCased(c);
+  return upper;
+}
+
+char upperCased(Key key) noexcept {
+  return key.extended() ? '\0' : upperCased(static_cast<char>(key.ch));
+}
+
+bool isYes(std::string_view answer) {
+  const std::string upper = upperCased(answer);
+  return upper == "Y" || upper == "YES";
+}
+
+}  // namespace screen

@@ -1,0 +1,36 @@
+#pragma once
+// Fixed text pages, the pause that ends them, and the answers both programs read from the user.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "key.hpp"
+#include "ui.hpp"
+
+namespace screen {
+
+struct PageLine {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+// Lines one per row from column 1 of `firstRow` on; an empty line leaves its row blank.
+void writeLines(Ui& ui, int firstRow, std::span<const std::string_view> lines);
+// Each line at its place, ended by a line end, in the current colours.
+void writeLines(Ui& ui, std::span<const PageLine> lines);
+// "Press any key to continue" at (23, 1), then one key: the ending of every fixed page.
+void pressAnyKey(Ui& ui);
+// Clears the screen, writes the page in the normal colours, then pressAnyKey.
+void showPage(Ui& ui, std::span<const PageLine> lines);
+
+// The letters a to z upper-cased and nothing else: the answers mean the same in every locale.
+char upperCased(char c) noexcept;
+std::string upperCased(std::string_view text);
+// The key upper-cased as above; an extended key gives '\0'.
+char upperCased(Key key) noexcept;
+// The yes answer: "Y" or "YES" once upper-cased.
+bool isYes(std::string_view answer);
+
+}  // namespace screen
