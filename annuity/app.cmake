@@ -1,6 +1,5 @@
 # The annuity program: its screens and the loop between them, over the core.
 add_library(annuity_app STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/refusal_notice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/title_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chart_animation.cpp

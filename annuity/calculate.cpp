@@ -2,9 +2,9 @@
 #include <optional>
 #include <string_view>
 
-#include "page.hpp"
 #include "refusal_notice.hpp"
 #include "screen/number_format.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 #include "solver.hpp"
 
@@ -58,17 +58,17 @@ void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
 // or meaningless table. The one exception is a refused rate after a withdrawal was found: the table
 // then replays that withdrawal on the changed rates, and its re-entered-data warning tells the user
 // to calculate again. The last result stays in monthlyWithdrawal.
-NextScreen refuse(screen::Ui& ui, Program& program, Refusal refusal, bool clear) {
+Next refuse(screen::Ui& ui, Program& program, Refusal refusal, bool clear) {
   if (refusal != Refusal::RatesInconsistent || program.data.monthlyWithdrawal <= 0.0F)
     program.calculationDone = false;
   if (clear) ui.clear();
   showRefusal(ui, refusal);
-  return NextScreen::DataMenu;
+  return Next::DataMenu;
 }
 
 }  // namespace
 
-NextScreen calculateWithdrawal(screen::Ui& ui, Program& program) {
+Next calculateWithdrawal(screen::Ui& ui, Program& program) {
   AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
@@ -115,8 +115,8 @@ NextScreen calculateWithdrawal(screen::Ui& ui, Program& program) {
   ui.writeLine("as is shown in the CASH FLOW table.");
   ui.normal();
 
-  pressAnyKey(ui);
-  return NextScreen::MainMenu;
+  screen::pressAnyKey(ui);
+  return Next::MainMenu;
 }
 
 }  // namespace annuity

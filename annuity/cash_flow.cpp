@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cash_flow_table.hpp"
-#include "page.hpp"
 #include "refusal_notice.hpp"
 #include "screen/number_format.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 
 namespace annuity {
@@ -24,7 +24,10 @@ constexpr std::string_view WARNING[] = {
     "data since your last calculation.  Go back and Calculate; then redo CASH FLOW.",
 };
 constexpr int WARNING_ROWS = 2;
+// A page that more pages follow says so beside its pause line, after the pause text: written
+// first, since the pause waits for its key as soon as its own text stands.
 constexpr std::string_view MORE_FOLLOWS = "   (more on the next page)";
+constexpr int MORE_FOLLOWS_COLUMN = 26;
 
 // A row's four figures in the number form: age, interest, monthly withdrawal, year-end balance.
 using Figures = std::array<std::string, 4>;
@@ -139,7 +142,7 @@ void writeWarning(screen::Ui& ui, int row) {
 
 }  // namespace
 
-NextScreen showCashFlow(screen::Ui& ui, Program& program) {
+Next showCashFlow(screen::Ui& ui, Program& program) {
   if (!program.calculationDone) return calculateWithdrawal(ui, program);
 
   ui.normal();
@@ -150,7 +153,7 @@ NextScreen showCashFlow(screen::Ui& ui, Program& program) {
     program.calculationDone = false;
     ui.clear();
     showRefusal(ui, table.refusal);
-    return NextScreen::DataMenu;
+    return Next::DataMenu;
   }
 
   const std::vector<CashFlowRow>& rows = table.rows;
@@ -168,16 +171,15 @@ NextScreen showCashFlow(screen::Ui& ui, Program& program) {
       warningDue = false;
     }
     if (next == rows.size() && !warningDue) break;
-    ui.writeAt(PAUSE_ROW, 1, "Press any key to continue");
-    ui.write(MORE_FOLLOWS);
-    (void)ui.waitForKey();
+    ui.writeAt(PAUSE_ROW, MORE_FOLLOWS_COLUMN, MORE_FOLLOWS);
+    screen::pressAnyKey(ui);
   }
   if (warningDue) {
     writeTitle(ui, data);
     writeWarning(ui, FIRST_TABLE_ROW);
   }
-  pressAnyKey(ui);
-  return NextScreen::MainMenu;
+  screen::pressAnyKey(ui);
+  return Next::MainMenu;
 }
 
 }  // namespace annuity

@@ -1,3 +1,4 @@
+#include "screen/menu.hpp"
 #include "screens.hpp"
 
 namespace annuity {
@@ -11,7 +12,7 @@ void writeValue(screen::Ui& ui, int row, int column, float value) {
 
 }  // namespace
 
-NextScreen showDataMenu(screen::Ui& ui, Program& program) {
+DataChoice showDataMenu(screen::Ui& ui, Program& program) {
   const AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
@@ -28,22 +29,20 @@ NextScreen showDataMenu(screen::Ui& ui, Program& program) {
   // After the values, so that the frame's right edge wins over a value long enough to reach it.
   ui.drawBox(5, 75, 6, 20);
 
-  screen::MenuDefinition& menu = program.menu;
-  menu = screen::MenuDefinition{};
-  menu.title = DATA_MENU_TITLE;
-  menu.leftColumn = 12;
-  menu.topRow = 10;
-  menu.foreground = screen::LIGHT_GREY;
-  menu.background = screen::BLACK;
-  menu.itemCount = 6;
-  menu.items[1] = "Return to MAIN MENU";
-  menu.items[2] = "Initial Retirement Fund Balance - ";
-  menu.items[3] = "Interest/Growth Rate, %/yr - ";
-  menu.items[4] = "Inflation Rate, %/yr - ";
-  menu.items[5] = "Retirement Age, years - ";
-  menu.items[6] = "Life Expectancy, years - ";
-  (void)screen::runMenu(ui, menu);
-  return dispatchAnnuityChoice(ui, program);
+  const screen::Menu<DataChoice> menu{
+      .title = "                    DATA MENU",
+      .leftColumn = 12,
+      .topRow = 10,
+      .foreground = screen::LIGHT_GREY,
+      .background = screen::BLACK,
+      .items = {{DataChoice::ReturnToMainMenu, "Return to MAIN MENU"},
+                {DataChoice::InitialBalance, "Initial Retirement Fund Balance - "},
+                {DataChoice::InterestRate, "Interest/Growth Rate, %/yr - "},
+                {DataChoice::InflationRate, "Inflation Rate, %/yr - "},
+                {DataChoice::RetirementAge, "Retirement Age, years - "},
+                {DataChoice::LifeExpectancy, "Life Expectancy, years - "}},
+  };
+  return screen::runMenu(ui, menu);
 }
 
 }  // namespace annuity

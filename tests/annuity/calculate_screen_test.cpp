@@ -25,7 +25,7 @@ TEST(CalculateScreen, SampleDataShowsEveryPassAndStatesTheResult) {
   };
   Program program = programWith(sampleData());
   run.keys.key(screen::charKey(' '), 10s);
-  EXPECT_EQ(calculateWithdrawal(run.ui, program), NextScreen::MainMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::MainMenu);
 
   EXPECT_TRUE(program.calculationDone);
   EXPECT_NEAR(program.data.monthlyWithdrawal, 3028.7346, 0.0005);
@@ -102,7 +102,7 @@ TEST(CalculateScreen, KeyDuringTheEchoPauseEndsItAndPassesTheClosingPause) {
   ScreenRun run;
   Program program = programWith(sampleData());
   run.keys.key(screen::charKey('x'), 1s);
-  EXPECT_EQ(calculateWithdrawal(run.ui, program), NextScreen::MainMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::MainMenu);
   EXPECT_EQ(run.elapsed(), 1s);
   EXPECT_EQ(run.keys.pending(), 0U);
 }
@@ -137,7 +137,7 @@ TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
       program.data.monthlyWithdrawal = found;
       program.calculationDone = true;
       run.keys.enter();  // typed ahead: does not end the pause, and the DATA MENU takes it
-      EXPECT_EQ(calculateWithdrawal(run.ui, program), NextScreen::DataMenu) << c.reason[0];
+      EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu) << c.reason[0];
       EXPECT_EQ(program.calculationDone, c.keepsAFoundWithdrawal && found > 0)
           << c.reason[0] << " after " << found << ": otherwise SHOW CASH FLOW comes here again";
       EXPECT_EQ(program.data.monthlyWithdrawal, found);
@@ -160,7 +160,7 @@ TEST(CalculateScreen, LongSearchThatOverflowsIsRefusedAfterTheEcho) {
   run.device.onWait = [&](const screen::Console& console) {
     if (console.rowTextTrimmed(1) == "Your INPUT DATA is:") echoShown = true;
   };
-  EXPECT_EQ(calculateWithdrawal(run.ui, program), NextScreen::DataMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu);
   EXPECT_TRUE(echoShown);
   EXPECT_EQ(run.elapsed(), 6s);  // the echo's pause, then the notice's
   EXPECT_EQ(run.row(1), "");
@@ -171,7 +171,7 @@ TEST(CalculateScreen, LongSearchThatOverflowsIsRefusedAfterTheEcho) {
 TEST(CalculateScreen, ErrorPauseLastsThreeSecondsWithoutAKey) {
   ScreenRun run;
   Program program = programWith(sampleData(500000, 5, 6));
-  EXPECT_EQ(calculateWithdrawal(run.ui, program), NextScreen::DataMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu);
   EXPECT_EQ(run.elapsed(), 3s);
 }
 

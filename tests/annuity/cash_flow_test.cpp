@@ -30,7 +30,7 @@ const std::string ORIGINAL_HEADINGS =
     "AGE INTEREST  WITHDRAWAL  BALANCE       AGE INTEREST  WITHDRAWAL  BALANCE";
 
 // SHOW CASH FLOW with `data` as the last CALCULATE left them.
-NextScreen showCalculated(screen::Ui& ui, const AnnuityData& data) {
+Next showCalculated(screen::Ui& ui, const AnnuityData& data) {
   Program program;
   program.data = data;
   program.calculationDone = true;
@@ -58,7 +58,7 @@ std::vector<Page> showPages(AnnuityData& data) {
     pages.push_back(page);
   };
   run.keys.enter(100);
-  EXPECT_EQ(showCalculated(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(showCalculated(run.ui, data), Next::MainMenu);
   return pages;
 }
 
@@ -155,7 +155,7 @@ TEST(CashFlow, SampleTableAfterCalculate) {
   ScreenRun run;
   AnnuityData data = calculated(sampleData());
   run.keys.enter();
-  EXPECT_EQ(showCalculated(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(showCalculated(run.ui, data), Next::MainMenu);
 
   const char* const expected[] = {
       "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT",
@@ -206,7 +206,7 @@ TEST(CashFlow, PeriodsFillTheHalvesAsLongAsTheyLast) {
     ScreenRun run;
     AnnuityData data = calculated(sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy));
     run.keys.enter();
-    EXPECT_EQ(showCalculated(run.ui, data), NextScreen::MainMenu);
+    EXPECT_EQ(showCalculated(run.ui, data), Next::MainMenu);
     const std::string label = std::to_string(c.retirement) + " to " + std::to_string(c.lifeExpectancy);
     EXPECT_EQ(ageAt(run, 7, 1), "65") << label;
     EXPECT_EQ(ageAt(run, c.lastLeftRow, 1),
@@ -373,7 +373,7 @@ TEST(CashFlow, WithoutACalculationTheCalculateScreenRunsInstead) {
   Program program;
   program.data = sampleData();
   run.keys.enter();
-  EXPECT_EQ(showCashFlow(run.ui, program), NextScreen::MainMenu);
+  EXPECT_EQ(showCashFlow(run.ui, program), Next::MainMenu);
   EXPECT_EQ(run.row(1), "Your INPUT DATA is:");
   EXPECT_TRUE(program.calculationDone);
   EXPECT_NEAR(program.data.monthlyWithdrawal, 3028.7346, 0.0005);
@@ -392,7 +392,7 @@ TEST(CashFlow, StaleDataThatCannotBeTabulatedAreRefused) {
     program.data = sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy);
     program.data.monthlyWithdrawal = 3028;
     program.calculationDone = true;
-    EXPECT_EQ(showCashFlow(run.ui, program), NextScreen::DataMenu);
+    EXPECT_EQ(showCashFlow(run.ui, program), Next::DataMenu);
     EXPECT_EQ(run.row(1), "");
     EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
     EXPECT_EQ(run.row(15).substr(0, 30), std::string(refusalText(c.refusal)).substr(0, 30));

@@ -10,6 +10,7 @@
 #include "sample_data.hpp"
 #include "screen/ui.hpp"
 #include "screen/virtual_device.hpp"
+#include "tests/support/scripted_run.hpp"
 
 namespace annuity::fixture {
 
@@ -46,17 +47,6 @@ struct ScreenRun {
   WatchedDevice device;
   screen::Ui ui{device};
   screen::VirtualDevice& keys = device.keys;
-
-  // Runs `body` until it returns or the script runs out; tells which happened.
-  template <class Body>
-  bool untilScriptEnds(Body&& body) {
-    try {
-      body();
-    } catch (const screen::ScriptExhausted&) {
-      return true;
-    }
-    return false;
-  }
 
   [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
   [[nodiscard]] const screen::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
