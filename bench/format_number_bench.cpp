@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace {
 
@@ -15,7 +15,7 @@ const std::vector<float> kValues = {0.0F,        1992.0F,     -3.0F,       0.05F
 void BM_formatNumber(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(screen::formatNumber(kValues[i]));
+    benchmark::DoNotOptimize(numbers::formatNumber(kValues[i]));
     i = i + 1 == kValues.size() ? 0 : i + 1;
   }
 }
@@ -25,7 +25,7 @@ BENCHMARK(BM_formatNumber);
 void BM_formatNumberWholeDollars(benchmark::State& state) {
   float x = 1000.0F;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(screen::formatNumber(x));
+    benchmark::DoNotOptimize(numbers::formatNumber(x));
     x = x >= 99000.0F ? 1000.0F : x + 137.0F;
   }
 }

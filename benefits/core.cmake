@@ -6,4 +6,4 @@ add_library(benefits_core STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/wage_file.cpp
 )
 target_include_directories(benefits_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(benefits_core PUBLIC screen)
+target_link_libraries(benefits_core PUBLIC numbers codepage)

@@ -1,99 +1,80 @@
-// The one loop of the program: show a menu, act on the choice, go on with the menu the action names.
-// No screen calls another, so any number of choices leaves the call stack as it was.
+// The one loop of the program: show a menu, act on the item it returns, go on with the menu the
+// action names. No screen calls another, so any number of choices leaves the call stack as it was.
 #include "benefits/program.hpp"
 
 namespace benefits {
-namespace {
 
-Next dispatchMainMenu(Program& program, int item) {
-  switch (item) {
-    case 1:
+Next dispatch(Program& program, MainChoice choice) {
+  switch (choice) {
+    case MainChoice::PersonalData:
       return Next::PersonalDataMenu;
-    case 2:
+    case MainChoice::WageData:
       return Next::WageMenu;
-    case 3:
+    case MainChoice::Calculate:
       return calculateBenefit(program);
-    case 4:
+    case MainChoice::Print:
       return printBenefitReport(program);
-    case 5:
+    case MainChoice::Instructions:
       return showInstructions(program.ui);
-    case 6:
+    case MainChoice::ProgramLogic:
       return showProgramLogic(program.ui);
-    case 7:
+    case MainChoice::Ordering:
       return showOrderingUpdates(program.ui);
-    case 8:
+    case MainChoice::Exit:
       return exitProgram(program.ui);
-    default:
-      return Next::MainMenu;
   }
-}
-
-Next dispatchPersonalData(Program& program, int item) {
-  // Until the data are complete every choice, the way back included, asks for them.
-  if (!personalDataComplete(program.personal)) item = 2;
-  switch (item) {
-    case 1:
-      return Next::MainMenu;
-    case 2:
-      return enterPersonalData(program);
-    case 3:
-      return enterBirthYear(program);
-    case 4:
-      return enterCurrentYear(program);
-    case 5:
-      return enterInflationRate(program);
-    default:
-      return Next::PersonalDataMenu;
-  }
-}
-
-Next dispatchWageMenu(Program& program, int item) {
-  switch (item) {
-    case 1:
-      return Next::MainMenu;
-    case 2:
-      return showWageTable(program);
-    case 3:
-      return enterInitialWages(program);
-    case 4:
-      return changeWages(program);
-    case 5:
-      return exitProgram(program.ui);
-    default:
-      return Next::WageMenu;
-  }
-}
-
-void showMenu(Program& program, Next menu) {
-  switch (menu) {
-    case Next::MainMenu:
-      showMainMenu(program);
-      break;
-    case Next::PersonalDataMenu:
-      showPersonalDataMenu(program);
-      break;
-    case Next::WageMenu:
-      showWageMenu(program);
-      break;
-    case Next::End:
-      break;
-  }
-}
-
-}  // namespace
-
-Next dispatchChoice(Program& program) {
-  const screen::MenuDefinition& menu = program.menu;
-  if (menu.title == MAIN_MENU_TITLE) return dispatchMainMenu(program, menu.selection);
-  if (menu.title == PERSONAL_DATA_TITLE) return dispatchPersonalData(program, menu.selection);
-  if (menu.title == WAGE_MENU_TITLE) return dispatchWageMenu(program, menu.selection);
   return Next::MainMenu;
+}
+
+Next dispatch(Program& program, PersonalDataChoice choice) {
+  // Until the data are complete every choice, the way back included, asks for them.
+  if (!personalDataComplete(program.personal)) choice = PersonalDataChoice::Name;
+  switch (choice) {
+    case PersonalDataChoice::ReturnToMainMenu:
+      return Next::MainMenu;
+    case PersonalDataChoice::Name:
+      return enterPersonalData(program);
+    case PersonalDataChoice::BirthYear:
+      return enterBirthYear(program);
+    case PersonalDataChoice::CurrentYear:
+      return enterCurrentYear(program);
+    case PersonalDataChoice::InflationRate:
+      return enterInflationRate(program);
+  }
+  return Next::PersonalDataMenu;
+}
+
+Next dispatch(Program& program, WageChoice choice) {
+  switch (choice) {
+    case WageChoice::ReturnToMainMenu:
+      return Next::MainMenu;
+    case WageChoice::ShowWages:
+      return showWageTable(program);
+    case WageChoice::InitialEntry:
+      return enterInitialWages(program);
+    case WageChoice::ChangeWages:
+      return changeWages(program);
+    case WageChoice::Exit:
+      return exitProgram(program.ui);
+  }
+  return Next::WageMenu;
 }
 
 void runProgram(Program& program, Next next) {
   while (next != Next::End) {
-    showMenu(program, next);
-    next = dispatchChoice(program);
+    switch (next) {
+      case Next::MainMenu:
+        next = dispatch(program, showMainMenu(program));
+        break;
+      case Next::PersonalDataMenu:
+        next = dispatch(program, showPersonalDataMenu(program));
+        break;
+      case Next::WageMenu:
+        next = dispatch(program, showWageMenu(program));
+        break;
+      case Next::End:
+        break;
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "benefits/maker_address.hpp"
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 namespace benefits {
 
@@ -18,7 +18,7 @@ Next exitProgram(screen::Ui& ui) {
   ui.writeLine(indent + std::string(MAKER_TOWN));
   ui.writeLine();
   ui.writeLine();
-  ui.writeLine("            Copyright" + screen::formatNumber(static_cast<float>(DATA_YEAR)) +
+  ui.writeLine("            Copyright" + numbers::formatNumber(static_cast<float>(DATA_YEAR)) +
                "Tollimere.  All rights reserved.");
   ui.writeLine("            This copy is licensed for the use of one household.");
   ui.drawBox(1, 76, 6, 17);

@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
-#include "screen/number_parse.hpp"
+#include "numbers/number_format.hpp"
+#include "numbers/number_parse.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -57,16 +58,16 @@ void enterYearByYear(Program& program) {
   ui.locate(24, 1);
   for (int year = FIRST_WAGE_ENTRY_YEAR; year <= LAST_WAGE_ENTRY_YEAR; ++year) {
     const float ceiling = program.tables.ficaCeiling[year];
-    ui.write(screen::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
-             screen::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
+    ui.write(numbers::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
+             numbers::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
     const std::string answer = ui.inputLine("");
     if (answer == "DONE" || answer == "done") return;
     if (answer.empty()) {
       program.wages[year] = ceiling;
       ui.locate(23, 63);
-      ui.writeLine(screen::formatNumber(ceiling));
+      ui.writeLine(numbers::formatNumber(ceiling));
     } else {
-      program.wages[year] = std::trunc(screen::parseNumber(answer));
+      program.wages[year] = std::trunc(numbers::parseNumber(answer));
     }
   }
 }
@@ -85,7 +86,7 @@ Next enterInitialWages(Program& program) {
   for (std::string_view line : WARNING_LINES)
     ui.writeLine(line);
   ui.locate(17, 1);
-  if (!isYes(ui.inputLine("Enter (Y/N) -  "))) {
+  if (!screen::isYes(ui.inputLine("Enter (Y/N) -  "))) {
     ui.normal();
     return Next::WageMenu;
   }
@@ -99,7 +100,7 @@ Next enterInitialWages(Program& program) {
   ui.writeAt(20, 47, "DONE");
   ui.normal();
   ui.writeAt(20, 52, "to display your Wage Table.");
-  pressAnyKeyToContinue(ui);
+  screen::pressAnyKey(ui);
 
   enterYearByYear(program);
 
@@ -107,7 +108,7 @@ Next enterInitialWages(Program& program) {
   ui.writeLine("Is this data correct? (Y/N)");
   ui.writeLine("     Yes - Saves your data. Exit WAGE MENU and go to next step.");
   ui.writeLine("     No - Returns you to CHANGE DATA proceedure");
-  if (isYes(ui.inputLine(""))) return saveWages(program);
+  if (screen::isYes(ui.inputLine(""))) return saveWages(program);
   return changeWages(program);
 }
 

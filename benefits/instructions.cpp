@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "benefits/program.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -28,20 +29,23 @@ constexpr std::array<std::string_view, 18> INSTRUCTION_LINES = {
     "force you to recalculate your monthly payments before you can print them out.",
 };
 
+// Only the start-up offer says where the instructions can be found again.
+constexpr std::array<std::string_view, 2> START_UP_CLOSING = {
+    "",
+    "These instructions are also available under the INSTRUCTIONS heading.",
+};
+
 }  // namespace
 
 void showInstructionsPage(screen::Ui& ui, InstructionsVariant variant) {
   const bool startUp = variant == InstructionsVariant::StartUp;
   ui.clear();
-  ui.writeAt(startUp ? 1 : 3, 25, "GENERAL INSTRUCTIONS");
-  ui.locate(startUp ? 2 : 4, 1);
-  for (std::string_view line : INSTRUCTION_LINES)
-    ui.writeLine(line);
-  if (startUp) {
-    ui.writeLine();
-    ui.writeLine("These instructions are also available under the INSTRUCTIONS heading.");
-  }
-  pressAnyKeyToContinue(ui);
+  const int headingRow = startUp ? 1 : 3;
+  ui.writeAt(headingRow, 25, "GENERAL INSTRUCTIONS");
+  screen::writeLines(ui, headingRow + 1, INSTRUCTION_LINES);
+  if (startUp)
+    screen::writeLines(ui, headingRow + 1 + static_cast<int>(INSTRUCTION_LINES.size()), START_UP_CLOSING);
+  screen::pressAnyKey(ui);
 }
 
 Next showInstructions(screen::Ui& ui) {

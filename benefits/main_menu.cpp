@@ -1,18 +1,28 @@
 // The MAIN MENU: the frame, the eight items and the run of the bar.
 #include "benefits/program.hpp"
+#include "screen/menu.hpp"
 
 namespace benefits {
 
-void showMainMenu(Program& program) {
+MainChoice showMainMenu(Program& program) {
+  static const screen::Menu<MainChoice> MENU{"          MAIN MENU",
+                                             20,
+                                             10,
+                                             screen::LIGHT_GREY,
+                                             screen::BLACK,
+                                             {{MainChoice::PersonalData, "Enter / Change PERSONAL DATA"},
+                                              {MainChoice::WageData, "Show / Enter / Change WAGE DATA"},
+                                              {MainChoice::Calculate, "CALCULATE Monthly Benefit PAYMENT"},
+                                              {MainChoice::Print, "PRINT Report"},
+                                              {MainChoice::Instructions, "INSTRUCTIONS"},
+                                              {MainChoice::ProgramLogic, "PROGRAM LOGIC"},
+                                              {MainChoice::Ordering, "ORDERING"},
+                                              {MainChoice::Exit, "EXIT to DOS"}}};
   screen::Ui& ui = program.ui;
   ui.normal();
   ui.clear();
   ui.drawBox(12, 60, 7, 19);
-  setMenu(
-      program.menu, MAIN_MENU_TITLE, 20, 10,
-      {"Enter / Change PERSONAL DATA", "Show / Enter / Change WAGE DATA", "CALCULATE Monthly Benefit PAYMENT",
-       "PRINT Report", "INSTRUCTIONS", "PROGRAM LOGIC", "ORDERING", "EXIT to DOS"});
-  screen::runMenu(ui, program.menu);
+  return screen::runMenu(ui, MENU);
 }
 
 }  // namespace benefits

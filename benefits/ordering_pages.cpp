@@ -5,12 +5,13 @@
 
 #include "benefits/maker_address.hpp"
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
 
-using screen::formatNumber;
+using numbers::formatNumber;
 
 // The catalogue pages. Their wording is the house's own; the rows that carry the data year are
 // built where the page is shown.
@@ -47,55 +48,59 @@ std::string year(long double value) {
 
 void showOrderingPage3(screen::Ui& ui) {
   ui.clear();
-  ui.locate(1, 1);
-  ui.writeLine("                 SOCIAL SECURITY RELATED PROGRAMS");
-  ui.writeLine();
-  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version - this program. It estimates the monthly Social");
-  ui.writeLine("Security retirement benefit of one wage earner from the yearly wages that were");
-  ui.writeLine("subject to FICA, using the published data of its year and your own estimate");
-  ui.writeLine("of inflation for the years after. The wages are kept on disk for each earner.");
-  ui.writeLine();
-  ui.writeLine("The wage history you enter here is used again by the companion program below.");
-  ui.writeLine();
-  ui.writeLine("TOLVANIC - the benefit options program. Starting from the same wage history,");
-  ui.writeLine("it works out the adjustments that this program leaves out:");
-  ui.writeLine("  - the reduction for retirement before the normal retirement age,");
-  ui.writeLine("  - the credits for retirement after the normal retirement age,");
-  ui.writeLine("  - the earnings test for wages earned while benefits are paid,");
-  ui.writeLine("  - the alternate PIA for pensions based on earnings not subject to FICA,");
-  ui.writeLine("  - the payments to a spouse and to qualifying dependants.");
-  ui.writeLine("TOLVANIC is sent to registered users of this program only.");
-  ui.writeLine();
-  ui.writeLine("Both programs are updated each year with the newly published data, so that");
-  ui.writeLine("the benefit figures stay close to the amounts actually paid. See the next");
-  ui.writeLine("pages for the other programs of the range and for how to order.");
-  pressAnyKeyToContinue(ui);
+  const std::array<std::string, 21> lines = {
+      "                 SOCIAL SECURITY RELATED PROGRAMS",
+      "",
+      "MERIDOX" + year(DATA_YEAR) + "Version - this program. It estimates the monthly Social",
+      "Security retirement benefit of one wage earner from the yearly wages that were",
+      "subject to FICA, using the published data of its year and your own estimate",
+      "of inflation for the years after. The wages are kept on disk for each earner.",
+      "",
+      "The wage history you enter here is used again by the companion program below.",
+      "",
+      "TOLVANIC - the benefit options program. Starting from the same wage history,",
+      "it works out the adjustments that this program leaves out:",
+      "  - the reduction for retirement before the normal retirement age,",
+      "  - the credits for retirement after the normal retirement age,",
+      "  - the earnings test for wages earned while benefits are paid,",
+      "  - the alternate PIA for pensions based on earnings not subject to FICA,",
+      "  - the payments to a spouse and to qualifying dependants.",
+      "TOLVANIC is sent to registered users of this program only.",
+      "",
+      "Both programs are updated each year with the newly published data, so that",
+      "the benefit figures stay close to the amounts actually paid. See the next",
+      "pages for the other programs of the range and for how to order.",
+  };
+  screen::writeLines(ui, 1, lines);
+  screen::pressAnyKey(ui);
 }
 
 void showOrderingPage5(screen::Ui& ui) {
   ui.clear();
   ui.writeAt(2, 25, "ORDERING INFORMATION - continued");
-  ui.locate(3, 1);
-  ui.writeLine();
-  ui.writeLine("Every registered program is sent on diskette by post, with a printed guide.");
-  ui.writeLine("Registered users are told of each yearly data update.");
-  ui.writeLine();
-  ui.writeLine("MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00");
-  ui.writeLine("TOLVANIC, benefit options (registered users only) ............. $ 29.00");
-  ui.writeLine();
-  ui.writeLine("ANVELLO, withdrawal calculator (shareware) ............ cost of copying");
-  ui.writeLine("SPARROWIN, the full retirement planner ........................ $ 49.00");
-  ui.writeLine();
-  ui.writeLine("Yearly data update of any registered program .................. $ 10.00");
-  ui.writeLine("All prices include postage; please name the size of diskette you need.");
-  ui.writeLine();
-  ui.writeLine("Send your order, with a cheque or money order, to the address below; please");
-  ui.writeLine("print your name and address clearly.");
-  ui.writeLine();
-  ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK));
-  ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_STREET));
-  ui.writeLine(std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN));
-  pressAnyKeyToContinue(ui);
+  const std::array<std::string, 19> lines = {
+      "",
+      "Every registered program is sent on diskette by post, with a printed guide.",
+      "Registered users are told of each yearly data update.",
+      "",
+      "MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00",
+      "TOLVANIC, benefit options (registered users only) ............. $ 29.00",
+      "",
+      "ANVELLO, withdrawal calculator (shareware) ............ cost of copying",
+      "SPARROWIN, the full retirement planner ........................ $ 49.00",
+      "",
+      "Yearly data update of any registered program .................. $ 10.00",
+      "All prices include postage; please name the size of diskette you need.",
+      "",
+      "Send your order, with a cheque or money order, to the address below; please",
+      "print your name and address clearly.",
+      "",
+      std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK),
+      std::string(ADDRESS_INDENT) + std::string(MAKER_STREET),
+      std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN),
+  };
+  screen::writeLines(ui, 3, lines);
+  screen::pressAnyKey(ui);
 }
 
 }  // namespace
@@ -103,38 +108,38 @@ void showOrderingPage5(screen::Ui& ui) {
 Next showOrderingUpdates(screen::Ui& ui) {
   ui.clear();
   ui.writeAt(3, 25, "ORDERING UPDATES");
-  ui.locate(4, 1);
-  ui.writeLine();
-  ui.writeLine();
-  ui.writeLine("This" + year(DATA_YEAR) +
-               "Version of the program uses data published by the Social Security");
-  ui.writeLine("Administration in October," + year(DATA_YEAR - 1) +
-               "for monthly benefit payments to be made in");
-  ui.writeLine(year(DATA_YEAR) + ". These data include the Average Annual Wages, Inflation, Benefit Formula");
-  ui.writeLine("constants and the Retirement Earnings Test Exempt Amounts.");
-  ui.writeLine();
-  ui.writeLine("The inflation factor you use will provide approximately correct future values.");
-  ui.writeLine("but the results will be precise only for payments to be received in" + year(DATA_YEAR) + ".");
-  ui.writeLine();
-  ui.writeLine("The error will be small until the cumulative inflation becomes significant.");
-  ui.writeLine();
-  ui.writeLine("However, it is recommended that you periodically obtain an UPDATED version, ");
-  ui.writeLine("which will use current year Social Security Administration data.");
-  ui.writeLine();
-  ui.writeLine("Updated versions of this program will be available at the end of each year.");
-  pressAnyKeyToContinue(ui);
+  const std::array<std::string, 16> lines = {
+      "",
+      "",
+      "This" + year(DATA_YEAR) + "Version of the program uses data published by the Social Security",
+      "Administration in October," + year(DATA_YEAR - 1) + "for monthly benefit payments to be made in",
+      year(DATA_YEAR) + ". These data include the Average Annual Wages, Inflation, Benefit Formula",
+      "constants and the Retirement Earnings Test Exempt Amounts.",
+      "",
+      "The inflation factor you use will provide approximately correct future values.",
+      "but the results will be precise only for payments to be received in" + year(DATA_YEAR) + ".",
+      "",
+      "The error will be small until the cumulative inflation becomes significant.",
+      "",
+      "However, it is recommended that you periodically obtain an UPDATED version, ",
+      "which will use current year Social Security Administration data.",
+      "",
+      "Updated versions of this program will be available at the end of each year.",
+  };
+  screen::writeLines(ui, 4, lines);
+  screen::pressAnyKey(ui);
 
   ui.clear();
   ui.writeAt(8, 25, "ORDERING INFORMATION");
-  writePageLines(ui, 9, ORDERING_PAGE_2);
-  pressAnyKeyToContinue(ui);
+  screen::writeLines(ui, 9, ORDERING_PAGE_2);
+  screen::pressAnyKey(ui);
 
   showOrderingPage3(ui);
 
   ui.clear();
   ui.writeAt(5, 25, "ORDERING INFORMATION - continued");
-  writePageLines(ui, 6, ORDERING_PAGE_4);
-  pressAnyKeyToContinue(ui);
+  screen::writeLines(ui, 6, ORDERING_PAGE_4);
+  screen::pressAnyKey(ui);
 
   showOrderingPage5(ui);
   return Next::MainMenu;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/menu.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -29,7 +31,7 @@ void showRateRefusal(screen::Ui& ui, float keptRate) {
   ui.writeAt(10, 1, "The inflation rate must be greater than -100 percent.");
   ui.writeAt(11, 1,
              "The rate stays at" +
-                 screen::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
+                 numbers::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
                  "percent.");
   ui.normal();
   ui.pauseSeconds(3);
@@ -56,7 +58,18 @@ bool personalDataInRange(const PersonalData& personal) noexcept {
   return !personal.fullName.empty() && yearsInAcceptedRange(personal);
 }
 
-void showPersonalDataMenu(Program& program) {
+PersonalDataChoice showPersonalDataMenu(Program& program) {
+  static const screen::Menu<PersonalDataChoice> MENU{
+      "           PERSONAL DATA",
+      20,
+      10,
+      screen::LIGHT_GREY,
+      screen::BLACK,
+      {{PersonalDataChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
+       {PersonalDataChoice::Name, "Your name - "},
+       {PersonalDataChoice::BirthYear, "Year of your birth, ie/ 1930"},
+       {PersonalDataChoice::CurrentYear, "Current year, ie/ 199X      "},
+       {PersonalDataChoice::InflationRate, "Average inflation rate since"}}};
   screen::Ui& ui = program.ui;
   PersonalData& personal = program.personal;
   ui.normal();
@@ -67,19 +80,16 @@ void showPersonalDataMenu(Program& program) {
   ui.locate(11, 50);
   ui.writeLine(personal.fullName);
   ui.locate(12, 55);
-  ui.writeLine(screen::formatNumber(personal.birthYear));
+  ui.writeLine(numbers::formatNumber(personal.birthYear));
   ui.locate(13, 55);
-  ui.writeLine(screen::formatNumber(personal.currentYear));
+  ui.writeLine(numbers::formatNumber(personal.currentYear));
   ui.locate(14, 48);
-  ui.writeLine(screen::formatNumber(FIRST_CURRENT_YEAR));
+  ui.writeLine(numbers::formatNumber(FIRST_CURRENT_YEAR));
   dropRateInTheDataYear(personal);
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
   ui.writeLine("percent");
-  setMenu(program.menu, PERSONAL_DATA_TITLE, 20, 10,
-          {"RETURN TO MAIN MENU", "Your name - ", "Year of your birth, ie/ 1930",
-           "Current year, ie/ 199X      ", "Average inflation rate since"});
-  screen::runMenu(ui, program.menu);
+  return screen::runMenu(ui, MENU);
 }
 
 bool askInflationRate(Program& program) {
@@ -87,7 +97,7 @@ bool askInflationRate(Program& program) {
   if (personal.currentYear <= FIRST_CURRENT_YEAR) return true;
   screen::Ui& ui = program.ui;
   ui.writeLine("This program includes inflation factors for all years up through" +
-               screen::formatNumber(FIRST_CURRENT_YEAR));
+               numbers::formatNumber(FIRST_CURRENT_YEAR));
   const float answer =
       ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
   // Prices cannot fall by all they are worth or more: the factors would reach zero or turn negative.
@@ -108,8 +118,8 @@ Next enterPersonalData(Program& program) {
   ui.writeLine("Your last name will be used to name the file for storing your data.");
   ui.writeLine("Do NOT use any punctuation symbols or spaces.                      ");
   ui.normal();
-  const std::string lastName = upperCased(ui.inputLine("Enter your last name - "));
-  const std::string firstName = upperCased(ui.inputLine("Enter your first name - "));
+  const std::string lastName = screen::upperCased(ui.inputLine("Enter your last name - "));
+  const std::string firstName = screen::upperCased(ui.inputLine("Enter your first name - "));
   personal.fullName = firstName + " " + lastName;
   personal.wageFileName = makeWageFileName(lastName);
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);

@@ -1,8 +1,8 @@
 #pragma once
-// The program-wide state of the benefits program and the screens that work on it. Every screen
-// action returns the menu to show next; the loop in dispatch.cpp is the only caller of the menus.
+// The program-wide state of the benefits program and the screens that work on it. Each menu's show
+// function returns the chosen item, the loop in dispatch.cpp acts on it, and every action returns
+// the menu to show next; the loop is the only caller of the menus.
 
-#include <initializer_list>
 #include <set>
 #include <span>
 #include <string>
@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "benefits/core.hpp"
-#include "screen/key.hpp"
-#include "screen/menu.hpp"
 #include "screen/ui.hpp"
 
 namespace benefits {
@@ -19,10 +17,19 @@ namespace benefits {
 // What an action names as the next screen: one of the three menus, or the end of the program.
 enum class Next { MainMenu, PersonalDataMenu, WageMenu, End };
 
-// The dispatch keys: the exact menu titles, leading blanks included.
-inline constexpr std::string_view MAIN_MENU_TITLE = "          MAIN MENU";
-inline constexpr std::string_view PERSONAL_DATA_TITLE = "           PERSONAL DATA";
-inline constexpr std::string_view WAGE_MENU_TITLE = "          WAGE MENU";
+// The items of the three menus, in the order they stand.
+enum class MainChoice {
+  PersonalData,
+  WageData,
+  Calculate,
+  Print,
+  Instructions,
+  ProgramLogic,
+  Ordering,
+  Exit
+};
+enum class PersonalDataChoice { ReturnToMainMenu, Name, BirthYear, CurrentYear, InflationRate };
+enum class WageChoice { ReturnToMainMenu, ShowWages, InitialEntry, ChangeWages, Exit };
 
 // The years the wage screens show, enter and change (1950 is only loaded and saved).
 inline constexpr int FIRST_WAGE_ENTRY_YEAR = 1951;
@@ -33,7 +40,6 @@ inline constexpr int LAST_WAGE_ENTRY_YEAR = LAST_TABLE_YEAR;
 struct Program {
   explicit Program(screen::Ui& u) : ui(u) {}
   screen::Ui& ui;
-  screen::MenuDefinition menu;
   PersonalData personal;
   WageTable wages;
   BenefitTables tables;
@@ -49,8 +55,10 @@ enum class InstructionsVariant { StartUp, Menu };
 void runBenefits(screen::Ui& ui);
 // The loop from the menu `next` on; returns when an action ends the program.
 void runProgram(Program& program, Next next);
-// Acts on the choice left in program.menu by the last run of a menu.
-Next dispatchChoice(Program& program);
+// Act on a menu's choice; each returns the menu to show next.
+Next dispatch(Program& program, MainChoice choice);
+Next dispatch(Program& program, PersonalDataChoice choice);
+Next dispatch(Program& program, WageChoice choice);
 
 // Shell.
 Next showTitleScreen(screen::Ui& ui);
@@ -59,12 +67,12 @@ Next showInstructions(screen::Ui& ui);
 Next showProgramLogic(screen::Ui& ui);
 Next showOrderingUpdates(screen::Ui& ui);
 Next exitProgram(screen::Ui& ui);
-void showMainMenu(Program& program);
+MainChoice showMainMenu(Program& program);
 
 // Personal data.
 // The completeness rule of the PERSONAL DATA menu: a name, a birth year and a current year.
 bool personalDataComplete(const PersonalData& personal) noexcept;
-void showPersonalDataMenu(Program& program);
+PersonalDataChoice showPersonalDataMenu(Program& program);
 Next enterPersonalData(Program& program);
 Next enterBirthYear(Program& program);
 Next enterCurrentYear(Program& program);
@@ -76,7 +84,7 @@ bool askInflationRate(Program& program);
 bool personalDataInRange(const PersonalData& personal) noexcept;
 
 // Wages.
-void showWageMenu(Program& program);
+WageChoice showWageMenu(Program& program);
 void drawWageTable(screen::Ui& ui, const WageTable& wages);
 Next showWageTable(Program& program);
 Next enterInitialWages(Program& program);
@@ -100,23 +108,12 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
 // Writes the lines with CR LF ends, replacing an older file whole; returns the reason of a failure.
 std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines);
 
-// Helpers shared by the screens.
-// Upper-cases the letters a to z only, as the answers are compared.
-std::string upperCased(std::string_view text);
-char upperKey(screen::Key key) noexcept;
-// The yes of the wage dialogues: "Y" or "YES" once upper-cased.
-bool isYes(std::string_view answer);
-// "Press any key to continue" at (23, 1), then one key, as every fixed page ends.
-void pressAnyKeyToContinue(screen::Ui& ui);
-// The lines one per row from column 1 of `firstRow` on (an empty line leaves its row blank).
-void writePageLines(screen::Ui& ui, int firstRow, std::span<const std::string_view> lines);
+// Helpers shared by the screens (pages, pauses and answers come from the kit's screen/page.hpp).
 // The longest text that fits `width` columns: a longer one is cut at the last blank that leaves
 // room for "...", so that no word is split (a single word longer than that is cut and marked).
 std::string fitted(std::string_view text, std::size_t width = static_cast<std::size_t>(screen::COLUMNS));
 // Reverse lines from row 10 of a cleared screen, each fitted to the row, for 3 seconds.
 void showProblem(screen::Ui& ui, std::string_view problem);
 void showProblem(screen::Ui& ui, std::span<const std::string> lines);
-void setMenu(screen::MenuDefinition& menu, std::string_view title, int leftColumn, int topRow,
-             std::initializer_list<std::string_view> items);
 
 }  // namespace benefits

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "benefits/program.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -56,13 +57,13 @@ constexpr std::array<std::string_view, 19> LOGIC_PAGE_2 = {
 Next showProgramLogic(screen::Ui& ui) {
   ui.clear();
   ui.writeAt(2, 30, "PROGRAM LOGIC");
-  writePageLines(ui, 3, LOGIC_PAGE_1);
-  pressAnyKeyToContinue(ui);
+  screen::writeLines(ui, 3, LOGIC_PAGE_1);
+  screen::pressAnyKey(ui);
 
   ui.clear();
   ui.writeAt(2, 25, "PROGRAM LOGIC, continued");
-  writePageLines(ui, 3, LOGIC_PAGE_2);
-  pressAnyKeyToContinue(ui);
+  screen::writeLines(ui, 3, LOGIC_PAGE_2);
+  screen::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
 
-using screen::formatNumber;
+using numbers::formatNumber;
 
 constexpr std::string_view REPORT_SUFFIX = ".PRN";
 
@@ -120,7 +121,7 @@ Next printBenefitReport(Program& program) {
   ui.clear();
   ui.writeAt(10, 7, "PREPARING TO PRINT OUT PERSONAL DATA AND TABLE OF WAGES DATA");
   ui.locate(13, 20);
-  if (upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
+  if (screen::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
 
   const std::string name = reportFileName(program.personal.wageFileName);
   const std::string problem =

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 
@@ -17,16 +18,16 @@ Next showBenefitResult(Program& program) {
   ui.writeLine("                             Earned by " + program.personal.fullName);
   ui.writeLine();
   ui.writeLine("              Beginning at his (her) normal retirement age of - " +
-               screen::formatNumber(result.normalRetirementAge));
+               numbers::formatNumber(result.normalRetirementAge));
   ui.writeLine();
   ui.writeLine("                         Dollars per month = $ " +
-               screen::formatNumber(result.monthlyBenefit));
+               numbers::formatNumber(result.monthlyBenefit));
   ui.writeLine();
   ui.writeLine();
   if (result.monthlyBenefit == 0.0F) {
     ui.reverse();
     ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
-    pressAnyKeyToContinue(ui);
+    screen::pressAnyKey(ui);
     ui.normal();
     return Next::WageMenu;
   }
@@ -37,7 +38,7 @@ Next showBenefitResult(Program& program) {
   ui.writeLine();
   ui.writeLine("If you would like to calculate these adjustments you should obtain the companion");
   ui.writeLine("program, TOLVANIC, see ORDERING.");
-  pressAnyKeyToContinue(ui);
+  screen::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

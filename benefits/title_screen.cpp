@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "benefits/program.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -31,7 +32,7 @@ Next showTitleScreen(screen::Ui& ui) {
   ui.reverse();
   lineAt(ui, 20, 10, "Would you like to review the General Instructions? (Y/N)");
   ui.normal();
-  if (upperKey(ui.waitForKey()) == 'Y') showInstructionsPage(ui, InstructionsVariant::StartUp);
+  if (screen::upperCased(ui.waitForKey()) == 'Y') showInstructionsPage(ui, InstructionsVariant::StartUp);
   return Next::MainMenu;
 }
 

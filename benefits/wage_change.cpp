@@ -4,7 +4,8 @@
 #include <string>
 
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 
@@ -23,12 +24,12 @@ Next changeWages(Program& program) {
     }
     const int year = static_cast<int>(std::nearbyint(answer));  // halves to the even year
     ui.writeLine();
-    ui.write("(FICA Ceiling  -  " + screen::formatNumber(program.tables.ficaCeiling[year]) + ")          ");
+    ui.write("(FICA Ceiling  -  " + numbers::formatNumber(program.tables.ficaCeiling[year]) + ")          ");
     program.wages[year] = std::trunc(ui.inputNumber("NEW WAGE  -  "));
     ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
     const std::string more = ui.inputLine("ADD OR CHANGE any additional years, (Y/N) - ");
     ui.normal();
-    if (!isYes(more)) return saveWages(program);
+    if (!screen::isYes(more)) return saveWages(program);
   }
 }
 

@@ -1,24 +1,21 @@
 #include "benefits/wage_file.hpp"
 
 #include <fcntl.h>
-#include <locale.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
 
+#include "numbers/number_format.hpp"
+#include "numbers/number_parse.hpp"
 #include "screen/cp437.hpp"
-#include "screen/number_format.hpp"
-#include "screen/number_parse.hpp"
 
 // Reading grammar of a wage file (the writer's form, CR LF lines of bare numbers, is one case of it):
 //  - The data end at the first Ctrl-Z byte (26), as a DOS editor may leave one, or at the end of
@@ -59,22 +56,6 @@ std::string quoted(std::string_view field, std::size_t longest = MAX_QUOTED_FIEL
   }
   if (field.size() > longest) shown += "...";
   return shown + "\"";
-}
-
-// One field as a number: the kit's reader decides the syntax, the value is converted here in the
-// "C" locale. The kit converts in the program's locale, where a comma decimal point would make
-// "1.234568E+07" read as 1, and it turns values below the normal single range into 0, although the
-// written form of the smallest normal single is such a value; this way a written table always
-// reads back, whatever the locale.
-screen::StrictNumber readValue(std::string_view field) {
-  screen::StrictNumber number = screen::parseStrictNumber(field);
-  if (number.status != screen::NumberStatus::Ok && number.status != screen::NumberStatus::Overflow)
-    return number;
-  static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-  const std::string text(field);
-  const float value = cLocale != locale_t{} ? ::strtof_l(text.c_str(), nullptr, cLocale) : number.value;
-  if (std::isinf(value)) return {screen::NumberStatus::Overflow, 0.0F};
-  return {screen::NumberStatus::Ok, value};
 }
 
 std::string systemReason(int error) {
@@ -260,7 +241,7 @@ std::string formatWageFile(const WageTable& wages) {
   std::string bytes;
   bytes.reserve(TABLE_YEARS * 8);
   for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
-    bytes += screen::formatNumberBare(wages[y]);
+    bytes += numbers::formatNumberBare(wages[y]);
     bytes += "\r\n";
   }
   return bytes;
@@ -284,11 +265,13 @@ WageFileParse parseWageFile(std::string_view bytes) {
     while (!field.empty() && isBlank(field.back()))
       field.remove_suffix(1);
     if (!field.empty()) {
-      const screen::StrictNumber number = readValue(field);
-      if (number.status != screen::NumberStatus::Ok) {
+      // The numbers library reads the field in the "C" locale, so a written table reads back whatever
+      // the user's locale.
+      const numbers::StrictNumber number = numbers::parseStrictNumber(field);
+      if (number.status != numbers::NumberStatus::Ok) {
         out.badLine = line;
         out.badField = field;
-        out.complaint = number.status == screen::NumberStatus::Overflow
+        out.complaint = number.status == numbers::NumberStatus::Overflow
                             ? " is beyond the range of a single number"
                             : " is not a number";
         out.reason = quoted(field) + out.complaint;

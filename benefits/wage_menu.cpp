@@ -1,7 +1,9 @@
 // The WAGE MENU and the five-block wage table that the display, the review and the change dialogue
 // share.
 #include "benefits/program.hpp"
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/menu.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -18,16 +20,23 @@ constexpr WageBlock WAGE_BLOCKS[] = {
 
 }  // namespace
 
-void showWageMenu(Program& program) {
+WageChoice showWageMenu(Program& program) {
+  static const screen::Menu<WageChoice> MENU{
+      "          WAGE MENU",
+      20,
+      10,
+      screen::LIGHT_GREY,
+      screen::BLACK,
+      {{WageChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
+       {WageChoice::ShowWages, "SHOW WAGE DATA as previously entered"},
+       {WageChoice::InitialEntry, "INITIAL ENTRY of WAGE DATA          "},
+       {WageChoice::ChangeWages, "CHANGE WAGE DATA for selected years "},
+       {WageChoice::Exit, "EXIT to DOS                         "}}};
   screen::Ui& ui = program.ui;
   ui.normal();
   ui.clear();
   ui.drawBox(5, 75, 5, 17);
-  setMenu(
-      program.menu, WAGE_MENU_TITLE, 20, 10,
-      {"RETURN TO MAIN MENU", "SHOW WAGE DATA as previously entered", "INITIAL ENTRY of WAGE DATA          ",
-       "CHANGE WAGE DATA for selected years ", "EXIT to DOS                         "});
-  screen::runMenu(ui, program.menu);
+  return screen::runMenu(ui, MENU);
 }
 
 void drawWageTable(screen::Ui& ui, const WageTable& wages) {
@@ -39,17 +48,16 @@ void drawWageTable(screen::Ui& ui, const WageTable& wages) {
     for (int year = block.firstYear; year < block.firstYear + 20; ++year) {
       const int row = year - block.firstYear + 3;
       ui.locate(row, block.yearColumn);
-      ui.writeLine(screen::formatNumber(static_cast<float>(year)));
+      ui.writeLine(numbers::formatNumber(static_cast<float>(year)));
       ui.locate(row, block.amountColumn);
-      ui.writeLine(screen::formatNumber(wages[year]));
+      ui.writeLine(numbers::formatNumber(wages[year]));
     }
   }
 }
 
 Next showWageTable(Program& program) {
   drawWageTable(program.ui, program.wages);
-  program.ui.write("Press any key to continue");
-  program.ui.waitForKey();
+  screen::pressAnyKey(program.ui);
   return Next::WageMenu;
 }
 

@@ -1,10 +1,10 @@
 # The two number readers under libFuzzer. Their source is compiled into the fuzzer itself, so that
-# only it carries the coverage instrumentation and the kit's library stays as every other target
+# only it carries the coverage instrumentation and the numbers library stays as every other target
 # links it.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(number_readers_fuzz
     ${CMAKE_CURRENT_LIST_DIR}/number_readers_fuzz.cpp
-    ${CMAKE_SOURCE_DIR}/screen/number_parse.cpp
+    ${CMAKE_SOURCE_DIR}/numbers/number_parse.cpp
   )
   target_include_directories(number_readers_fuzz PRIVATE ${CMAKE_SOURCE_DIR})
   # Undefined behaviour stops the run (by default UBSan reports and goes on, and the fuzzer would

@@ -18,13 +18,13 @@
 #include <string>
 #include <string_view>
 
-#include "screen/number_parse.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace {
 
-using screen::NumberStatus;
-using screen::parseNumber;
-using screen::parseStrictNumber;
+using numbers::NumberStatus;
+using numbers::parseNumber;
+using numbers::parseStrictNumber;
 
 void check(bool ok, const char* what) {
   if (!ok) {

@@ -1,13 +1,12 @@
 #pragma once
-#include <string>
+// The number form now lives in its own library; these names keep the kit's older spelling working
+// until its last callers include "numbers/number_format.hpp" themselves.
+
+#include "numbers/number_format.hpp"
 
 namespace screen {
 
-// The standard printed form of a number: a blank or "-", up to 7 significant digits (rounded half
-// up on the exact binary value), no zero before the decimal point, exponent form beyond that,
-// then one blank. 1992 -> " 1992 ", 0.05 -> " .05 ", 12345678 -> " 1.234568E+07 ".
-std::string formatNumber(float x);
-// The same characters without the leading blank and the trailing blank (the wage-file form).
-std::string formatNumberBare(float x);
+using numbers::formatNumber;
+using numbers::formatNumberBare;
 
 }  // namespace screen

@@ -1,26 +1,14 @@
 #pragma once
-// Both number syntaxes of the programs live here, side by side.
+// The number readers now live in their own library; these names keep the kit's older spelling
+// working until its last callers include "numbers/number_parse.hpp" themselves.
 
-#include <string_view>
+#include "numbers/number_parse.hpp"
 
 namespace screen {
 
-enum class NumberStatus { Ok, Empty, NotANumber, Overflow };
-
-struct StrictNumber {
-  NumberStatus status = NumberStatus::Empty;
-  float value = 0.0F;
-};
-
-// The answer to a numeric prompt: blanks around one number, nothing else. The number is an
-// optional sign directly before the digits, digits with at most one decimal point anywhere (".5",
-// "5." are numbers), then optionally "E"/"e", an optional sign and at least one digit. A line of
-// nothing but blanks is Empty; a value that rounds to infinity is Overflow; underflow gives 0.
-StrictNumber parseStrictNumber(std::string_view text) noexcept;
-
-// The lenient reader: blanks, tabs and line feeds are dropped wherever they stand, then the longest
-// prefix in the same number syntax is read and the rest ignored ("1.2.3" -> 1.2, "12,000" -> 12,
-// "1e+" -> 1). No digits gives 0; a value beyond single range gives the largest single with its sign.
-float parseNumber(std::string_view text) noexcept;
+using numbers::NumberStatus;
+using numbers::parseNumber;
+using numbers::parseStrictNumber;
+using numbers::StrictNumber;
 
 }  // namespace screen

@@ -3,6 +3,6 @@
 set -euo pipefail
 clang_format=${1:-clang-format}
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find screen benefits annuity tests fuzz bench -name '*.cpp' -o -name '*.hpp' 2>/dev/null | sort)
+mapfile -t files < <(find numbers screen benefits annuity tests fuzz bench -name '*.cpp' -o -name '*.hpp' 2>/dev/null | sort)
 "$clang_format" --dry-run --Werror "${files[@]}"
 echo "format: ${#files[@]} files clean"

@@ -5,7 +5,7 @@ set -euo pipefail
 clang_tidy=${1:-clang-tidy}
 build=${2:?build directory}
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find screen benefits annuity -name '*.cpp' | sort)
+mapfile -t files < <(find numbers screen benefits annuity -name '*.cpp' | sort)
 out=$(printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 "$clang_tidy" -p "$build" --quiet 2>/dev/null || true)
 if grep -E ': (warning|error):' <<<"$out"; then
   exit 1

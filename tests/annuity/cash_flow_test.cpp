@@ -10,8 +10,8 @@
 #include "annuity/screens.hpp"
 #include "annuity/solver.hpp"
 #include "harness.hpp"
+#include "numbers/number_format.hpp"
 #include "screen/key.hpp"
-#include "screen/number_format.hpp"
 
 namespace annuity {
 namespace {
@@ -114,9 +114,9 @@ std::string words(const std::string& row) {
 }
 
 std::vector<std::string> expectedFigures(const CashFlowRow& row) {
-  return {screen::formatNumberBare(row.age), screen::formatNumberBare(std::trunc(row.interest)),
-          screen::formatNumberBare(std::trunc(row.monthlyWithdrawal)),
-          screen::formatNumberBare(std::trunc(row.yearEndBalance))};
+  return {numbers::formatNumberBare(row.age), numbers::formatNumberBare(std::trunc(row.interest)),
+          numbers::formatNumberBare(std::trunc(row.monthlyWithdrawal)),
+          numbers::formatNumberBare(std::trunc(row.yearEndBalance))};
 }
 
 // Every year of cashFlowRows appears once, in order, in full, in the number form, each figure in its

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 #include "screen_support.hpp"
 #include "tests/case_name.hpp"
 
@@ -21,20 +21,19 @@ Next choose(ScriptedRun& r, int item, const std::vector<const char*>& answers = 
   r.dev.down(item - 1).enter();
   for (const char* answer : answers)
     r.dev.line(answer);
-  showPersonalDataMenu(r.program);
-  return dispatchChoice(r.program);
+  return dispatch(r.program, showPersonalDataMenu(r.program));
 }
 
 const std::vector<const char*> JOHN_SMITH_1930_1992 = {"Smith", "John", "1930", "1992"};
 
 std::string formatYear(float year) {
-  return screen::formatNumber(year);
+  return numbers::formatNumber(year);
 }
 
 TEST(PersonalDataScreen, FreshStartShowsEmptyValuesAndTheFrame) {
   ScriptedRun r;
-  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
-  EXPECT_EQ(r.program.menu.title, PERSONAL_DATA_TITLE);
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
+  EXPECT_EQ(r.at(8, 20, 24), "           PERSONAL DATA");
   EXPECT_EQ(r.row(8), "         ║                    PERSONAL DATA                          ║");
   EXPECT_EQ(r.at(10, 20, 19), "RETURN TO MAIN MENU");
   EXPECT_EQ(r.at(11, 20, 12), "Your name - ");
@@ -52,7 +51,7 @@ class AnyChoiceBeforeTheData : public ::testing::TestWithParam<int> {};
 TEST_P(AnyChoiceBeforeTheData, StartsTheNameEntry) {
   ScriptedRun r;
   Next next{};
-  EXPECT_FALSE(r.run([&] { next = choose(r, GetParam()); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { next = choose(r, GetParam()); }));
   EXPECT_EQ(r.row(18), "Your last name will be used to name the file for storing your data.");
   EXPECT_EQ(r.row(20), "Enter your last name -");
 }
@@ -62,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Items, AnyChoiceBeforeTheData, ::testing::Values(1, 2, 
 
 TEST(NameEntry, PromptsScrollWithinRows1To24AndTheRateIsAskedOnTheBottomRow) {
   ScriptedRun r;
-  EXPECT_FALSE(r.run([&] {
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] {
     choose(r, 2, {"Smith", "John", "1930", "1995"});
   }));  // the script ends at the rate question
   EXPECT_EQ(r.row(16), "Your last name will be used to name the file for storing your data.");
@@ -95,7 +94,7 @@ class NameEntryNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameEntryNames, MakeTheFullNameAndTheWageFileName) {
   ScriptedRun r;
-  ASSERT_TRUE(r.run([&] { choose(r, 2, {GetParam().lastName, "John", "1930", "1992"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, {GetParam().lastName, "John", "1930", "1992"}); }));
   EXPECT_EQ(r.program.personal.fullName, GetParam().fullName);
   EXPECT_EQ(r.program.personal.wageFileName, GetParam().fileName);
 }
@@ -111,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameEntryNames,
 
 TEST(NameEntry, EmptyAnswersStillCountAsAName) {
   ScriptedRun r;
-  ASSERT_TRUE(r.run([&] { choose(r, 2, {"", "", "1930", "1992"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, {"", "", "1930", "1992"}); }));
   EXPECT_EQ(r.program.personal.fullName, " ");
   EXPECT_TRUE(personalDataComplete(r.program.personal));
 }
@@ -133,7 +132,7 @@ TEST_P(NameEntryYears, StoreAndShowTheAnswers) {
   const YearCase& c = GetParam();
   ScriptedRun r;
   Next next{};
-  ASSERT_TRUE(r.run([&] {
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] {
     if (c.rate != nullptr) {
       next = choose(r, 2, {"smith", "john", c.birth, c.current, c.rate});
     } else {
@@ -145,7 +144,7 @@ TEST_P(NameEntryYears, StoreAndShowTheAnswers) {
   EXPECT_EQ(r.program.personal.birthYear, c.birthYear);
   EXPECT_EQ(r.program.personal.currentYear, c.currentYear);
   EXPECT_FLOAT_EQ(r.program.personal.inflationRate, c.inflationRate);
-  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.at(11, 50, 10), "JOHN SMITH");
   EXPECT_EQ(r.at(13, 55, 6), formatYear(c.currentYear));
   EXPECT_EQ(r.at(14, 57, std::strlen(c.rateShown)), c.rateShown);
@@ -167,7 +166,7 @@ class NameEntryFiles : public InTemporaryDirectory {
  protected:
   static void writeWageFile(const std::string& name, float wage1951) {
     std::ofstream out(name, std::ios::binary);
-    out << "0\r\n" << screen::formatNumberBare(wage1951) << "\r\n";
+    out << "0\r\n" << numbers::formatNumberBare(wage1951) << "\r\n";
     for (int year = 1952; year <= 2050; ++year)
       out << "0\r\n";
   }
@@ -177,7 +176,7 @@ TEST_F(NameEntryFiles, AnExistingWageFileReplacesTheWagesAndTheTablesAreRebuilt)
   writeWageFile("SMITH.WAG", 3600);
   ScriptedRun r;
   r.program.wages[1960] = 999;
-  ASSERT_TRUE(r.run([&] { choose(r, 2, JOHN_SMITH_1930_1992); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, JOHN_SMITH_1930_1992); }));
   EXPECT_EQ(r.program.wages[1951], 3600.0F);
   EXPECT_EQ(r.program.wages[1960], 0.0F);
   EXPECT_EQ(r.program.tables.ficaCeiling[1951], 3600.0F);
@@ -188,7 +187,7 @@ TEST_F(NameEntryFiles, ANameWithoutAFileKeepsTheWagesInMemory) {
   writeWageFile("JONES.WAG", 3600);
   ScriptedRun r;
   r.program.wages[1960] = 999;
-  ASSERT_TRUE(r.run([&] { choose(r, 2, JOHN_SMITH_1930_1992); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, JOHN_SMITH_1930_1992); }));
   EXPECT_EQ(r.program.wages[1951], 0.0F);
   EXPECT_EQ(r.program.wages[1960], 999.0F);
 }
@@ -201,7 +200,7 @@ TEST_F(NameEntryFiles, AFileThatCannotBeReadIsNamedAndTheWagesStay) {
   ScriptedRun r;
   r.program.wages[1960] = 999;
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = choose(r, 2, JOHN_SMITH_1930_1992); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = choose(r, 2, JOHN_SMITH_1930_1992); }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
   EXPECT_NE(r.row(10).find("SMITH.WAG"), std::string::npos) << r.row(10);
@@ -237,10 +236,10 @@ TEST_F(NameEntryFiles, AFileTheEntryDidNotLoadIsKeptBeforeTheNextSave) {
     const std::string old = fileBytes("SMITH.WAG");
     ScriptedRun r;
     r.program.wages[1960] = 999;
-    ASSERT_TRUE(r.run([&] { choose(r, 2, road.answers); }));
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, road.answers); }));
     ASSERT_EQ(r.program.personal.wageFileName, "SMITH.WAG");
     r.dev.enter().key(screen::charKey(' '));  // no change, then the key the notice waits for
-    ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
     EXPECT_EQ(r.row(11), "The older SMITH.WAG, not loaded in this run, is kept as SMITH.BAK.");
     EXPECT_EQ(fileBytes("SMITH.BAK"), old);
     WageTable saved;
@@ -253,7 +252,7 @@ TEST_F(NameEntryFiles, ABirthYearBefore1918EndsTheEntryBeforeTheRecall) {
   writeWageFile("SMITH.WAG", 3600);
   ScriptedRun r;
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = choose(r, 2, {"Smith", "John", "1917"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = choose(r, 2, {"Smith", "John", "1917"}); }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
   EXPECT_EQ(r.row(10), "Your year of birth must be at least 1918.");
@@ -263,7 +262,7 @@ TEST_F(NameEntryFiles, ABirthYearBefore1918EndsTheEntryBeforeTheRecall) {
   EXPECT_EQ(r.program.wages[1951], 0.0F);               // never loaded
   EXPECT_EQ(r.program.tables.ficaCeiling[1951], 0.0F);  // never built
   // The next choice asks for the birth year again.
-  EXPECT_FALSE(r.run([&] { choose(r, 1, {"Smith", "John"}); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { choose(r, 1, {"Smith", "John"}); }));
   EXPECT_EQ(r.row(23), "Enter the year of your birth, ie/ 1930 -");
 }
 
@@ -271,7 +270,7 @@ TEST(NameEntry, ValidStoredYearsAreNotAskedAgain) {
   ScriptedRun r;
   r.program.personal.birthYear = 1940;
   r.program.personal.currentYear = 1992;
-  ASSERT_TRUE(r.run([&] { choose(r, 2, {"Doe", "Jane"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, {"Doe", "Jane"}); }));
   EXPECT_EQ(r.program.personal.fullName, "JANE DOE");
   EXPECT_EQ(r.program.personal.birthYear, 1940.0F);
   EXPECT_EQ(r.dev.pending(), 0U);
@@ -279,7 +278,7 @@ TEST(NameEntry, ValidStoredYearsAreNotAskedAgain) {
 
 // A complete earner, as after a first name entry.
 void completeEarner(ScriptedRun& r) {
-  ASSERT_TRUE(r.run([&] { choose(r, 2, {"Smith", "John", "1930", "1995", "5"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, {"Smith", "John", "1930", "1995", "5"}); }));
 }
 
 TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
@@ -288,7 +287,7 @@ TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
   const auto elapsed = r.dev.elapsed();
   const float ceiling2000 = r.program.tables.ficaCeiling[2000];
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = choose(r, 3, {"1917"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = choose(r, 3, {"1917"}); }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
   EXPECT_EQ(r.dev.elapsed() - elapsed, 3s);
   EXPECT_EQ(r.row(10), "Your year of birth must be at least 1918.");
@@ -298,10 +297,10 @@ TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
   EXPECT_EQ(r.ui.console().bg(), screen::BLACK);
   EXPECT_EQ(r.program.tables.ficaCeiling[2000], ceiling2000);
 
-  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.at(12, 55, 6), " 1917 ");
 
-  ASSERT_TRUE(r.run([&] { next = calculateBenefit(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
   EXPECT_EQ(r.at(10, 15, 44), "You have entered data which is out of range.");
   EXPECT_EQ(r.at(13, 22, 26), "Please re-check your data.");
@@ -312,7 +311,7 @@ TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
 TEST(BirthYearEntry, AFractionalYearBuildsTheTablesAsTypedAndIsTruncatedWhenShown) {
   ScriptedRun r;
   completeEarner(r);
-  ASSERT_TRUE(r.run([&] { choose(r, 3, {"1930.7"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 3, {"1930.7"}); }));
   EXPECT_EQ(r.program.personal.birthYear, 1930.7F);
   BenefitTables expected{};
   PersonalData typed = r.program.personal;
@@ -322,7 +321,7 @@ TEST(BirthYearEntry, AFractionalYearBuildsTheTablesAsTypedAndIsTruncatedWhenShow
   buildBenefitTables(whole, typed);
   ASSERT_NE(expected.indexFactor[1951], whole.indexFactor[1951]);  // the two years index differently
   EXPECT_EQ(r.program.tables.indexFactor[1951], expected.indexFactor[1951]);
-  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.program.personal.birthYear, 1930.0F);
   EXPECT_EQ(r.at(12, 55, 6), " 1930 ");
 }
@@ -331,8 +330,8 @@ TEST(CurrentYearEntry, ReturningTo1992ResetsTheRateWhenTheScreenIsDrawn) {
   ScriptedRun r;
   completeEarner(r);
   EXPECT_FLOAT_EQ(r.program.personal.inflationRate, 0.05F);
-  ASSERT_TRUE(r.run([&] { choose(r, 4, {"1992"}); }));
-  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 4, {"1992"}); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);
   EXPECT_EQ(r.at(13, 55, 6), " 1992 ");
   EXPECT_EQ(r.at(14, 57, 10), " 0 percent");
@@ -342,9 +341,9 @@ TEST(CurrentYearEntry, TheTablesFollowTheRateTheScreenShows) {
   ScriptedRun r;
   completeEarner(r);
   EXPECT_EQ(r.program.tables.ficaCeiling[1993], 59217.0F);  // projected at 5 per cent
-  ASSERT_TRUE(r.run([&] { choose(r, 4, {"1992"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 4, {"1992"}); }));
   EXPECT_EQ(r.program.tables.ficaCeiling[1993], 56424.0F);  // the data year: no rate
-  ASSERT_TRUE(r.run([&] { choose(r, 4, {"1996"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 4, {"1996"}); }));
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);  // not asked here; item 5 asks for it
 }
 
@@ -362,10 +361,10 @@ TEST_P(ShownAsTheDataYear, LeavesTheTablesWithoutARate) {
   const DataYearCase& c = GetParam();
   ScriptedRun r;
   if (c.item == 4) completeEarner(r);
-  ASSERT_TRUE(r.run([&] { choose(r, c.item, c.answers); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, c.item, c.answers); }));
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);
   EXPECT_EQ(r.program.tables.ficaCeiling[1993], 56424.0F);  // 59217 at 5 per cent
-  EXPECT_FALSE(r.run([&] { showPersonalDataMenu(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.at(13, 55, 6), " 1992 ");
   EXPECT_EQ(r.at(14, 57, 10), " 0 percent");
 }
@@ -381,7 +380,7 @@ TEST(CurrentYearEntry, AYearBefore1992IsRaisedWithoutAMessage) {
   ScriptedRun r;
   completeEarner(r);
   const auto elapsed = r.dev.elapsed();
-  ASSERT_TRUE(r.run([&] { choose(r, 4, {"1990"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 4, {"1990"}); }));
   EXPECT_EQ(r.program.personal.currentYear, 1992.0F);
   EXPECT_EQ(r.dev.elapsed(), elapsed);  // no pause, no notice
   EXPECT_EQ(r.at(18, 7, 36), "Enter the current year, ie/ 199X - 1");
@@ -390,7 +389,7 @@ TEST(CurrentYearEntry, AYearBefore1992IsRaisedWithoutAMessage) {
 TEST(InflationRateEntry, AskedOnlyAfter1992) {
   ScriptedRun r;
   completeEarner(r);
-  ASSERT_TRUE(r.run([&] { choose(r, 5, {"4"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 5, {"4"}); }));
   EXPECT_EQ(r.row(18), "This program includes inflation factors for all years up through 1992");
   EXPECT_TRUE(r.reverseAt(18, 1));
   EXPECT_FLOAT_EQ(r.program.personal.inflationRate, 0.04F);
@@ -399,7 +398,8 @@ TEST(InflationRateEntry, AskedOnlyAfter1992) {
   EXPECT_EQ(r.program.tables, atFourPerCent);  // rebuilt with the new rate
 
   r.program.personal.currentYear = 1992;
-  ASSERT_TRUE(r.run([&] { choose(r, 5); }));  // nothing asked: the screen is simply drawn again
+  ASSERT_TRUE(
+      returnsBeforeScriptEnds([&] { choose(r, 5); }));  // nothing asked: the screen is simply drawn again
   EXPECT_EQ(r.dev.pending(), 0U);
 }
 
@@ -411,7 +411,7 @@ TEST_P(RateRefusal, ARateOfMinus100OrBelowIsRefusedAndTheStoredRateStays) {
   completeEarner(r);
   const BenefitTables before = r.program.tables;
   const auto elapsed = r.dev.elapsed();
-  ASSERT_TRUE(r.run([&] { choose(r, 5, {GetParam()}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 5, {GetParam()}); }));
   EXPECT_EQ(r.dev.elapsed() - elapsed, 3s);
   EXPECT_EQ(r.row(10), "The inflation rate must be greater than -100 percent.");
   EXPECT_EQ(r.row(11), "The rate stays at 5 percent.");
@@ -425,14 +425,16 @@ INSTANTIATE_TEST_SUITE_P(Answers, RateRefusal, ::testing::Values("-100", "-250",
 TEST(InflationRateEntry, TheNameEntryRefusesMinus100AndGoesOnWithTheOldRate) {
   ScriptedRun r;
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = choose(r, 2, {"Smith", "John", "1930", "1995", "-100"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] {
+    next = choose(r, 2, {"Smith", "John", "1930", "1995", "-100"});
+  }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
   EXPECT_EQ(r.row(10), "The inflation rate must be greater than -100 percent.");
   EXPECT_EQ(r.row(11), "The rate stays at 0 percent.");
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);
   EXPECT_EQ(r.program.personal.currentYear, 1995.0F);
   // A rate just above the limit is taken as typed.
-  ASSERT_TRUE(r.run([&] { choose(r, 5, {"-99.5"}); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 5, {"-99.5"}); }));
   EXPECT_FLOAT_EQ(r.program.personal.inflationRate, -0.995F);
 }
 

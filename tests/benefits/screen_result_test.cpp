@@ -32,7 +32,7 @@ TEST(Calculate, ShowsTheBenefitWithItsNotesThenTheMainMenu) {
   const WageTable before = r.program.wages;
   r.dev.key(charKey('x'));
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = calculateBenefit(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.program.result.monthlyBenefit, 1067.0F);
   EXPECT_EQ(r.program.wages, before);
@@ -64,7 +64,7 @@ TEST(Calculate, ShowsTheBenefitWithItsNotesThenTheMainMenu) {
 TEST(Calculate, RaisesTheBenefitByTheLaterCostOfLivingFactors) {
   ScriptedRun r;
   setUpEarner(r.program, 1995, 0.04F);
-  ASSERT_FALSE(r.run([&] { calculateBenefit(r.program); }));
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   EXPECT_EQ(r.program.result.pia, 1067.0F);
   EXPECT_EQ(r.at(11, 48, 6), " 1200 ");
 }
@@ -77,7 +77,7 @@ TEST(Calculate, WithoutWagesAsksForThemAndLeadsToTheWageMenu) {
   buildBenefitTables(r.program.tables, r.program.personal);
   r.dev.key(charKey('x'));
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = calculateBenefit(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(r.row(9), "              Beginning at his (her) normal retirement age of -  65.5");
   EXPECT_EQ(r.row(11), "                         Dollars per month = $  0");
@@ -95,7 +95,7 @@ TEST(Calculate, ALongNameMovesTheLaterLinesDownButNotTheKeyLine) {
   ScriptedRun r;
   setUpEarner(r.program);
   r.program.personal.fullName = std::string(30, 'A') + " " + std::string(20, 'B');
-  EXPECT_FALSE(r.run([&] { calculateBenefit(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   EXPECT_EQ(r.row(8), std::string(10, 'B'));
   EXPECT_EQ(r.row(10), "              Beginning at his (her) normal retirement age of -  65");
   EXPECT_EQ(r.row(12), "                         Dollars per month = $  1067");
@@ -160,7 +160,7 @@ TEST_P(CalculateOutOfRange, ShowsTheNoticeAndKeepsTheLastResult) {
   r.program.personal.birthYear = GetParam().birthYear;
   r.program.personal.currentYear = GetParam().currentYear;
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = calculateBenefit(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
   EXPECT_EQ(r.row(10), "              You have entered data which is out of range.");
@@ -185,7 +185,7 @@ TEST(Calculate, TheEdgesOfTheRangesAreAccepted) {
     r.program.personal.birthYear = birth;
     r.program.personal.currentYear = current;
     buildBenefitTables(r.program.tables, r.program.personal);
-    EXPECT_FALSE(r.run([&] { calculateBenefit(r.program); }));
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
     EXPECT_EQ(r.row(5), "                    SOCIAL SECURITY MONTHLY BENEFIT PAYMENTS") << birth;
   }
 }
@@ -316,7 +316,7 @@ class PrintReport : public InTemporaryDirectory {
   PrintReport() {
     setUpEarner(r.program);
     r.dev.key(charKey(' '));  // leaves the result screen
-    r.run([&] { calculateBenefit(r.program); });
+    (void)returnsBeforeScriptEnds([&] { calculateBenefit(r.program); });
   }
   static std::string reportBytes() {
     std::string bytes;
@@ -330,7 +330,7 @@ class PrintReport : public InTemporaryDirectory {
 TEST_F(PrintReport, AsksForThePrinterThenWritesTheReportBesideTheWageFile) {
   r.dev.line("y");
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = printBenefitReport(r.program); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.at(10, 7, 60), "PREPARING TO PRINT OUT PERSONAL DATA AND TABLE OF WAGES DATA");
   EXPECT_EQ(r.at(13, 20, 27), "Is printer ready? (Y/N) - y");
@@ -347,14 +347,14 @@ TEST_F(PrintReport, ReplacesAnOlderLongerReport) {
     old << std::string(10000, 'x');
   }
   r.dev.line("Y");
-  ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
   EXPECT_EQ(fileBytes("SMITH.PRN"), reportBytes());
 }
 
 TEST_F(PrintReport, ANameWithoutAStemGoesToTheDefaultReport) {
   r.program.personal.wageFileName = ".WAG";
   r.dev.line("Y");
-  ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
   EXPECT_EQ(r.at(15, 20, 28), "Report written to REPORT.PRN");
   EXPECT_EQ(fileBytes("REPORT.PRN"), reportBytes());
 }
@@ -364,7 +364,7 @@ class PrinterNotReady : public PrintReport, public ::testing::WithParamInterface
 TEST_P(PrinterNotReady, AnyAnswerButYPrintsNothing) {
   r.dev.line(GetParam());
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = printBenefitReport(r.program); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.dev.elapsed(), 0s);
   EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PrinterNotReady, ::testing::Values("YES", "N",
 TEST_F(PrintReport, WithoutACalculatedBenefitNothingIsPrinted) {
   r.program.result.monthlyBenefit = 0;
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = printBenefitReport(r.program); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
   // Written from column 15, the notice is longer than the row and goes on at the start of the next.
@@ -391,7 +391,7 @@ TEST_F(PrintReport, AChangeAfterTheCalculationPrintsTheNewDataWithTheOldBenefit)
   r.program.wages[1975] = 1234567;
   r.program.personal.fullName = "JANE SMITH";
   r.dev.line("Y");
-  ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
   const std::string bytes = fileBytes("SMITH.PRN");
   EXPECT_NE(bytes.find("Prepared for JANE SMITH\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("for insured = $ 1067 \r\n"), std::string::npos);
@@ -401,7 +401,7 @@ TEST_F(PrintReport, AChangeAfterTheCalculationPrintsTheNewDataWithTheOldBenefit)
 TEST_F(PrintReport, AReportTheUserMayNotReplaceIsLeftAndTheLongestReasonFits) {
   std::filesystem::create_symlink("SMITH.PRN", "SMITH.PRN");  // a link to itself
   r.dev.line("Y");
-  ASSERT_TRUE(r.run([&] { printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
   EXPECT_EQ(r.row(16), std::string(19, ' ') + "Too many levels of symbolic links");
   for (int row = 1; row <= 25; ++row)
     EXPECT_LE(r.row(row).size(), 80U);
@@ -413,7 +413,7 @@ TEST_F(PrintReport, AReportThatCannotBeWrittenIsNamedInReverse) {
   std::filesystem::create_directory("SMITH.PRN/inside");
   r.dev.line("Y");
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = printBenefitReport(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = printBenefitReport(r.program); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
   EXPECT_EQ(r.row(15), std::string(19, ' ') + "The report could not be written to SMITH.PRN:");

@@ -16,7 +16,7 @@ using screen::extendedKey;
 
 TEST(TitleScreen, ShowsNameVersionMakerInsideTheFrameThenAsks) {
   ScriptedRun r;
-  EXPECT_FALSE(r.run([&] { showTitleScreen(r.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showTitleScreen(r.ui); }));
   EXPECT_EQ(r.at(8, 23, 7), "MERIDOX");
   EXPECT_EQ(r.at(9, 33, 13), "Version 1992 ");
   EXPECT_EQ(r.at(11, 34, 11), "Produced by");
@@ -48,7 +48,7 @@ TEST_P(TitleAnswers, OnlyYInEitherCaseShowsTheInstructions) {
   r.dev.wait(3s).key(GetParam().key);
   Next next{};
   // The instructions wait for a key the script does not hold; the MAIN MENU is named at once.
-  EXPECT_EQ(r.run([&] { next = showTitleScreen(r.ui); }), !GetParam().instructions);
+  EXPECT_EQ(returnsBeforeScriptEnds([&] { next = showTitleScreen(r.ui); }), !GetParam().instructions);
   if (GetParam().instructions) {
     EXPECT_EQ(r.row(1), "                        GENERAL INSTRUCTIONS");
     EXPECT_EQ(r.row(23), "Press any key to continue");
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TitleAnswers,
 TEST(TitleScreen, AKeyDuringThePauseIsTheAnswer) {
   ScriptedRun r;
   r.dev.wait(500ms).key(charKey('y'));
-  EXPECT_FALSE(r.run([&] { showTitleScreen(r.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showTitleScreen(r.ui); }));
   EXPECT_EQ(r.dev.elapsed(), 500ms);
   EXPECT_EQ(r.row(1), "                        GENERAL INSTRUCTIONS");
 }
@@ -79,7 +79,7 @@ TEST(Instructions, StartUpVariantHasItsHeadingOnRow1AndTheClosingSentence) {
   ScriptedRun r;
   r.dev.key(charKey('y')).key(charKey(' '));
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = showTitleScreen(r.ui); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = showTitleScreen(r.ui); }));
   EXPECT_EQ(next, Next::MainMenu);
   const std::string expected =
       "                        GENERAL INSTRUCTIONS\n"
@@ -113,7 +113,7 @@ TEST(Instructions, MenuVariantHasItsHeadingOnRow3AndNoClosingSentence) {
   ScriptedRun r;
   r.dev.key(extendedKey(screen::EXT_UP));  // an arrow counts as any key
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = showInstructions(r.ui); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = showInstructions(r.ui); }));
   EXPECT_EQ(next, Next::MainMenu);
   const std::string expected =
       "\n"
@@ -146,7 +146,7 @@ TEST(Instructions, MenuVariantHasItsHeadingOnRow3AndNoClosingSentence) {
 TEST(MainMenu, FrameTitleItemsAndBar) {
   ScriptedRun r;
   r.dev.down(2);
-  EXPECT_FALSE(r.run([&] { showMainMenu(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showMainMenu(r.program); }));
   const std::string expected =
       "\n\n\n\n\n\n"
       "           ╔═══════════════════════════════════════════════╗\n"
@@ -164,29 +164,50 @@ TEST(MainMenu, FrameTitleItemsAndBar) {
       "           ╚═══════════════════════════════════════════════╝\n"
       "\n\n\n\n\n";
   EXPECT_EQ(r.console().screenText(), expected);
-  EXPECT_EQ(r.program.menu.title, MAIN_MENU_TITLE);
-  EXPECT_EQ(r.program.menu.selection, 3);
   for (int column = 1; column <= 80; ++column)
     EXPECT_EQ(r.reverseAt(12, column), column >= 19 && column <= 53) << column;
   EXPECT_FALSE(r.reverseAt(10, 19));
+
+  // Enter on that bar chooses the third item.
+  ScriptedRun chosen;
+  chosen.dev.down(2).enter();
+  MainChoice choice{};
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choice = showMainMenu(chosen.program); }));
+  EXPECT_EQ(choice, MainChoice::Calculate);
 }
 
 TEST(Dispatch, EnterAtOnceOpensPersonalDataAndReturnStartsTheNameEntryOnAFreshStart) {
   ScriptedRun r;
   r.dev.enter().enter();  // MAIN MENU item 1, then RETURN TO MAIN MENU
-  EXPECT_FALSE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
-  EXPECT_EQ(r.program.menu.title, PERSONAL_DATA_TITLE);
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { runProgram(r.program, Next::MainMenu); }));
+  EXPECT_EQ(r.at(8, 20, 24), "           PERSONAL DATA");
   EXPECT_EQ(r.row(20), "Enter your last name -");
   EXPECT_TRUE(r.console().cursorVisible());
 }
 
-TEST(Dispatch, TitleKeysAreExactTexts) {
-  ScriptedRun r;
-  // A title without its leading blanks is no menu of the program: nothing runs, the MAIN MENU follows.
-  r.program.menu.title = "MAIN MENU";
-  r.program.menu.selection = 8;
-  EXPECT_EQ(dispatchChoice(r.program), Next::MainMenu);
-  EXPECT_EQ(r.console().screenText(), std::string(24, '\n'));
+TEST(Dispatch, AChoiceIsActedOnByTheMenuThatOffered) {
+  // The fifth bar is INSTRUCTIONS on the MAIN MENU and EXIT on the WAGE MENU; the first bar of the
+  // MAIN MENU opens PERSONAL DATA, the first of the WAGE MENU returns to the MAIN MENU.
+  struct Case {
+    const char* name;
+    Next menu;
+    int downs;
+    int row;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"main, fifth", Next::MainMenu, 4, 3, "                        GENERAL INSTRUCTIONS"},
+      {"wage, fifth", Next::WageMenu, 4, 19, "         You have now been returned to the DOS command level."},
+      {"main, first", Next::MainMenu, 0, 8,
+       "         ║                    PERSONAL DATA                          ║"},
+      {"wage, first", Next::WageMenu, 0, 8, "           ║                 MAIN MENU                     ║"},
+  };
+  for (const Case& c : cases) {
+    ScriptedRun r;
+    r.dev.down(c.downs).enter();
+    (void)returnsBeforeScriptEnds([&] { runProgram(r.program, c.menu); });
+    EXPECT_EQ(r.row(c.row), c.text) << c.name;
+  }
 }
 
 TEST(Dispatch, HundredsOfVisitsLeaveTheProgramWorkingAndExitEndsIt) {
@@ -194,7 +215,7 @@ TEST(Dispatch, HundredsOfVisitsLeaveTheProgramWorkingAndExitEndsIt) {
   for (int i = 0; i < 300; ++i)
     r.dev.down(4).enter().key(charKey('x'));  // INSTRUCTIONS, any key
   r.dev.up(1).enter();                        // EXIT to DOS
-  ASSERT_TRUE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { runProgram(r.program, Next::MainMenu); }));
   EXPECT_EQ(r.dev.pending(), 0U);
   EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
 }
@@ -211,7 +232,7 @@ TEST(Dispatch, ManyRoundsThroughEveryMenuNeverNest) {
     r.dev.down(5).enter().enter(2);               // PROGRAM LOGIC, two pages
   }
   r.dev.up().enter();
-  ASSERT_TRUE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { runProgram(r.program, Next::MainMenu); }));
   EXPECT_EQ(r.dev.pending(), 0U);
   EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
 }
@@ -219,7 +240,7 @@ TEST(Dispatch, ManyRoundsThroughEveryMenuNeverNest) {
 TEST(Dispatch, ExitOnTheWageMenuEndsTheProgramLikeTheMainMenuItem) {
   ScriptedRun r;
   r.dev.down(1).enter().up(1).enter();
-  ASSERT_TRUE(r.run([&] { runProgram(r.program, Next::MainMenu); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { runProgram(r.program, Next::MainMenu); }));
   EXPECT_EQ(r.at(8, 13, 33), "Thank you for using the QUIRVALE.");
   EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
 }
@@ -227,7 +248,7 @@ TEST(Dispatch, ExitOnTheWageMenuEndsTheProgramLikeTheMainMenuItem) {
 TEST(ProgramLogic, TwoPagesEachWaitingForOneKey) {
   ScriptedRun r;
   r.dev.enter();
-  EXPECT_FALSE(r.run([&] { showProgramLogic(r.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showProgramLogic(r.ui); }));
   EXPECT_EQ(r.row(2), "                        PROGRAM LOGIC, continued");
   EXPECT_EQ(r.row(7), "- An alternate PIA is similarly calculated, using a lower first percentage value");
   EXPECT_EQ(r.row(8), "if the insured party has a pension based on earnings not subject to FICA taxes.");
@@ -235,7 +256,7 @@ TEST(ProgramLogic, TwoPagesEachWaitingForOneKey) {
   EXPECT_EQ(r.row(23), "Press any key to continue");
 
   ScriptedRun first;
-  EXPECT_FALSE(first.run([&] { showProgramLogic(first.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showProgramLogic(first.ui); }));
   EXPECT_EQ(first.row(2), "                             PROGRAM LOGIC");
   EXPECT_EQ(first.row(4), "The program follows the calculational logic reported by the Social Security");
   // An 80-character row takes one row only.
@@ -249,7 +270,7 @@ TEST(ProgramLogic, TwoPagesEachWaitingForOneKey) {
 
 TEST(Ordering, UpdatesPageCarriesTheDataYearAndTheYearBefore) {
   ScriptedRun r;
-  EXPECT_FALSE(r.run([&] { showOrderingUpdates(r.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showOrderingUpdates(r.ui); }));
   EXPECT_EQ(r.row(3), "                        ORDERING UPDATES");
   EXPECT_EQ(r.row(6), "This 1992 Version of the program uses data published by the Social Security");
   EXPECT_EQ(r.row(7), "Administration in October, 1991 for monthly benefit payments to be made in");
@@ -276,7 +297,7 @@ TEST_P(OrderingPages, KeepTheirLayout) {
   const OrderingPage& page = GetParam();
   ScriptedRun r;
   r.dev.enter(page.keysBefore);
-  EXPECT_FALSE(r.run([&] { showOrderingUpdates(r.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showOrderingUpdates(r.ui); }));
   EXPECT_EQ(r.at(page.headingRow, page.headingColumn, std::string(page.heading).size()), page.heading);
   for (int row = 1; row <= 25; ++row) {
     const bool heading = row == page.headingRow;
@@ -308,7 +329,7 @@ TEST(Ordering, FivePagesThenTheMainMenu) {
   ScriptedRun r;
   r.dev.enter(5);
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = showOrderingUpdates(r.ui); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = showOrderingUpdates(r.ui); }));
   EXPECT_EQ(next, Next::MainMenu);
   EXPECT_EQ(r.dev.pending(), 0U);
 }
@@ -316,7 +337,7 @@ TEST(Ordering, FivePagesThenTheMainMenu) {
 TEST(ExitScreen, FramedFarewellThenTheClosingLine) {
   ScriptedRun r;
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = exitProgram(r.ui); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = exitProgram(r.ui); }));
   EXPECT_EQ(next, Next::End);
   EXPECT_EQ(r.dev.elapsed(), 2s);
   EXPECT_EQ(
@@ -345,7 +366,7 @@ TEST(ExitScreen, FramedFarewellThenTheClosingLine) {
 TEST(ExitScreen, AKeyShortensThePauseAndTheProgramStillEnds) {
   ScriptedRun r;
   r.dev.wait(300ms).key(charKey('q'));
-  ASSERT_TRUE(r.run([&] { exitProgram(r.ui); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { exitProgram(r.ui); }));
   EXPECT_EQ(r.dev.elapsed(), 300ms);
   EXPECT_EQ(r.row(19), "         You have now been returned to the DOS command level.");
 }

@@ -13,25 +13,17 @@
 #include "benefits/program.hpp"
 #include "screen/cp437.hpp"
 #include "screen/virtual_device.hpp"
+#include "tests/support/scripted_run.hpp"
 
 namespace benefits::testing {
+
+using screen::testing::returnsBeforeScriptEnds;
 
 class ScriptedRun {
  public:
   ScriptedRun() : ui(dev), program(ui) {}
   ScriptedRun(const ScriptedRun&) = delete;
   ScriptedRun& operator=(const ScriptedRun&) = delete;
-
-  // Runs `action` until it returns or the script runs out; true when it returned.
-  template <class Action>
-  bool run(Action&& action) {
-    try {
-      std::forward<Action>(action)();
-      return true;
-    } catch (const screen::ScriptExhausted&) {
-      return false;
-    }
-  }
 
   [[nodiscard]] const screen::Console& console() const { return ui.console(); }
   [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }

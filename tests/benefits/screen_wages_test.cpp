@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 #include "screen_support.hpp"
 #include "tests/case_name.hpp"
 
@@ -32,8 +32,7 @@ class WageScreens : public InTemporaryDirectory {
 };
 
 TEST_F(WageScreens, MenuFrameItemsAndBar) {
-  EXPECT_FALSE(r.run([&] { showWageMenu(r.program); }));
-  EXPECT_EQ(r.program.menu.title, WAGE_MENU_TITLE);
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showWageMenu(r.program); }));
   EXPECT_EQ(r.at(5, 5, 1), "╔");
   EXPECT_EQ(r.at(17, 75, 1), "╝");
   EXPECT_EQ(r.at(8, 20, 19), "          WAGE MENU");
@@ -56,7 +55,7 @@ TEST_F(WageScreens, TableShowsFiveBlocksOfTwentyYears) {
   r.program.wages[1950] = 12345;  // kept with the file but never shown
   r.dev.key(charKey('x'));
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = showWageTable(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = showWageTable(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(r.row(1), "YEAR   WAGES   YEAR  WAGES    YEAR  WAGES    YEAR  WAGES    YEAR  WAGES");
   EXPECT_EQ(r.row(2), "");
@@ -71,13 +70,13 @@ TEST_F(WageScreens, TableShowsFiveBlocksOfTwentyYears) {
 TEST_F(WageScreens, AWideAmountIsCoveredByTheNextBlocksYear) {
   r.program.wages[1951] = 12345678;
   r.program.wages[2031] = 12345678;
-  EXPECT_FALSE(r.run([&] { showWageTable(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showWageTable(r.program); }));
   EXPECT_EQ(r.at(3, 1, 20), " 1951  1.23456 1971 ");
   EXPECT_EQ(r.at(3, 60, 20), " 2031  1.234568E+07 ");
 }
 
 TEST_F(WageScreens, WarningPageInItsColours) {
-  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.at(2, 30, 18), "***  WARNING  *** ");
   EXPECT_EQ(r.console().cell(2, 30).fg, screen::BLACK + screen::BLINK);
   EXPECT_EQ(r.console().cell(2, 30).bg, screen::LIGHT_GREY);
@@ -102,7 +101,7 @@ TEST_P(WarningAnswers, OnlyYOrYesContinues) {
   r.program.wages[1960] = 999;
   r.dev.line(GetParam().answer);
   Next next{};
-  const bool returned = r.run([&] { next = enterInitialWages(r.program); });
+  const bool returned = returnsBeforeScriptEnds([&] { next = enterInitialWages(r.program); });
   if (GetParam().continues) {
     EXPECT_FALSE(returned);
     EXPECT_EQ(r.row(2), "                     INITIAL ENTRY OF POST 1950 WAGE DATA");
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswers,
 
 TEST_F(WageScreens, InstructionPageKeepsTheWarningColoursButForTheWordDone) {
   r.dev.line("Y");
-  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.at(2, 22, 36), "INITIAL ENTRY OF POST 1950 WAGE DATA");
   EXPECT_EQ(r.row(5), "Enter your annual wages earned after 1950 that were subject to FICA deductions.");
   EXPECT_EQ(r.row(12), "limit value by merely pressing ENTER.");
@@ -139,7 +138,7 @@ TEST_F(WageScreens, InstructionPageKeepsTheWarningColoursButForTheWordDone) {
 TEST_F(WageScreens, EnterTakesTheCeilingAndWritesItBehindTheAnsweredLine) {
   startInitialEntry();
   r.dev.enter();
-  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.program.wages[1951], 3600.0F);
   EXPECT_EQ(r.row(23), " 1951         FICA Limit   3600         Enter Wages or ENTER - 3600");
   EXPECT_EQ(r.at(23, 63, 6), " 3600 ");
@@ -159,7 +158,7 @@ TEST_P(TypedAmounts, AreReadLenientlyAndTruncated) {
   r.program.wages[1952] = 777;
   startInitialEntry();
   r.dev.line(GetParam().answer).line("DONE").line("yes");
-  ASSERT_TRUE(r.run([&] { enterInitialWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.program.wages[1951], GetParam().stored);
   EXPECT_EQ(r.program.wages[1952], 777.0F);  // DONE keeps the later years
 }
@@ -175,7 +174,7 @@ TEST_F(WageScreens, DoneAtTheFirstYearChangesNothingAndShowsTheReview) {
   r.program.wages[1951] = 1234;
   startInitialEntry();
   r.dev.line("done");
-  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.program.wages[1951], 1234.0F);
   EXPECT_EQ(r.row(1), " 1951  1234    1971  0        1991  0        2011  0        2031  0");
   EXPECT_EQ(r.row(21), "Is this data correct? (Y/N)");
@@ -190,7 +189,7 @@ TEST_F(WageScreens, TheWordDoneTypedOtherwiseIsAnAmountAndTheEntryGoesOn) {
   for (int year = 1951; year < 1960; ++year)
     r.dev.enter();
   r.dev.line("Done");
-  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.program.wages[1959], 4800.0F);
   EXPECT_EQ(r.program.wages[1960], 0.0F);
   EXPECT_EQ(r.row(24), " 1961         FICA Limit   4800         Enter Wages or ENTER -");
@@ -200,7 +199,7 @@ TEST_F(WageScreens, WithoutDoneTheEntryRunsThrough2050) {
   startInitialEntry();
   r.dev.enter(100).line("Y");
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = enterInitialWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = enterInitialWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   for (int year = 1951; year <= 2050; ++year)
     EXPECT_EQ(r.program.wages[year], r.program.tables.ficaCeiling[year]) << year;
@@ -212,7 +211,7 @@ TEST_F(WageScreens, BeforeAnyPersonalDataTheEntryOffersTheZeroRateCeilings) {
   fresh.dev.line("Y").key(charKey(' '));
   for (int year = 1951; year <= 1992; ++year)
     fresh.dev.enter();
-  EXPECT_FALSE(fresh.run([&] { enterInitialWages(fresh.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(fresh.program); }));
   EXPECT_EQ(fresh.program.wages[1991], 53400.0F);
   EXPECT_EQ(fresh.program.wages[1992], 55866.0F);
   EXPECT_EQ(fresh.row(24), " 1993         FICA Limit   56424         Enter Wages or ENTER -");
@@ -222,7 +221,7 @@ TEST_F(WageScreens, ReviewYesSavesTheTableAndShowsTheWageMenu) {
   startInitialEntry();
   r.dev.enter().line("DONE").line("yes");
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = enterInitialWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = enterInitialWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   const std::string bytes = fileBytes("SMITH.WAG");
   EXPECT_EQ(bytes.substr(0, 12), "0\r\n3600\r\n0\r\n");
@@ -234,7 +233,7 @@ class ReviewOtherAnswers : public WageScreens, public ::testing::WithParamInterf
 TEST_P(ReviewOtherAnswers, OpenTheChangeDialogue) {
   startInitialEntry();
   r.dev.enter().line("DONE").line(GetParam());
-  EXPECT_FALSE(r.run([&] { enterInitialWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.row(24), "Enter the YEAR to Change, or Press ENTER if No Change");
   EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
 }
@@ -244,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReviewOtherAnswers, ::testing::Values("no", ""
 
 TEST_F(WageScreens, ChangeDialogueAsksOnTheBottomRowWithTheYearsCeiling) {
   r.dev.line("1960.4");
-  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.row(22), "Enter the YEAR to Change, or Press ENTER if No Change  1960.4");
   EXPECT_EQ(r.row(23), "");
   EXPECT_EQ(r.row(24), "(FICA Ceiling  -   4800 )          NEW WAGE  -");
@@ -255,7 +254,7 @@ TEST_F(WageScreens, ChangeDialogueChangesTheRoundedYearThenSaves) {
   r.program.wages[1961] = 5;
   r.dev.line("1960.4").line("4500.9").line("n");
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = changeWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(r.program.wages[1960], 4500.0F);
   EXPECT_EQ(r.program.wages[1961], 5.0F);
@@ -272,7 +271,7 @@ class ChangedYears : public WageScreens, public ::testing::WithParamInterface<Ro
 
 TEST_P(ChangedYears, AreTakenToTheNearestYearHalvesToTheEven) {
   r.dev.line(GetParam().typed).line("1").line("N");
-  ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   for (int year = 1951; year <= 2050; ++year)
     EXPECT_EQ(r.program.wages[year], year == GetParam().changed ? 1.0F : 0.0F) << year;
 }
@@ -285,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Years, ChangedYears,
 
 TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
   r.dev.line("1975").line("");
-  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.program.wages[1975], 0.0F);
   EXPECT_EQ(r.row(24), "ADD OR CHANGE any additional years, (Y/N) -");
   EXPECT_EQ(r.console().cell(24, 1).fg, screen::BLACK + screen::BLINK);
@@ -294,7 +293,7 @@ TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
 
 TEST_F(WageScreens, YesStartsAgainWithTheChangeShownAndNothingSavedYet) {
   r.dev.line("1975").line("14100").line("Y");
-  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.at(7, 15, 13), " 1975  14100 ");
   EXPECT_EQ(r.row(24), "Enter the YEAR to Change, or Press ENTER if No Change");
   EXPECT_FALSE(std::filesystem::exists("SMITH.WAG"));
@@ -305,7 +304,7 @@ class YearsOutOfRange : public WageScreens, public ::testing::WithParamInterface
 TEST_P(YearsOutOfRange, StartTheDialogueAgainWithNothingChanged) {
   const WageTable before = r.program.wages;
   r.dev.line(GetParam());
-  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.row(24), "Enter the YEAR to Change, or Press ENTER if No Change");
   EXPECT_EQ(r.row(1), "YEAR   WAGES   YEAR  WAGES    YEAR  WAGES    YEAR  WAGES    YEAR  WAGES");
   EXPECT_EQ(r.program.wages, before);
@@ -319,7 +318,7 @@ TEST_F(WageScreens, EnterAtTheYearQuestionSavesTheUnchangedTable) {
   r.program.wages[1951] = 3600;
   r.dev.enter();
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = changeWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(fileBytes("SMITH.WAG").substr(0, 9), "0\r\n3600\r\n");
 }
@@ -327,7 +326,7 @@ TEST_F(WageScreens, EnterAtTheYearQuestionSavesTheUnchangedTable) {
 TEST_F(WageScreens, BeforeAnyCeilingBuildTheDialogueShowsACeilingOfZero) {
   ScriptedRun fresh;
   fresh.dev.line("1960");
-  EXPECT_FALSE(fresh.run([&] { changeWages(fresh.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(fresh.program); }));
   EXPECT_EQ(fresh.row(24), "(FICA Ceiling  -   0 )          NEW WAGE  -");
 }
 
@@ -336,7 +335,7 @@ TEST_F(WageScreens, ASaveWithoutAFileNameIsReportedAndTheWagesStay) {
   fresh.program.wages[1960] = 4800;
   fresh.dev.enter();
   Next next{};
-  ASSERT_TRUE(fresh.run([&] { next = changeWages(fresh.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = changeWages(fresh.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(fresh.dev.elapsed(), 3s);
   EXPECT_EQ(fresh.row(10), "No wage file name yet: enter your name in PERSONAL DATA first.");
@@ -351,7 +350,7 @@ TEST_F(WageScreens, AFailedSaveNamesTheFileAndTheWagesStay) {
   r.program.wages[1960] = 4800;
   r.dev.enter();
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = changeWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(r.dev.elapsed(), 3s);
   EXPECT_EQ(r.row(10), "Could not save SMITH.WAG: Is a directory");
@@ -365,7 +364,7 @@ TEST_F(WageScreens, AFailedSaveNamesTheFileAndTheWagesStay) {
 TEST_F(WageScreens, AFailedSaveWhereNoFileWasSaysNothingWasWritten) {
   r.program.personal.wageFileName = "nowhere/SMITH.WAG";
   r.dev.enter();
-  ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.row(10), "Could not save nowhere/SMITH.WAG: No such file or directory");
   EXPECT_EQ(r.row(11), "Nothing was written.");
   EXPECT_EQ(r.row(12), "Your changes exist only in memory until a save succeeds.");
@@ -390,7 +389,7 @@ TEST_F(WageScreens, AFileNeverLoadedIsKeptAsBakAndTheNoticeWaitsForAKey) {
   r.program.wages[1960] = 4800;
   r.dev.enter();  // no change: save
   Next next{};
-  EXPECT_FALSE(r.run([&] { next = changeWages(r.program); }));  // waits at the notice
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { next = changeWages(r.program); }));  // waits at the notice
   EXPECT_EQ(r.row(10), "Your wages are saved in SMITH.WAG.");
   EXPECT_EQ(r.row(11), "The older SMITH.WAG, not loaded in this run, is kept as SMITH.BAK.");
   EXPECT_EQ(r.row(23), "Press any key to continue");
@@ -400,7 +399,7 @@ TEST_F(WageScreens, AFileNeverLoadedIsKeptAsBakAndTheNoticeWaitsForAKey) {
 
   // Once saved, the file is this run's own: the next save keeps no copy and the first one stays.
   r.dev.key(charKey(' ')).enter();
-  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = changeWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(r.dev.pending(), 0U);
   EXPECT_EQ(fileBytes("SMITH.BAK"), old);
@@ -411,7 +410,7 @@ TEST_F(WageScreens, ALoadedFileIsReplacedWithoutACopy) {
   ASSERT_TRUE(loadWages(r.program).empty());
   r.dev.enter();
   Next next{};
-  ASSERT_TRUE(r.run([&] { next = changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = changeWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   EXPECT_EQ(r.dev.pending(), 0U);
   EXPECT_FALSE(std::filesystem::exists("SMITH.BAK"));
@@ -422,7 +421,7 @@ TEST_F(WageScreens, WhenNoCopyCanBeKeptTheFileIsNotReplaced) {
   std::filesystem::create_directory("SMITH.BAK");
   r.program.wages[1960] = 4800;
   r.dev.enter();
-  ASSERT_TRUE(r.run([&] { changeWages(r.program); }));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.dev.elapsed(), 3s);
   EXPECT_EQ(r.row(10), "Could not keep SMITH.WAG as SMITH.BAK: Is a directory");
   EXPECT_EQ(r.row(11), "The old SMITH.WAG is kept as it was.");
@@ -434,7 +433,7 @@ TEST_F(WageScreens, TheLongestNamesFitTheNoticeRows) {
   r.program.personal.wageFileName = "MACDONAL.WAG";
   writeBytes("MACDONAL.WAG", wageFileWith1951(3600));
   r.dev.enter();
-  EXPECT_FALSE(r.run([&] { changeWages(r.program); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.row(11), "The older MACDONAL.WAG, not loaded in this run, is kept as MACDONAL.BAK.");
 }
 

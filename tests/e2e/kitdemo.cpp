@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "numbers/number_format.hpp"
 #include "screen/menu.hpp"
-#include "screen/number_format.hpp"
 #include "screen/terminal_main.hpp"
 #include "screen/ui.hpp"
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "benefits/program.hpp"
+#include "screen/page.hpp"
 
 namespace benefits {
 namespace {
@@ -33,7 +34,7 @@ void showBackupNotice(screen::Ui& ui, const std::string& fileName) {
              fitted("The older " + fileName + ", not loaded in this run, is kept as " +
                     backupFileName(fileName) + "."));
   ui.normal();
-  pressAnyKeyToContinue(ui);
+  screen::pressAnyKey(ui);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screen/number_format.hpp"
+#include "numbers/number_format.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using screen::formatNumber;
-using screen::formatNumberBare;
+using numbers::formatNumber;
+using numbers::formatNumberBare;
 
 struct Case {
   float value;

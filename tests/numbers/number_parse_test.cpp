@@ -1,4 +1,4 @@
-#include "screen/number_parse.hpp"
+#include "numbers/number_parse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-using screen::NumberStatus;
-using screen::parseNumber;
-using screen::parseStrictNumber;
+using numbers::NumberStatus;
+using numbers::parseNumber;
+using numbers::parseStrictNumber;
 
 struct StrictCase {
   const char* text;

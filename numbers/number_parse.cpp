@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace screen {
+namespace numbers {
 namespace {
 
 constexpr bool isDigit(char c) noexcept {
@@ -87,4 +87,4 @@ float parseNumber(std::string_view text) noexcept {
   return c.value;
 }
 
-}  // namespace screen
+}  // namespace numbers

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace screen {
+namespace numbers {
 namespace {
 
 constexpr int SIGNIFICANT_DIGITS = 7;
@@ -85,4 +85,4 @@ std::string formatNumber(float x) {
   return bare;
 }
 
-}  // namespace screen
+}  // namespace numbers
