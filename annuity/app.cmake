@@ -13,7 +13,7 @@ add_library(annuity_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/exit_screen.cpp
 )
 target_include_directories(annuity_app PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(annuity_app PUBLIC annuity_core screen)
+target_link_libraries(annuity_app PUBLIC annuity_core numbers screen)
 
 add_executable(annuity ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(annuity PRIVATE annuity_app screen_terminal)

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "numbers/number_format.hpp"
 #include "refusal_notice.hpp"
-#include "screen/number_format.hpp"
 #include "screen/page.hpp"
 #include "screens.hpp"
 #include "solver.hpp"
@@ -84,7 +84,7 @@ Next calculateWithdrawal(screen::Ui& ui, Program& program) {
   ui.write("Doing iterative calculations to find your allowable monthly withdrawal rate.");
   ui.writeAt(12, 1, "         Monthly withdrawal rate        Balance of retirement account");
   const auto showPass = [&ui](const Pass& pass) {
-    writeTrialRow(ui, pass.trial, screen::formatNumber(std::trunc(pass.balance)));
+    writeTrialRow(ui, pass.trial, numbers::formatNumber(std::trunc(pass.balance)));
   };
   WithdrawalSearch search;
   if (quick) {

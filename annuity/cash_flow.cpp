@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cash_flow_table.hpp"
+#include "numbers/number_format.hpp"
 #include "refusal_notice.hpp"
-#include "screen/number_format.hpp"
 #include "screen/page.hpp"
 #include "screens.hpp"
 
@@ -33,9 +33,9 @@ constexpr int MORE_FOLLOWS_COLUMN = 26;
 using Figures = std::array<std::string, 4>;
 
 Figures figures(const CashFlowRow& row) {
-  return {screen::formatNumber(row.age), screen::formatNumber(std::trunc(row.interest)),
-          screen::formatNumber(std::trunc(row.monthlyWithdrawal)),
-          screen::formatNumber(std::trunc(row.yearEndBalance))};
+  return {numbers::formatNumber(row.age), numbers::formatNumber(std::trunc(row.interest)),
+          numbers::formatNumber(std::trunc(row.monthlyWithdrawal)),
+          numbers::formatNumber(std::trunc(row.yearEndBalance))};
 }
 
 struct Half {
