@@ -78,7 +78,7 @@ Next startAnnuity(screen::Ui& ui, Program& program) {
   return showAnnuityTitleScreen(ui);
 }
 
-void runMenus(screen::Ui& ui, Program& program, Next next) {
+void runProgram(screen::Ui& ui, Program& program, Next next) {
   while (next != Next::End) {
     switch (next) {
       case Next::MainMenu:
@@ -95,7 +95,7 @@ void runMenus(screen::Ui& ui, Program& program, Next next) {
 
 void runAnnuity(screen::Ui& ui) {
   Program program;
-  runMenus(ui, program, startAnnuity(ui, program));
+  runProgram(ui, program, startAnnuity(ui, program));
 }
 
 }  // namespace annuity

@@ -46,7 +46,7 @@ Next startAnnuity(screen::Ui& ui, Program& program);
 // The whole program: start, then menus and their actions until EXIT TO DOS.
 void runAnnuity(screen::Ui& ui);
 // The loop from the menu `next` on; returns when an action ends the program.
-void runMenus(screen::Ui& ui, Program& program, Next next);
+void runProgram(screen::Ui& ui, Program& program, Next next);
 
 MainChoice showAnnuityMainMenu(screen::Ui& ui);
 DataChoice showDataMenu(screen::Ui& ui, Program& program);
