@@ -1,11 +1,11 @@
 #pragma once
-// The program-wide records of the annuity program and the names of its two menus.
+// The values of the annuity program and the withdrawal found for them. Free of any screen: the
+// search, the cash-flow table and a command-line tool all read this record; what only the screens
+// need to remember lives in their own program state.
 //
 // Numbers: every stored value is a float; each formula is evaluated in long double and rounded to
 // float when its result is stored. The search and the cash-flow table depend on this to the last
 // dollar, so keep to it in every file that computes with these values.
-
-#include "screen/menu.hpp"
 
 namespace annuity {
 
@@ -16,20 +16,6 @@ struct AnnuityData {
   float retirementAge = 65.0F;       // years
   float lifeExpectancyAge = 85.0F;   // years
   float monthlyWithdrawal = 0.0F;    // first-year monthly withdrawal found by the last search
-  bool calculationDone = false;      // a calculation started since the last value entry
-  bool sampleNoticeShown = false;    // the first DATA MENU has shown its sample-data notice
 };
-
-// Everything the screens share: the values and the one menu record every menu rewrites.
-struct Annuity {
-  AnnuityData data;
-  screen::MenuDefinition menu;
-};
-
-// What an action hands back to the screen loop: the next menu to show, or the end of the program.
-enum class NextScreen { MainMenu, DataMenu, End };
-
-inline constexpr const char* MAIN_MENU_TITLE = "MAIN MENU";
-inline constexpr const char* DATA_MENU_TITLE = "                    DATA MENU";
 
 }  // namespace annuity

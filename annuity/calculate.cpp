@@ -2,9 +2,9 @@
 #include <optional>
 #include <string_view>
 
-#include "page.hpp"
+#include "numbers/number_format.hpp"
 #include "refusal_notice.hpp"
-#include "screen/number_format.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 #include "solver.hpp"
 
@@ -58,21 +58,23 @@ void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
 // or meaningless table. The one exception is a refused rate after a withdrawal was found: the table
 // then replays that withdrawal on the changed rates, and its re-entered-data warning tells the user
 // to calculate again. The last result stays in monthlyWithdrawal.
-NextScreen refuse(screen::Ui& ui, AnnuityData& data, Refusal refusal, bool clear) {
-  if (refusal != Refusal::RatesInconsistent || data.monthlyWithdrawal <= 0.0F) data.calculationDone = false;
+Next refuse(screen::Ui& ui, Program& program, Refusal refusal, bool clear) {
+  if (refusal != Refusal::RatesInconsistent || program.data.monthlyWithdrawal <= 0.0F)
+    program.calculationDone = false;
   if (clear) ui.clear();
   showRefusal(ui, refusal);
-  return NextScreen::DataMenu;
+  return Next::DataMenu;
 }
 
 }  // namespace
 
-NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
+Next calculateWithdrawal(screen::Ui& ui, Program& program) {
+  AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
-  data.calculationDone = true;
+  program.calculationDone = true;
   const std::optional<WithdrawalSearch> quick = searchWithinBudget(data, QUICK_SEARCH_YEARS);
-  if (quick && quick->refusal != Refusal::None) return refuse(ui, data, quick->refusal, false);
+  if (quick && quick->refusal != Refusal::None) return refuse(ui, program, quick->refusal, false);
 
   writeInputEcho(ui, data);
   ui.pauseSeconds(3);
@@ -82,7 +84,7 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
   ui.write("Doing iterative calculations to find your allowable monthly withdrawal rate.");
   ui.writeAt(12, 1, "         Monthly withdrawal rate        Balance of retirement account");
   const auto showPass = [&ui](const Pass& pass) {
-    writeTrialRow(ui, pass.trial, screen::formatNumber(std::trunc(pass.balance)));
+    writeTrialRow(ui, pass.trial, numbers::formatNumber(std::trunc(pass.balance)));
   };
   WithdrawalSearch search;
   if (quick) {
@@ -91,7 +93,7 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
       showPass(pass);
   } else {
     search = searchWithdrawal(data, showPass);
-    if (search.refusal != Refusal::None) return refuse(ui, data, search.refusal, true);
+    if (search.refusal != Refusal::None) return refuse(ui, program, search.refusal, true);
   }
 
   const float withdrawal = search.withdrawal;
@@ -113,8 +115,8 @@ NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data) {
   ui.writeLine("as is shown in the CASH FLOW table.");
   ui.normal();
 
-  pressAnyKey(ui);
-  return NextScreen::MainMenu;
+  screen::pressAnyKey(ui);
+  return Next::MainMenu;
 }
 
 }  // namespace annuity

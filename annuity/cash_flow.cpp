@@ -1,5 +1,3 @@
-#include "cash_flow.hpp"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,9 +7,9 @@
 #include <vector>
 
 #include "cash_flow_table.hpp"
-#include "page.hpp"
+#include "numbers/number_format.hpp"
 #include "refusal_notice.hpp"
-#include "screen/number_format.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 
 namespace annuity {
@@ -26,15 +24,18 @@ constexpr std::string_view WARNING[] = {
     "data since your last calculation.  Go back and Calculate; then redo CASH FLOW.",
 };
 constexpr int WARNING_ROWS = 2;
+// A page that more pages follow says so beside its pause line, after the pause text: written
+// first, since the pause waits for its key as soon as its own text stands.
 constexpr std::string_view MORE_FOLLOWS = "   (more on the next page)";
+constexpr int MORE_FOLLOWS_COLUMN = 26;
 
 // A row's four figures in the number form: age, interest, monthly withdrawal, year-end balance.
 using Figures = std::array<std::string, 4>;
 
 Figures figures(const CashFlowRow& row) {
-  return {screen::formatNumber(row.age), screen::formatNumber(std::trunc(row.interest)),
-          screen::formatNumber(std::trunc(row.monthlyWithdrawal)),
-          screen::formatNumber(std::trunc(row.yearEndBalance))};
+  return {numbers::formatNumber(row.age), numbers::formatNumber(std::trunc(row.interest)),
+          numbers::formatNumber(std::trunc(row.monthlyWithdrawal)),
+          numbers::formatNumber(std::trunc(row.yearEndBalance))};
 }
 
 struct Half {
@@ -139,38 +140,27 @@ void writeWarning(screen::Ui& ui, int row) {
     ui.writeAt(row++, 1, line);
 }
 
-bool allFinite(const std::vector<CashFlowRow>& rows) noexcept {
-  return std::all_of(rows.begin(), rows.end(), [](const CashFlowRow& row) {
-    return std::isfinite(row.age) && std::isfinite(row.interest) && std::isfinite(row.monthlyWithdrawal) &&
-           std::isfinite(row.yearEndBalance);
-  });
-}
-
 }  // namespace
 
-NextScreen showCashFlow(screen::Ui& ui, AnnuityData& data) {
-  if (!data.calculationDone) return calculateWithdrawal(ui, data);
+Next showCashFlow(screen::Ui& ui, Program& program) {
+  if (!program.calculationDone) return calculateWithdrawal(ui, program);
 
   ui.normal();
-  Refusal refusal = checkAges(data);
-  std::vector<CashFlowRow> rows;
-  if (refusal == Refusal::None) {
-    rows = cashFlowRows(data);
-    if (rows.empty()) refusal = Refusal::NoYearToSimulate;
-    if (!allFinite(rows)) refusal = Refusal::OutOfRange;
-  }
-  if (refusal != Refusal::None) {
+  const AnnuityData& data = program.data;
+  const CashFlowTable table = cashFlowTable(data);
+  if (table.refusal != Refusal::None) {
     // As after a refused calculation: the next SHOW CASH FLOW goes through CALCULATE.
-    data.calculationDone = false;
+    program.calculationDone = false;
     ui.clear();
-    showRefusal(ui, refusal);
-    return NextScreen::DataMenu;
+    showRefusal(ui, table.refusal);
+    return Next::DataMenu;
   }
 
+  const std::vector<CashFlowRow>& rows = table.rows;
   const std::vector<Half> layout = chooseLayout(rows);
   // The warning stands below the last page's rows where two rows are free above the pause line;
   // otherwise it follows on a page of its own rather than cover a row.
-  bool warningDue = rows.back().yearEndBalance < STALE_BALANCE_LIMIT;
+  bool warningDue = table.stale;
   std::size_t next = 0;
   while (next < rows.size()) {
     writeTitle(ui, data);
@@ -181,16 +171,15 @@ NextScreen showCashFlow(screen::Ui& ui, AnnuityData& data) {
       warningDue = false;
     }
     if (next == rows.size() && !warningDue) break;
-    ui.writeAt(PAUSE_ROW, 1, "Press any key to continue");
-    ui.write(MORE_FOLLOWS);
-    (void)ui.waitForKey();
+    ui.writeAt(PAUSE_ROW, MORE_FOLLOWS_COLUMN, MORE_FOLLOWS);
+    screen::pressAnyKey(ui);
   }
   if (warningDue) {
     writeTitle(ui, data);
     writeWarning(ui, FIRST_TABLE_ROW);
   }
-  pressAnyKey(ui);
-  return NextScreen::MainMenu;
+  screen::pressAnyKey(ui);
+  return Next::MainMenu;
 }
 
 }  // namespace annuity

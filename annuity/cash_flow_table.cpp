@@ -1,6 +1,19 @@
 #include "cash_flow_table.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace annuity {
+namespace {
+
+bool allFinite(const std::vector<CashFlowRow>& rows) noexcept {
+  return std::all_of(rows.begin(), rows.end(), [](const CashFlowRow& row) {
+    return std::isfinite(row.age) && std::isfinite(row.interest) && std::isfinite(row.monthlyWithdrawal) &&
+           std::isfinite(row.yearEndBalance);
+  });
+}
+
+}  // namespace
 
 std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data) {
   std::vector<CashFlowRow> rows;
@@ -14,6 +27,21 @@ std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data) {
     monthly = year.nextWithdrawal;
   }
   return rows;
+}
+
+CashFlowTable cashFlowTable(const AnnuityData& data) {
+  CashFlowTable table;
+  table.refusal = checkAges(data);
+  if (table.refusal != Refusal::None) return table;
+  table.rows = cashFlowRows(data);
+  if (table.rows.empty()) table.refusal = Refusal::NoYearToSimulate;
+  if (!allFinite(table.rows)) table.refusal = Refusal::OutOfRange;
+  if (table.refusal != Refusal::None) {
+    table.rows.clear();
+    return table;
+  }
+  table.stale = table.rows.back().yearEndBalance < STALE_BALANCE_LIMIT;
+  return table;
 }
 
 }  // namespace annuity

@@ -22,4 +22,19 @@ struct CashFlowRow {
 // that overflows stays in the row as an infinity or NaN. Empty when checkAges refuses the ages.
 [[nodiscard]] std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data);
 
+// A final balance below this one is more than a search leaves over: the withdrawal was found for
+// other values than the ones replayed.
+inline constexpr float STALE_BALANCE_LIMIT = -1000.0F;
+
+// The table as it can be shown: every figure finite, or the reason why there is none.
+struct CashFlowTable {
+  Refusal refusal = Refusal::None;
+  std::vector<CashFlowRow> rows;  // at least one, unless refused
+  bool stale = false;             // the final balance lies below STALE_BALANCE_LIMIT
+};
+
+// The ages as checkAges sees them, then the rows of cashFlowRows: none is NoYearToSimulate, and a
+// figure that is no longer finite is OutOfRange.
+[[nodiscard]] CashFlowTable cashFlowTable(const AnnuityData& data);
+
 }  // namespace annuity

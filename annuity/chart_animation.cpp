@@ -1,4 +1,5 @@
 #include "chart.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 
 namespace annuity {
@@ -89,8 +90,7 @@ void showChartAnimation(screen::Ui& ui) {
   ui.writeLine();
   ui.writeLine();
   ui.writeLine();
-  ui.writeAt(23, 1, "Press any key to continue");
-  (void)ui.waitForKey();
+  screen::pressAnyKey(ui);
 }
 
 }  // namespace annuity

@@ -1,3 +1,4 @@
+#include "screen/menu.hpp"
 #include "screens.hpp"
 
 namespace annuity {
@@ -11,8 +12,8 @@ void writeValue(screen::Ui& ui, int row, int column, float value) {
 
 }  // namespace
 
-NextScreen showDataMenu(screen::Ui& ui, Annuity& annuity) {
-  AnnuityData& data = annuity.data;
+DataChoice showDataMenu(screen::Ui& ui, Program& program) {
+  const AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
   writeValue(ui, 11, 65, data.initialBalance);
@@ -20,30 +21,28 @@ NextScreen showDataMenu(screen::Ui& ui, Annuity& annuity) {
   writeValue(ui, 13, 70, data.inflationPercent);
   writeValue(ui, 14, 69, data.retirementAge);
   writeValue(ui, 15, 69, data.lifeExpectancyAge);
-  if (!data.sampleNoticeShown) {
+  if (!program.sampleNoticeShown) {
     ui.writeAt(17, 8, "The data shown is only sample data. Change it as appropriate.");
-    data.sampleNoticeShown = true;
+    program.sampleNoticeShown = true;
   }
   ui.writeAt(18, 8, "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED");
   // After the values, so that the frame's right edge wins over a value long enough to reach it.
   ui.drawBox(5, 75, 6, 20);
 
-  screen::MenuDefinition& menu = annuity.menu;
-  menu = screen::MenuDefinition{};
-  menu.title = DATA_MENU_TITLE;
-  menu.leftColumn = 12;
-  menu.topRow = 10;
-  menu.foreground = screen::LIGHT_GREY;
-  menu.background = screen::BLACK;
-  menu.itemCount = 6;
-  menu.items[1] = "Return to MAIN MENU";
-  menu.items[2] = "Initial Retirement Fund Balance - ";
-  menu.items[3] = "Interest/Growth Rate, %/yr - ";
-  menu.items[4] = "Inflation Rate, %/yr - ";
-  menu.items[5] = "Retirement Age, years - ";
-  menu.items[6] = "Life Expectancy, years - ";
-  (void)screen::runMenu(ui, menu);
-  return dispatchAnnuityChoice(ui, annuity);
+  const screen::Menu<DataChoice> menu{
+      .title = "                    DATA MENU",
+      .leftColumn = 12,
+      .topRow = 10,
+      .foreground = screen::LIGHT_GREY,
+      .background = screen::BLACK,
+      .items = {{DataChoice::ReturnToMainMenu, "Return to MAIN MENU"},
+                {DataChoice::InitialBalance, "Initial Retirement Fund Balance - "},
+                {DataChoice::InterestRate, "Interest/Growth Rate, %/yr - "},
+                {DataChoice::InflationRate, "Inflation Rate, %/yr - "},
+                {DataChoice::RetirementAge, "Retirement Age, years - "},
+                {DataChoice::LifeExpectancy, "Life Expectancy, years - "}},
+  };
+  return screen::runMenu(ui, menu);
 }
 
 }  // namespace annuity

@@ -1,21 +1,29 @@
+#include <algorithm>
+#include <iterator>
+
 #include "screens.hpp"
 
 namespace annuity {
 namespace {
 
 struct ValueEntry {
+  DataChoice choice;
   float AnnuityData::*field;
   int column;
   const char* prompt;
 };
 
-// DATA MENU items 2 to 6.
+// The DATA MENU's value items.
 constexpr ValueEntry VALUE_ENTRIES[] = {
-    {&AnnuityData::initialBalance, 15, "Enter your Initial Retirement Fund Balance - "},
-    {&AnnuityData::interestPercent, 7, "Enter the Interest Rate on your Retirement Fund Balance, %/yr - "},
-    {&AnnuityData::inflationPercent, 15, "Enter your assumed Inflation Rate, %/yr - "},
-    {&AnnuityData::retirementAge, 15, "Enter your planned Retirement Age, years - "},
-    {&AnnuityData::lifeExpectancyAge, 15, "Enter your Life Expectancy Age - "},
+    {DataChoice::InitialBalance, &AnnuityData::initialBalance, 15,
+     "Enter your Initial Retirement Fund Balance - "},
+    {DataChoice::InterestRate, &AnnuityData::interestPercent, 7,
+     "Enter the Interest Rate on your Retirement Fund Balance, %/yr - "},
+    {DataChoice::InflationRate, &AnnuityData::inflationPercent, 15,
+     "Enter your assumed Inflation Rate, %/yr - "},
+    {DataChoice::RetirementAge, &AnnuityData::retirementAge, 15,
+     "Enter your planned Retirement Age, years - "},
+    {DataChoice::LifeExpectancy, &AnnuityData::lifeExpectancyAge, 15, "Enter your Life Expectancy Age - "},
 };
 
 bool allValuesPositive(const AnnuityData& data) noexcept {
@@ -23,65 +31,71 @@ bool allValuesPositive(const AnnuityData& data) noexcept {
          data.retirementAge > 0 && data.lifeExpectancyAge > 0;
 }
 
-NextScreen enterValue(screen::Ui& ui, AnnuityData& data, const ValueEntry& entry) {
+Next enterValue(screen::Ui& ui, Program& program, const ValueEntry& entry) {
   // Whatever is typed, even the same value again, the last calculation no longer holds.
-  data.calculationDone = false;
+  program.calculationDone = false;
   ui.locate(22, entry.column);
   ui.reverse();
-  data.*entry.field = ui.inputNumber(entry.prompt);
+  program.data.*entry.field = ui.inputNumber(entry.prompt);
   ui.normal();
-  return NextScreen::DataMenu;
-}
-
-NextScreen dispatchMainMenu(screen::Ui& ui, Annuity& annuity) {
-  switch (annuity.menu.selection) {
-    case 1:
-      return NextScreen::DataMenu;
-    case 2:
-      return calculateWithdrawal(ui, annuity.data);
-    case 3:
-      return showCashFlow(ui, annuity.data);
-    case 4:
-      return showPrintResults(ui);
-    case 5:
-      return showAnnuityInstructions(ui);
-    case 6:
-      return showAnnuityProgramLogic(ui);
-    case 7:
-      return showAnnuityOrdering(ui);
-    case 8:
-      return exitAnnuity(ui);
-    default:
-      return NextScreen::MainMenu;
-  }
-}
-
-NextScreen dispatchDataMenu(screen::Ui& ui, Annuity& annuity) {
-  const int selection = annuity.menu.selection;
-  if (selection == 1) return allValuesPositive(annuity.data) ? NextScreen::MainMenu : NextScreen::DataMenu;
-  if (selection >= 2 && selection <= 6)
-    return enterValue(ui, annuity.data, VALUE_ENTRIES[static_cast<std::size_t>(selection - 2)]);
-  return NextScreen::DataMenu;
+  return Next::DataMenu;
 }
 
 }  // namespace
 
-NextScreen dispatchAnnuityChoice(screen::Ui& ui, Annuity& annuity) {
-  if (annuity.menu.title == MAIN_MENU_TITLE) return dispatchMainMenu(ui, annuity);
-  if (annuity.menu.title == DATA_MENU_TITLE) return dispatchDataMenu(ui, annuity);
-  return NextScreen::MainMenu;
+Next dispatch(screen::Ui& ui, Program& program, MainChoice choice) {
+  switch (choice) {
+    case MainChoice::EnterData:
+      return Next::DataMenu;
+    case MainChoice::Calculate:
+      return calculateWithdrawal(ui, program);
+    case MainChoice::ShowCashFlow:
+      return showCashFlow(ui, program);
+    case MainChoice::PrintResults:
+      return showPrintResults(ui);
+    case MainChoice::Instructions:
+      return showAnnuityInstructions(ui);
+    case MainChoice::ProgramLogic:
+      return showAnnuityProgramLogic(ui);
+    case MainChoice::Ordering:
+      return showAnnuityOrdering(ui);
+    case MainChoice::ExitToDos:
+      return exitAnnuity(ui);
+  }
+  return Next::MainMenu;
 }
 
-NextScreen startAnnuity(screen::Ui& ui, Annuity& annuity) {
-  annuity.data = AnnuityData{};
+Next dispatch(screen::Ui& ui, Program& program, DataChoice choice) {
+  if (choice == DataChoice::ReturnToMainMenu)
+    return allValuesPositive(program.data) ? Next::MainMenu : Next::DataMenu;
+  const auto* entry = std::find_if(std::begin(VALUE_ENTRIES), std::end(VALUE_ENTRIES),
+                                   [choice](const ValueEntry& e) { return e.choice == choice; });
+  return entry == std::end(VALUE_ENTRIES) ? Next::DataMenu : enterValue(ui, program, *entry);
+}
+
+Next startAnnuity(screen::Ui& ui, Program& program) {
+  program = Program{};
   return showAnnuityTitleScreen(ui);
 }
 
+void runProgram(screen::Ui& ui, Program& program, Next next) {
+  while (next != Next::End) {
+    switch (next) {
+      case Next::MainMenu:
+        next = dispatch(ui, program, showAnnuityMainMenu(ui));
+        break;
+      case Next::DataMenu:
+        next = dispatch(ui, program, showDataMenu(ui, program));
+        break;
+      case Next::End:
+        break;
+    }
+  }
+}
+
 void runAnnuity(screen::Ui& ui) {
-  Annuity annuity;
-  NextScreen next = startAnnuity(ui, annuity);
-  while (next != NextScreen::End)
-    next = next == NextScreen::MainMenu ? showAnnuityMainMenu(ui, annuity) : showDataMenu(ui, annuity);
+  Program program;
+  runProgram(ui, program, startAnnuity(ui, program));
 }
 
 }  // namespace annuity

@@ -2,7 +2,7 @@
 
 namespace annuity {
 
-NextScreen exitAnnuity(screen::Ui& ui) {
+Next exitAnnuity(screen::Ui& ui) {
   ui.normal();
   ui.clear();
   ui.pauseSeconds(1);
@@ -14,7 +14,7 @@ NextScreen exitAnnuity(screen::Ui& ui) {
   ui.pauseSeconds(2);
   ui.writeAt(15, 10, "You have now been returned to the DOS command level.");
   ui.writeLine();
-  return NextScreen::End;
+  return Next::End;
 }
 
 }  // namespace annuity

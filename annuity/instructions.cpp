@@ -1,14 +1,10 @@
-#include <algorithm>
-#include <cctype>
-#include <string>
-
-#include "page.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 
 namespace annuity {
 namespace {
 
-constexpr PageLine PAGE_1[] = {
+constexpr screen::PageLine PAGE_1[] = {
     {3, 30, "INSTRUCTIONS"},
     {5, 1, "This program assumes that you already know the size of your retirement funds"},
     {6, 1, "and treats them as if you had invested them in an annuity to be paid back"},
@@ -26,7 +22,7 @@ constexpr PageLine PAGE_1[] = {
     {21, 1, "MAIN MENU."},
 };
 
-constexpr PageLine PAGE_2[] = {
+constexpr screen::PageLine PAGE_2[] = {
     {3, 30, "INSTRUCTIONS, continued"},
     {5, 1, "You must enter your INPUT DATA before you can CALCULATE any results, and you"},
     {6, 1, "must CALCULATE your results before you can SHOW the CASH FLOW. (The program"},
@@ -39,7 +35,7 @@ constexpr PageLine PAGE_2[] = {
     {16, 1, "If you would like to view the animated graphics, press and Enter Y or YES."},
 };
 
-constexpr PageLine LIABILITY[] = {
+constexpr screen::PageLine LIABILITY[] = {
     {8, 30, "LIABILITY"},
     {11, 1, "The results of this program are based upon well known mathematical formulas"},
     {12, 1, "and principles, as outlined, and are only valid for the assumptions and"},
@@ -48,25 +44,19 @@ constexpr PageLine LIABILITY[] = {
     {16, 1, "program or reliance upon the use of its results."},
 };
 
-// Only an exact Y or YES in any case: blanks around the answer count as part of it.
-bool wantsAnimation(std::string answer) {
-  std::transform(answer.begin(), answer.end(), answer.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return answer == "Y" || answer == "YES";
-}
-
 }  // namespace
 
-NextScreen showAnnuityInstructions(screen::Ui& ui) {
-  showPage(ui, PAGE_1);
+Next showAnnuityInstructions(screen::Ui& ui) {
+  screen::showPage(ui, PAGE_1);
 
   ui.clear();
-  writeLines(ui, PAGE_2);
+  screen::writeLines(ui, PAGE_2);
   ui.locate(17, 1);
-  if (wantsAnimation(ui.inputLine("To continue, merely press ENTER. "))) showChartAnimation(ui);
+  // Only an exact Y or YES in any case: blanks around the answer count as part of it.
+  if (screen::isYes(ui.inputLine("To continue, merely press ENTER. "))) showChartAnimation(ui);
 
-  showPage(ui, LIABILITY);
-  return NextScreen::MainMenu;
+  screen::showPage(ui, LIABILITY);
+  return Next::MainMenu;
 }
 
 }  // namespace annuity

@@ -1,32 +1,69 @@
 #pragma once
-// Every screen of the annuity program. Each one draws, waits for what it needs, and returns the
-// next menu to the screen loop, so that going from screen to screen never nests.
+// Every screen of the annuity program and what they share during a run. A menu's show function
+// returns the item chosen; the loop in dispatch.cpp acts on it, and every action returns the menu
+// to show next, so that going from screen to screen never nests.
 
 #include "annuity_data.hpp"
 #include "screen/ui.hpp"
 
 namespace annuity {
 
+// What the screens remember during one run: the values with the withdrawal found for them, and
+// the order the menus force on the user.
+struct Program {
+  AnnuityData data;
+  bool calculationDone = false;    // a calculation started since the last value entry
+  bool sampleNoticeShown = false;  // the first DATA MENU has shown its sample-data notice
+};
+
+// What an action names as the next screen: one of the two menus, or the end of the program.
+enum class Next { MainMenu, DataMenu, End };
+
+// The MAIN MENU's items, in their order on the screen.
+enum class MainChoice {
+  EnterData,
+  Calculate,
+  ShowCashFlow,
+  PrintResults,
+  Instructions,
+  ProgramLogic,
+  Ordering,
+  ExitToDos,
+};
+
+// The DATA MENU's items, in their order on the screen.
+enum class DataChoice {
+  ReturnToMainMenu,
+  InitialBalance,
+  InterestRate,
+  InflationRate,
+  RetirementAge,
+  LifeExpectancy,
+};
+
 // Sets the start values and shows the title chart; the MAIN MENU follows.
-NextScreen startAnnuity(screen::Ui& ui, Annuity& annuity);
+Next startAnnuity(screen::Ui& ui, Program& program);
 // The whole program: start, then menus and their actions until EXIT TO DOS.
 void runAnnuity(screen::Ui& ui);
+// The loop from the menu `next` on; returns when an action ends the program.
+void runProgram(screen::Ui& ui, Program& program, Next next);
 
-NextScreen showAnnuityMainMenu(screen::Ui& ui, Annuity& annuity);
-NextScreen showDataMenu(screen::Ui& ui, Annuity& annuity);
-// Acts on the title and selection that the last menu left in annuity.menu.
-NextScreen dispatchAnnuityChoice(screen::Ui& ui, Annuity& annuity);
+MainChoice showAnnuityMainMenu(screen::Ui& ui);
+DataChoice showDataMenu(screen::Ui& ui, Program& program);
+// The action of each menu item.
+Next dispatch(screen::Ui& ui, Program& program, MainChoice choice);
+Next dispatch(screen::Ui& ui, Program& program, DataChoice choice);
 
-NextScreen showAnnuityTitleScreen(screen::Ui& ui);
+Next showAnnuityTitleScreen(screen::Ui& ui);
 void showChartAnimation(screen::Ui& ui);
-NextScreen showAnnuityInstructions(screen::Ui& ui);
+Next showAnnuityInstructions(screen::Ui& ui);
 
-NextScreen calculateWithdrawal(screen::Ui& ui, AnnuityData& data);
-NextScreen showCashFlow(screen::Ui& ui, AnnuityData& data);
+Next calculateWithdrawal(screen::Ui& ui, Program& program);
+Next showCashFlow(screen::Ui& ui, Program& program);
 
-NextScreen showPrintResults(screen::Ui& ui);
-NextScreen showAnnuityProgramLogic(screen::Ui& ui);
-NextScreen showAnnuityOrdering(screen::Ui& ui);
-NextScreen exitAnnuity(screen::Ui& ui);
+Next showPrintResults(screen::Ui& ui);
+Next showAnnuityProgramLogic(screen::Ui& ui);
+Next showAnnuityOrdering(screen::Ui& ui);
+Next exitAnnuity(screen::Ui& ui);
 
 }  // namespace annuity

@@ -1,11 +1,11 @@
 #include "chart.hpp"
-#include "page.hpp"
+#include "screen/page.hpp"
 #include "screens.hpp"
 
 namespace annuity {
 namespace {
 
-constexpr PageLine GENERAL_INSTRUCTIONS[] = {
+constexpr screen::PageLine GENERAL_INSTRUCTIONS[] = {
     {1, 25, "GENERAL INSTRUCTIONS"},
     {3, 1, "The graphic that you have just seen is the title page for a computer program,"},
     {4, 1, "called the SPARROWIN, which is designed to assist those nearing"},
@@ -34,7 +34,7 @@ void drawBar(screen::Ui& ui, int column, int height) {
   }
 }
 
-NextScreen showAnnuityTitleScreen(screen::Ui& ui) {
+Next showAnnuityTitleScreen(screen::Ui& ui) {
   ui.normal();
   ui.clear();
   ui.colour(screen::LIGHT_BLUE, screen::BLACK);
@@ -58,10 +58,10 @@ NextScreen showAnnuityTitleScreen(screen::Ui& ui) {
     drawBar(ui, column, withdrawalHeight(column));
   for (int column = ESTATE_FIRST_COLUMN; column <= ESTATE_LAST_COLUMN; ++column)
     drawBar(ui, column, ESTATE_HEIGHT);
-  pressAnyKey(ui);
+  screen::pressAnyKey(ui);
 
-  showPage(ui, GENERAL_INSTRUCTIONS);
-  return NextScreen::MainMenu;
+  screen::showPage(ui, GENERAL_INSTRUCTIONS);
+  return Next::MainMenu;
 }
 
 }  // namespace annuity

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <vector>
 
-#include "number_format.hpp"
-#include "number_parse.hpp"
+#include "numbers/number_format.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace screen {
 
@@ -57,7 +57,7 @@ void Ui::advanceTo(int column) {
 }
 
 void Ui::writeNumber(float x) {
-  write(formatNumber(x));
+  write(numbers::formatNumber(x));
 }
 
 void Ui::drawBox(int leftColumn, int rightColumn, int topRow, int bottomRow) {
@@ -175,18 +175,18 @@ std::string Ui::inputLine(std::string_view prompt) {
 
 float Ui::inputNumber(std::string_view prompt) {
   for (;;) {
-    const StrictNumber answer = parseStrictNumber(inputLine(prompt));
+    const numbers::StrictNumber answer = numbers::parseStrictNumber(inputLine(prompt));
     switch (answer.status) {
-      case NumberStatus::Ok:
+      case numbers::NumberStatus::Ok:
         return answer.value;
-      case NumberStatus::Empty:
+      case numbers::NumberStatus::Empty:
         return 0.0F;
-      case NumberStatus::Overflow:
+      case numbers::NumberStatus::Overflow:
         writeLine();
         writeLine("Overflow");
         writeLine("Redo from start");
         break;
-      case NumberStatus::NotANumber:
+      case numbers::NumberStatus::NotANumber:
         writeLine();
         writeLine("Redo from start");
         break;

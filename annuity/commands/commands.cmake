@@ -1,10 +1,7 @@
 # The command of annuity beside its screens: solve.
 find_package(nlohmann_json REQUIRED)
-include(${CMAKE_SOURCE_DIR}/commandline/commandline.cmake)
 
 add_library(annuity_commands STATIC ${CMAKE_CURRENT_LIST_DIR}/solve_command.cpp)
 target_include_directories(annuity_commands PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
-target_link_libraries(annuity_commands PUBLIC annuity_app command_line PRIVATE nlohmann_json::nlohmann_json)
-if(TARGET annuity)
-  target_link_libraries(annuity PRIVATE annuity_commands)
-endif()
+target_link_libraries(annuity_commands PUBLIC annuity_core numbers command_line PRIVATE nlohmann_json::nlohmann_json)
+target_link_libraries(annuity PRIVATE annuity_commands)

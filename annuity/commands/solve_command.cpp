@@ -10,8 +10,8 @@
 
 #include "annuity/cash_flow_table.hpp"
 #include "commandline/command_line.hpp"
-#include "screen/number_format.hpp"
-#include "screen/number_parse.hpp"
+#include "numbers/number_format.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace annuity {
 namespace {
@@ -58,8 +58,9 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
 }  // namespace
 
 std::string resultSentence(const AnnuityData& data, float withdrawal) {
-  return "You may withdraw $" + screen::formatNumber(std::trunc(withdrawal)) + "per month over a period of " +
-         screen::formatNumber(static_cast<float>(Wide{data.lifeExpectancyAge} - data.retirementAge)) +
+  return "You may withdraw $" + numbers::formatNumber(std::trunc(withdrawal)) +
+         "per month over a period of " +
+         numbers::formatNumber(static_cast<float>(Wide{data.lifeExpectancyAge} - data.retirementAge)) +
          "years.";
 }
 
@@ -129,12 +130,13 @@ int runSolve(const commandline::Command& self, int argc, char** argv) {
     if (!given.contains(name))
       return commandline::usageError("annuity", self, std::string("--") + name + " is missing");
     // The number syntax of the DATA MENU's entry.
-    const screen::StrictNumber n = screen::parseStrictNumber(given[name]);
-    if (n.status != screen::NumberStatus::Ok)
+    const numbers::StrictNumber n = numbers::parseStrictNumber(given[name]);
+    if (n.status != numbers::NumberStatus::Ok)
       return commandline::usageError(
           "annuity", self,
           std::string("--") + name + " \"" + given[name] + "\" is " +
-              (n.status == screen::NumberStatus::Overflow ? "beyond the range of a number" : "not a number"));
+              (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number"
+                                                           : "not a number"));
     *into = n.value;
   }
   // The DATA MENU lets no value of 0 or below reach CALCULATE.
@@ -150,7 +152,6 @@ int runSolve(const commandline::Command& self, int argc, char** argv) {
     return commandline::EXIT_FAILED;
   }
   data.monthlyWithdrawal = search.withdrawal;
-  data.calculationDone = true;
   if (given.contains("csv"))
     std::cout << solveCsv(data);
   else if (given.contains("json"))

@@ -1,7 +1,6 @@
 # The commands of benefits beside its screens: import of an earnings statement, and the report.
 find_package(LibXml2 REQUIRED)
 find_package(nlohmann_json REQUIRED)
-include(${CMAKE_SOURCE_DIR}/commandline/commandline.cmake)
 
 add_library(benefits_statement STATIC ${CMAKE_CURRENT_LIST_DIR}/statement.cpp)
 target_include_directories(benefits_statement PUBLIC ${CMAKE_SOURCE_DIR})
@@ -16,6 +15,4 @@ add_library(benefits_commands STATIC
 target_include_directories(benefits_commands PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(benefits_commands PUBLIC benefits_statement benefits_app command_line
                                         PRIVATE nlohmann_json::nlohmann_json)
-if(TARGET benefits)
-  target_link_libraries(benefits PRIVATE benefits_commands)
-endif()
+target_link_libraries(benefits PRIVATE benefits_commands)

@@ -11,7 +11,7 @@
 #include "benefits/commands/names.hpp"
 #include "benefits/program.hpp"
 #include "benefits/wage_backup.hpp"
-#include "screen/number_parse.hpp"
+#include "numbers/number_parse.hpp"
 #include "screen/page.hpp"
 
 namespace benefits {
@@ -140,13 +140,13 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
   request.firstName = given["first-name"];
   const auto number = [&given](const char* name, float& into) -> std::optional<std::string> {
     if (!given.contains(name)) return std::nullopt;
-    const screen::StrictNumber n = screen::parseStrictNumber(given[name]);
-    if (n.status == screen::NumberStatus::Ok) {
+    const numbers::StrictNumber n = numbers::parseStrictNumber(given[name]);
+    if (n.status == numbers::NumberStatus::Ok) {
       into = n.value;
       return std::nullopt;
     }
     return std::string("--") + name + " \"" + given[name] + "\" is " +
-           (n.status == screen::NumberStatus::Overflow ? "beyond the range of a number" : "not a number");
+           (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number" : "not a number");
   };
   for (const auto& [name, into] : {std::pair<const char*, float*>{"born", &request.birthYear},
                                    {"year", &request.currentYear},

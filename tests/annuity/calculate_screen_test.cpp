@@ -11,6 +11,7 @@
 namespace annuity {
 namespace {
 
+using fixture::programWith;
 using fixture::sampleData;
 using fixture::ScreenRun;
 using namespace std::chrono_literals;
@@ -22,12 +23,12 @@ TEST(CalculateScreen, SampleDataShowsEveryPassAndStatesTheResult) {
   run.device.onOutput = [&](const screen::Console& console) {
     if (console.row() == 15 && console.column() == 1) passRows.push_back(console.rowTextTrimmed(14));
   };
-  AnnuityData data = sampleData();
+  Program program = programWith(sampleData());
   run.keys.key(screen::charKey(' '), 10s);
-  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::MainMenu);
 
-  EXPECT_TRUE(data.calculationDone);
-  EXPECT_NEAR(data.monthlyWithdrawal, 3028.7346, 0.0005);
+  EXPECT_TRUE(program.calculationDone);
+  EXPECT_NEAR(program.data.monthlyWithdrawal, 3028.7346, 0.0005);
   const std::string echo[] = {
       "Your INPUT DATA is:",
       "",
@@ -80,9 +81,9 @@ TEST(CalculateScreen, ShorterFiguresLeaveNoTailOfLongerOnes) {
   run.device.onOutput = [&](const screen::Console& console) {
     if (console.row() == 15 && console.column() == 1) passRows.push_back(console.rowTextTrimmed(14));
   };
-  AnnuityData data = sampleData();
+  Program program = programWith(sampleData());
   run.keys.enter();
-  (void)calculateWithdrawal(run.ui, data);
+  (void)calculateWithdrawal(run.ui, program);
   // The coarse pass before the last holds 939; "98" after it must not read "989".
   ASSERT_EQ(passRows.size(), 66U);
   EXPECT_EQ(passRows[59].substr(49), " 939");
@@ -91,17 +92,17 @@ TEST(CalculateScreen, ShorterFiguresLeaveNoTailOfLongerOnes) {
 
 TEST(CalculateScreen, FractionalPeriodIsWrittenUnrounded) {
   ScreenRun run;
-  AnnuityData data = sampleData(500000, 9, 5, 65, 84.5F);
+  Program program = programWith(sampleData(500000, 9, 5, 65, 84.5F));
   run.keys.enter();
-  (void)calculateWithdrawal(run.ui, data);
+  (void)calculateWithdrawal(run.ui, program);
   EXPECT_NE(run.row(17).find("per month over a period of  19.5 years."), std::string::npos) << run.row(17);
 }
 
 TEST(CalculateScreen, KeyDuringTheEchoPauseEndsItAndPassesTheClosingPause) {
   ScreenRun run;
-  AnnuityData data = sampleData();
+  Program program = programWith(sampleData());
   run.keys.key(screen::charKey('x'), 1s);
-  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::MainMenu);
   EXPECT_EQ(run.elapsed(), 1s);
   EXPECT_EQ(run.keys.pending(), 0U);
 }
@@ -113,46 +114,53 @@ TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
   struct Case {
     AnnuityData data;
     std::vector<std::string> reason;  // rows 15 on, broken between words
+    // A refused rate keeps a withdrawal found before: SHOW CASH FLOW replays it with its warning.
+    bool keepsAFoundWithdrawal;
   };
   const Case cases[] = {
-      {sampleData(500000, 5, 5), {"       Your Interest Rate must be greater than your Inflation Rate."}},
-      {sampleData(500000, 9, 5, 65, 65), {shortPeriod[0], shortPeriod[1]}},
-      {sampleData(500000, 9, 5, 65, 65.5F), {shortPeriod[0], shortPeriod[1]}},
+      {sampleData(500000, 5, 5),
+       {"       Your Interest Rate must be greater than your Inflation Rate."},
+       true},
+      {sampleData(500000, 9, 5, 65, 65), {shortPeriod[0], shortPeriod[1]}, false},
+      {sampleData(500000, 9, 5, 65, 65.5F), {shortPeriod[0], shortPeriod[1]}, false},
       {sampleData(500000, 9, 5, 65, 2e7F),
-       {"       Your ages are too large to count your retirement years one by one."}},
+       {"       Your ages are too large to count your retirement years one by one."},
+       false},
       {sampleData(500000, 9, 5, 65, 5000),
-       {"       Your values lead to amounts too large or too small to calculate."}},
+       {"       Your values lead to amounts too large or too small to calculate."},
+       false},
   };
   for (const Case& c : cases) {
-    ScreenRun run;
-    AnnuityData data = c.data;
-    data.monthlyWithdrawal = 1234;
-    data.calculationDone = true;
-    run.keys.enter();  // typed ahead: does not end the pause, and the DATA MENU takes it
-    EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu) << c.reason[0];
-    // Only a refused rate keeps the earlier withdrawal's table (with its warning) in reach.
-    const bool rateRefused = c.data.interestPercent <= c.data.inflationPercent;
-    EXPECT_EQ(data.calculationDone, rateRefused) << "otherwise SHOW CASH FLOW comes here again";
-    EXPECT_EQ(data.monthlyWithdrawal, 1234);
-    EXPECT_EQ(run.elapsed(), 3s);
-    EXPECT_EQ(run.ui.readKeyNoWait(), screen::charKey('\r'));
-    EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
-    for (std::size_t i = 0; i < c.reason.size(); ++i)
-      EXPECT_EQ(run.row(15 + static_cast<int>(i)), c.reason[i]);
-    for (int r : {1, 7, 13, 14, 15 + static_cast<int>(c.reason.size()), 23})
-      EXPECT_EQ(run.row(r), "") << "row " << r;
+    for (const float found : {0.0F, 1234.0F}) {
+      ScreenRun run;
+      Program program = programWith(c.data);
+      program.data.monthlyWithdrawal = found;
+      program.calculationDone = true;
+      run.keys.enter();  // typed ahead: does not end the pause, and the DATA MENU takes it
+      EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu) << c.reason[0];
+      EXPECT_EQ(program.calculationDone, c.keepsAFoundWithdrawal && found > 0)
+          << c.reason[0] << " after " << found << ": otherwise SHOW CASH FLOW comes here again";
+      EXPECT_EQ(program.data.monthlyWithdrawal, found);
+      EXPECT_EQ(run.elapsed(), 3s);
+      EXPECT_EQ(run.ui.readKeyNoWait(), screen::charKey('\r'));
+      EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
+      for (std::size_t i = 0; i < c.reason.size(); ++i)
+        EXPECT_EQ(run.row(15 + static_cast<int>(i)), c.reason[i]);
+      for (int r : {1, 7, 13, 14, 15 + static_cast<int>(c.reason.size()), 23})
+        EXPECT_EQ(run.row(r), "") << "row " << r;
+    }
   }
 }
 
 TEST(CalculateScreen, LongSearchThatOverflowsIsRefusedAfterTheEcho) {
   // Eleven million years are too many to try before showing anything; the first pass overflows.
   ScreenRun run;
-  AnnuityData data = sampleData(500000, 9, 5, 65, 11e6F);
+  Program program = programWith(sampleData(500000, 9, 5, 65, 11e6F));
   bool echoShown = false;
   run.device.onWait = [&](const screen::Console& console) {
     if (console.rowTextTrimmed(1) == "Your INPUT DATA is:") echoShown = true;
   };
-  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu);
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu);
   EXPECT_TRUE(echoShown);
   EXPECT_EQ(run.elapsed(), 6s);  // the echo's pause, then the notice's
   EXPECT_EQ(run.row(1), "");
@@ -162,8 +170,8 @@ TEST(CalculateScreen, LongSearchThatOverflowsIsRefusedAfterTheEcho) {
 
 TEST(CalculateScreen, ErrorPauseLastsThreeSecondsWithoutAKey) {
   ScreenRun run;
-  AnnuityData data = sampleData(500000, 5, 6);
-  EXPECT_EQ(calculateWithdrawal(run.ui, data), NextScreen::DataMenu);
+  Program program = programWith(sampleData(500000, 5, 6));
+  EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu);
   EXPECT_EQ(run.elapsed(), 3s);
 }
 

@@ -1,5 +1,3 @@
-#include "annuity/cash_flow.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +16,7 @@
 namespace annuity {
 namespace {
 
+using fixture::calculated;
 using fixture::sampleData;
 using fixture::ScreenRun;
 
@@ -30,13 +29,12 @@ const std::string WARNING_2 =
 const std::string ORIGINAL_HEADINGS =
     "AGE INTEREST  WITHDRAWAL  BALANCE       AGE INTEREST  WITHDRAWAL  BALANCE";
 
-// The data as CALCULATE leaves them.
-AnnuityData calculated(AnnuityData data) {
-  const WithdrawalSearch search = searchWithdrawal(data);
-  EXPECT_EQ(search.refusal, Refusal::None);
-  data.monthlyWithdrawal = search.withdrawal;
-  data.calculationDone = true;
-  return data;
+// SHOW CASH FLOW with `data` as the last CALCULATE left them.
+Next showCalculated(screen::Ui& ui, const AnnuityData& data) {
+  Program program;
+  program.data = data;
+  program.calculationDone = true;
+  return showCashFlow(ui, program);
 }
 
 // The age written at the start of a table half (column 1 or 40), or "" for an empty row there.
@@ -60,7 +58,7 @@ std::vector<Page> showPages(AnnuityData& data) {
     pages.push_back(page);
   };
   run.keys.enter(100);
-  EXPECT_EQ(showCashFlow(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(showCalculated(run.ui, data), Next::MainMenu);
   return pages;
 }
 
@@ -157,7 +155,7 @@ TEST(CashFlow, SampleTableAfterCalculate) {
   ScreenRun run;
   AnnuityData data = calculated(sampleData());
   run.keys.enter();
-  EXPECT_EQ(showCashFlow(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(showCalculated(run.ui, data), Next::MainMenu);
 
   const char* const expected[] = {
       "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT",
@@ -208,7 +206,7 @@ TEST(CashFlow, PeriodsFillTheHalvesAsLongAsTheyLast) {
     ScreenRun run;
     AnnuityData data = calculated(sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy));
     run.keys.enter();
-    EXPECT_EQ(showCashFlow(run.ui, data), NextScreen::MainMenu);
+    EXPECT_EQ(showCalculated(run.ui, data), Next::MainMenu);
     const std::string label = std::to_string(c.retirement) + " to " + std::to_string(c.lifeExpectancy);
     EXPECT_EQ(ageAt(run, 7, 1), "65") << label;
     EXPECT_EQ(ageAt(run, c.lastLeftRow, 1),
@@ -236,7 +234,7 @@ TEST(CashFlow, NoWarningRightAfterACalculationWhoseFirstTrialRanDry) {
     ScreenRun run;
     AnnuityData data = calculated(sampleData(500000, 12, inflation, 65, 91));  // 26 years
     run.keys.enter();
-    (void)showCashFlow(run.ui, data);
+    (void)showCalculated(run.ui, data);
     EXPECT_EQ(ageAt(run, 17, 40), "90") << inflation;
     EXPECT_GE(std::stof(run.row(17).substr(66)), 0) << inflation;
     // Below the right half only left-half rows (34 columns at most): no warning lines.
@@ -244,36 +242,6 @@ TEST(CashFlow, NoWarningRightAfterACalculationWhoseFirstTrialRanDry) {
       EXPECT_EQ(run.row(r), r <= 21 ? run.row(r).substr(0, 34) : "") << inflation << " row " << r;
     EXPECT_EQ(run.row(23), PAUSE) << inflation;
   }
-}
-
-TEST(CashFlowRows, ReplayExactlyTheYearsOfTheSearch) {
-  struct Case {
-    float retirement, lifeExpectancy;
-    std::size_t years;
-  };
-  const Case cases[] = {{65, 85, 20}, {65.5F, 85, 19}, {65.25F, 84.5F, 19}, {60.7F, 96.2F, 35},
-                        {65, 66, 1},  {65, 66.9F, 1},  {50, 120, 70}};
-  for (const Case& c : cases) {
-    const AnnuityData data = calculated(sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy));
-    const std::string label = std::to_string(c.retirement) + " to " + std::to_string(c.lifeExpectancy);
-    const std::vector<CashFlowRow> rows = cashFlowRows(data);
-    ASSERT_EQ(rows.size(), c.years) << label;
-    EXPECT_EQ(rows.front().age, c.retirement) << label;
-    EXPECT_EQ(rows.front().monthlyWithdrawal, data.monthlyWithdrawal) << label;
-    for (std::size_t i = 1; i < rows.size(); ++i)
-      EXPECT_EQ(rows[i].age, static_cast<float>(static_cast<long double>(rows[i - 1].age) + 1)) << label;
-    // The replay ends exactly where the search's accepted trial ended: never below zero.
-    EXPECT_EQ(rows.back().yearEndBalance, projectBalance(data, data.monthlyWithdrawal)) << label;
-    EXPECT_GE(rows.back().yearEndBalance, 0) << label;
-  }
-  const std::vector<CashFlowRow> sample = cashFlowRows(calculated(sampleData()));
-  EXPECT_EQ(std::trunc(sample[0].interest), 43364);
-  EXPECT_EQ(std::trunc(sample[0].monthlyWithdrawal), 3028);
-  EXPECT_EQ(std::trunc(sample[0].yearEndBalance), 507019);
-  EXPECT_EQ(std::trunc(sample[19].yearEndBalance), 98);
-  // Ages the search refuses give no rows.
-  EXPECT_TRUE(cashFlowRows(sampleData(500000, 9, 5, 65, 65.5F)).empty());
-  EXPECT_TRUE(cashFlowRows(sampleData(500000, 9, 5, 65, 3e7F)).empty());
 }
 
 TEST(CashFlow, FractionalRetirementAgeShowsTheYearsOfTheSearchWithoutAWarning) {
@@ -402,12 +370,13 @@ TEST(CashFlow, StaleWarningCoversNoRowAtAnyPeriodLength) {
 
 TEST(CashFlow, WithoutACalculationTheCalculateScreenRunsInstead) {
   ScreenRun run;
-  AnnuityData data = sampleData();
+  Program program;
+  program.data = sampleData();
   run.keys.enter();
-  EXPECT_EQ(showCashFlow(run.ui, data), NextScreen::MainMenu);
+  EXPECT_EQ(showCashFlow(run.ui, program), Next::MainMenu);
   EXPECT_EQ(run.row(1), "Your INPUT DATA is:");
-  EXPECT_TRUE(data.calculationDone);
-  EXPECT_NEAR(data.monthlyWithdrawal, 3028.7346, 0.0005);
+  EXPECT_TRUE(program.calculationDone);
+  EXPECT_NEAR(program.data.monthlyWithdrawal, 3028.7346, 0.0005);
 }
 
 TEST(CashFlow, StaleDataThatCannotBeTabulatedAreRefused) {
@@ -419,14 +388,15 @@ TEST(CashFlow, StaleDataThatCannotBeTabulatedAreRefused) {
       {65, 3e7F, Refusal::AgeTooLarge}, {65, 5000, Refusal::OutOfRange}, {65, 65, Refusal::NoYearToSimulate}};
   for (const Case& c : cases) {
     ScreenRun run;
-    AnnuityData data = sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy);
-    data.monthlyWithdrawal = 3028;
-    data.calculationDone = true;
-    EXPECT_EQ(showCashFlow(run.ui, data), NextScreen::DataMenu);
+    Program program;
+    program.data = sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy);
+    program.data.monthlyWithdrawal = 3028;
+    program.calculationDone = true;
+    EXPECT_EQ(showCashFlow(run.ui, program), Next::DataMenu);
     EXPECT_EQ(run.row(1), "");
     EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
     EXPECT_EQ(run.row(15).substr(0, 30), std::string(refusalText(c.refusal)).substr(0, 30));
-    EXPECT_FALSE(data.calculationDone) << "the next SHOW CASH FLOW calculates first";
+    EXPECT_FALSE(program.calculationDone) << "the next SHOW CASH FLOW calculates first";
   }
 }
 

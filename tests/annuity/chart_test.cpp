@@ -11,6 +11,7 @@ namespace annuity {
 namespace {
 
 using fixture::ScreenRun;
+using screen::testing::returnsBeforeScriptEnds;
 using namespace std::chrono_literals;
 
 // Compares the screen with the expected text (rows ended by '\n') row by row, so that a failure names
@@ -27,7 +28,7 @@ void expectScreen(const ScreenRun& run, const std::string& expected) {
 
 TEST(TitleChart, ChartCells) {
   ScreenRun run;
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityTitleScreen(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityTitleScreen(run.ui); }));
   EXPECT_EQ(run.elapsed(), 3s);
   struct Text {
     int row, column;
@@ -75,7 +76,7 @@ TEST(TitleChart, ChartCells) {
 TEST(TitleChart, GeneralInstructionsThenTheMainMenu) {
   ScreenRun run;
   run.keys.enter();  // taken by the chart's pause line
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityTitleScreen(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityTitleScreen(run.ui); }));
   EXPECT_EQ(run.row(1), "                        GENERAL INSTRUCTIONS");
   EXPECT_EQ(run.row(2), "");
   EXPECT_EQ(run.row(3), "The graphic that you have just seen is the title page for a computer program,");
@@ -87,12 +88,12 @@ TEST(TitleChart, GeneralInstructionsThenTheMainMenu) {
 
   ScreenRun next;
   next.keys.enter(2);
-  EXPECT_EQ(showAnnuityTitleScreen(next.ui), NextScreen::MainMenu);
+  EXPECT_EQ(showAnnuityTitleScreen(next.ui), Next::MainMenu);
 }
 
 TEST(ChartAnimation, FinalPictureIsScrolledUpOneRow) {
   ScreenRun run;
-  EXPECT_TRUE(run.untilScriptEnds([&] { showChartAnimation(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showChartAnimation(run.ui); }));
   EXPECT_EQ(run.elapsed(), 51s);
   EXPECT_EQ(run.cells(1, 5, 8), "CORVANTE");
   EXPECT_EQ(run.cell(1, 5).fg, screen::BLUE);
@@ -141,7 +142,7 @@ TEST(ChartAnimation, KeyEndsOnePauseOnlyAndPassesTheClosingPause) {
   for (const Case c : {Case{3s, 47s}, Case{40500ms, 50500ms}, Case{0s, 51s}}) {
     ScreenRun run;
     run.keys.key(screen::charKey('k'), c.pressedAt);
-    EXPECT_FALSE(run.untilScriptEnds([&] { showChartAnimation(run.ui); })) << c.pressedAt.count();
+    EXPECT_TRUE(returnsBeforeScriptEnds([&] { showChartAnimation(run.ui); })) << c.pressedAt.count();
     EXPECT_EQ(run.keys.elapsed(), c.total) << c.pressedAt.count();
     EXPECT_EQ(run.row(23), "Press any key to continue");
   }
@@ -150,7 +151,7 @@ TEST(ChartAnimation, KeyEndsOnePauseOnlyAndPassesTheClosingPause) {
 TEST(ChartAnimation, RepeatsFromAnEmptyScreen) {
   ScreenRun run;
   run.keys.enter();
-  EXPECT_TRUE(run.untilScriptEnds([&] {
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] {
     showChartAnimation(run.ui);
     showChartAnimation(run.ui);
   }));
@@ -162,7 +163,7 @@ TEST(ChartAnimation, RepeatsFromAnEmptyScreen) {
 TEST(Instructions, PagesAndTheAnimationQuestion) {
   ScreenRun run;
   run.keys.enter().type("ye");
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
   EXPECT_EQ(run.row(3), "                             INSTRUCTIONS, continued");
   EXPECT_EQ(run.row(10), "the results.  It is also recommended that you consider acquiring and using");
   EXPECT_EQ(run.ui.console().rowText(10)[75], ' ');
@@ -182,7 +183,7 @@ TEST(Instructions, OnlyYOrYesRunTheAnimation) {
   for (const Case& c : cases) {
     ScreenRun run;
     run.keys.enter().line(c.answer);
-    EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityInstructions(run.ui); })) << c.answer;
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityInstructions(run.ui); })) << c.answer;
     if (c.animation) {
       EXPECT_EQ(run.cells(1, 5, 8), "CORVANTE") << c.answer;
       EXPECT_EQ(run.elapsed(), 51s) << c.answer;
@@ -196,7 +197,7 @@ TEST(Instructions, OnlyYOrYesRunTheAnimation) {
 TEST(Instructions, LiabilityPageFollowsTheAnimationThenTheMainMenu) {
   ScreenRun run;
   run.keys.enter().line("yes").key(screen::charKey(' '), 60s);
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
   EXPECT_EQ(run.row(8), "                             LIABILITY");
   EXPECT_EQ(run.row(11), "The results of this program are based upon well known mathematical formulas");
   EXPECT_EQ(run.row(15), "Tollimere assumes no liability with respect to the use of the");
@@ -205,13 +206,13 @@ TEST(Instructions, LiabilityPageFollowsTheAnimationThenTheMainMenu) {
 
   ScreenRun done;
   done.keys.enter().line("").enter();
-  EXPECT_EQ(showAnnuityInstructions(done.ui), NextScreen::MainMenu);
+  EXPECT_EQ(showAnnuityInstructions(done.ui), Next::MainMenu);
   EXPECT_EQ(done.keys.pending(), 0U);
 }
 
 TEST(Instructions, FirstPage) {
   ScreenRun run;
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
   EXPECT_EQ(run.row(3), "                             INSTRUCTIONS");
   EXPECT_EQ(run.row(9), "calculates the lesser monthly withdrawal amount which will allow you to increase");
   EXPECT_EQ(run.row(10), "your monthly withdrawal each year by your assumed inflation rate.");

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "annuity/annuity_data.hpp"
+#include "annuity/screens.hpp"
+#include "sample_data.hpp"
 #include "screen/ui.hpp"
 #include "screen/virtual_device.hpp"
+#include "tests/support/scripted_run.hpp"
 
 namespace annuity::fixture {
 
@@ -46,17 +48,6 @@ struct ScreenRun {
   screen::Ui ui{device};
   screen::VirtualDevice& keys = device.keys;
 
-  // Runs `body` until it returns or the script runs out; tells which happened.
-  template <class Body>
-  bool untilScriptEnds(Body&& body) {
-    try {
-      body();
-    } catch (const screen::ScriptExhausted&) {
-      return true;
-    }
-    return false;
-  }
-
   [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
   [[nodiscard]] const screen::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
   // The code page 437 characters of `length` cells from (r, c): columns stay columns even on rows
@@ -72,15 +63,11 @@ struct ScreenRun {
   }
 };
 
-inline AnnuityData sampleData(float initialBalance = 500000, float interest = 9, float inflation = 5,
-                              float retirementAge = 65, float lifeExpectancy = 85) {
-  AnnuityData data;
-  data.initialBalance = initialBalance;
-  data.interestPercent = interest;
-  data.inflationPercent = inflation;
-  data.retirementAge = retirementAge;
-  data.lifeExpectancyAge = lifeExpectancy;
-  return data;
+// The screens' state of a run that starts from `data`.
+inline Program programWith(const AnnuityData& data) {
+  Program program;
+  program.data = data;
+  return program;
 }
 
 }  // namespace annuity::fixture

@@ -8,15 +8,20 @@ namespace annuity {
 namespace {
 
 using fixture::ScreenRun;
+using screen::testing::returnsBeforeScriptEnds;
 using namespace std::chrono_literals;
 
 const std::string NOTICE = "The data shown is only sample data. Change it as appropriate.";
 const std::string PROCEED = "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED";
 
+// One DATA MENU and the action of the item chosen there, as the screen loop runs them.
+Next dataMenuRound(screen::Ui& ui, Program& program) {
+  return dispatch(ui, program, showDataMenu(ui, program));
+}
+
 TEST(MainMenu, LayoutAndBar) {
   ScreenRun run;
-  Annuity annuity;
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showAnnuityMainMenu(run.ui, annuity); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityMainMenu(run.ui); }));
   EXPECT_EQ(run.cells(6, 26, 25), "\xC9" + std::string(23, '\xCD') + "\xBB");
   EXPECT_EQ(run.cells(20, 26, 25), "\xC8" + std::string(23, '\xCD') + "\xBC");
   EXPECT_EQ(run.cells(8, 26, 25), "\xBA     MAIN MENU         \xBA");
@@ -29,15 +34,34 @@ TEST(MainMenu, LayoutAndBar) {
   EXPECT_EQ(run.cell(10, 31).bg, screen::LIGHT_GREY);
   EXPECT_EQ(run.cell(10, 46).bg, screen::LIGHT_GREY);
   EXPECT_EQ(run.cell(10, 47).bg, screen::BLACK);
-  EXPECT_EQ(annuity.menu.title, MAIN_MENU_TITLE);
+}
+
+// The loop acts on what a menu returns: each bar gives its own item.
+TEST(Menus, EachBarReturnsItsItem) {
+  const MainChoice mainItems[] = {
+      MainChoice::EnterData,    MainChoice::Calculate,    MainChoice::ShowCashFlow, MainChoice::PrintResults,
+      MainChoice::Instructions, MainChoice::ProgramLogic, MainChoice::Ordering,     MainChoice::ExitToDos};
+  for (int bar = 0; bar < 8; ++bar) {
+    ScreenRun run;
+    run.keys.down(bar).enter();
+    EXPECT_EQ(showAnnuityMainMenu(run.ui), mainItems[bar]) << "MAIN MENU bar " << bar + 1;
+  }
+  const DataChoice dataItems[] = {DataChoice::ReturnToMainMenu, DataChoice::InitialBalance,
+                                  DataChoice::InterestRate,     DataChoice::InflationRate,
+                                  DataChoice::RetirementAge,    DataChoice::LifeExpectancy};
+  for (int bar = 0; bar < 6; ++bar) {
+    ScreenRun run;
+    Program program;
+    run.keys.down(bar).enter();
+    EXPECT_EQ(showDataMenu(run.ui, program), dataItems[bar]) << "DATA MENU bar " << bar + 1;
+  }
 }
 
 TEST(DataMenu, ValuesNoticeAndFrame) {
   ScreenRun run;
-  Annuity annuity;
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showDataMenu(run.ui, annuity); }));
+  Program program;
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showDataMenu(run.ui, program); }));
   EXPECT_EQ(run.cells(8, 12, 29), "                    DATA MENU");
-  EXPECT_EQ(annuity.menu.title, DATA_MENU_TITLE);
   struct Value {
     int row, column;
     std::string text;
@@ -51,7 +75,7 @@ TEST(DataMenu, ValuesNoticeAndFrame) {
     EXPECT_EQ(run.cell(r, 5).ch, r == 6 ? 201 : r == 20 ? 200 : 186) << "row " << r;
     EXPECT_EQ(run.cell(r, 75).ch, r == 6 ? 187 : r == 20 ? 188 : 186) << "row " << r;
   }
-  EXPECT_TRUE(annuity.data.sampleNoticeShown);
+  EXPECT_TRUE(program.sampleNoticeShown);
   // The bar of item 1 covers columns 11 to 46.
   EXPECT_EQ(run.cell(10, 10).bg, screen::BLACK);
   EXPECT_EQ(run.cell(10, 11).bg, screen::LIGHT_GREY);
@@ -61,15 +85,14 @@ TEST(DataMenu, ValuesNoticeAndFrame) {
 
 TEST(DataMenu, SampleNoticeOnlyOnTheFirstDataMenu) {
   ScreenRun run;
-  Annuity annuity;
+  Program program;
   run.keys.down().enter().line("400000");  // an entry, then the DATA MENU again
-  EXPECT_TRUE(run.untilScriptEnds([&] {
-    NextScreen next = showDataMenu(run.ui, annuity);
-    EXPECT_EQ(next, NextScreen::DataMenu);
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] {
+    EXPECT_EQ(dataMenuRound(run.ui, program), Next::DataMenu);
     EXPECT_EQ(run.cells(17, 8, static_cast<int>(NOTICE.size())), NOTICE);
-    next = showDataMenu(run.ui, annuity);
+    (void)showDataMenu(run.ui, program);
   }));
-  EXPECT_EQ(annuity.data.initialBalance, 400000);
+  EXPECT_EQ(program.data.initialBalance, 400000);
   EXPECT_EQ(run.cells(17, 6, 69), std::string(69, ' '));
   EXPECT_EQ(run.cells(18, 8, static_cast<int>(PROCEED.size())), PROCEED);
 }
@@ -91,16 +114,16 @@ TEST(DataMenu, ValueEntryPromptsInReverseOnRow22) {
   };
   for (const Case& c : cases) {
     ScreenRun run;
-    Annuity annuity;
-    annuity.data.calculationDone = true;
+    Program program;
+    program.calculationDone = true;
     std::string rowWhileTyping;
     run.device.onWait = [&](const screen::Console& console) {
       if (console.row() == 22 && console.cursorVisible()) rowWhileTyping = console.rowTextTrimmed(22);
     };
     run.keys.down(c.item - 1).enter().line("12.5");
-    EXPECT_EQ(showDataMenu(run.ui, annuity), NextScreen::DataMenu);
-    EXPECT_EQ(annuity.data.*c.field, 12.5F) << c.prompt;
-    EXPECT_FALSE(annuity.data.calculationDone) << c.prompt;
+    EXPECT_EQ(dataMenuRound(run.ui, program), Next::DataMenu);
+    EXPECT_EQ(program.data.*c.field, 12.5F) << c.prompt;
+    EXPECT_FALSE(program.calculationDone) << c.prompt;
     EXPECT_EQ(rowWhileTyping, std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.prompt + "12.5");
     // The prompt and the echo take the reverse pair; the normal pair is back afterwards.
     const std::size_t echoEnd = static_cast<std::size_t>(c.column) + c.prompt.size() + 4;
@@ -128,18 +151,18 @@ TEST(DataMenu, EntryEdges) {
   };
   for (const Case& c : cases) {
     ScreenRun run;
-    Annuity annuity;
-    annuity.data.calculationDone = true;
+    Program program;
+    program.calculationDone = true;
     bool sawRedo = false;
     run.device.onOutput = [&](const screen::Console& console) {
       for (int r = 20; r <= 24; ++r)
         if (console.rowTextTrimmed(r).find("Redo from start") != std::string::npos) sawRedo = true;
     };
     run.keys.down().enter().line(c.typed);
-    EXPECT_EQ(showDataMenu(run.ui, annuity), NextScreen::DataMenu) << c.what;
-    EXPECT_EQ(annuity.data.initialBalance, c.stored) << c.what;
+    EXPECT_EQ(dataMenuRound(run.ui, program), Next::DataMenu) << c.what;
+    EXPECT_EQ(program.data.initialBalance, c.stored) << c.what;
     EXPECT_EQ(sawRedo, c.redo) << c.what;
-    EXPECT_FALSE(annuity.data.calculationDone) << c.what;
+    EXPECT_FALSE(program.calculationDone) << c.what;
   }
 }
 
@@ -147,33 +170,33 @@ TEST(DataMenu, ReturnToMainMenuOnlyWithEveryValueAboveZero) {
   struct Case {
     float AnnuityData::*field;
     float value;
-    NextScreen next;
+    Next next;
   };
   const Case cases[] = {
-      {&AnnuityData::initialBalance, 0, NextScreen::DataMenu},
-      {&AnnuityData::interestPercent, -1, NextScreen::DataMenu},
-      {&AnnuityData::inflationPercent, 0, NextScreen::DataMenu},
-      {&AnnuityData::retirementAge, 0, NextScreen::DataMenu},
-      {&AnnuityData::lifeExpectancyAge, -85, NextScreen::DataMenu},
-      {&AnnuityData::inflationPercent, 0.0001F, NextScreen::MainMenu},
-      {&AnnuityData::initialBalance, 1e-30F, NextScreen::MainMenu},
+      {&AnnuityData::initialBalance, 0, Next::DataMenu},
+      {&AnnuityData::interestPercent, -1, Next::DataMenu},
+      {&AnnuityData::inflationPercent, 0, Next::DataMenu},
+      {&AnnuityData::retirementAge, 0, Next::DataMenu},
+      {&AnnuityData::lifeExpectancyAge, -85, Next::DataMenu},
+      {&AnnuityData::inflationPercent, 0.0001F, Next::MainMenu},
+      {&AnnuityData::initialBalance, 1e-30F, Next::MainMenu},
   };
   for (const Case& c : cases) {
     ScreenRun run;
-    Annuity annuity;
-    annuity.data.*c.field = c.value;
-    annuity.data.calculationDone = true;
+    Program program;
+    program.data.*c.field = c.value;
+    program.calculationDone = true;
     run.keys.enter();
-    EXPECT_EQ(showDataMenu(run.ui, annuity), c.next) << c.value;
-    EXPECT_TRUE(annuity.data.calculationDone) << "a return changes no calculation";
+    EXPECT_EQ(dataMenuRound(run.ui, program), c.next) << c.value;
+    EXPECT_TRUE(program.calculationDone) << "a return changes no calculation";
   }
 }
 
 TEST(DataMenu, LongBalanceIsCoveredByTheFrame) {
   ScreenRun run;
-  Annuity annuity;
-  annuity.data.initialBalance = 123456792.0F;
-  EXPECT_TRUE(run.untilScriptEnds([&] { (void)showDataMenu(run.ui, annuity); }));
+  Program program;
+  program.data.initialBalance = 123456792.0F;
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showDataMenu(run.ui, program); }));
   // " 1.234568E+08 " from column 65 reaches column 78; the frame's edge wins in column 75.
   EXPECT_EQ(run.cells(11, 65, 14),
             " 1.234568E\xBA"

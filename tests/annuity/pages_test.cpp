@@ -11,14 +11,14 @@ using fixture::ScreenRun;
 using namespace std::chrono_literals;
 
 // Every page of a screen, as shown when it waits for its key.
-std::vector<std::string> pagesOf(NextScreen (*show)(screen::Ui&), int keys) {
+std::vector<std::string> pagesOf(Next (*show)(screen::Ui&), int keys) {
   ScreenRun run;
   std::vector<std::string> pages;
   run.device.onWait = [&](const screen::Console& console) {
     if (console.rowTextTrimmed(23) == "Press any key to continue") pages.push_back(console.screenText());
   };
   run.keys.enter(keys);
-  EXPECT_EQ(show(run.ui), NextScreen::MainMenu);
+  EXPECT_EQ(show(run.ui), Next::MainMenu);
   EXPECT_EQ(run.keys.pending(), 0U) << "each page takes exactly one key";
   return pages;
 }
@@ -96,7 +96,7 @@ TEST(InformationPages, OrderingLayout) {
 
 TEST(ExitScreen, FarewellFrameAndTheClosingLine) {
   ScreenRun run;
-  EXPECT_EQ(exitAnnuity(run.ui), NextScreen::End);
+  EXPECT_EQ(exitAnnuity(run.ui), Next::End);
   EXPECT_EQ(run.elapsed(), 3s);
   EXPECT_EQ(run.cells(8, 10, 32), "Thank you for using the ANVELLO.");
   EXPECT_EQ(run.cells(10, 27, 9), "Tollimere");
@@ -116,7 +116,7 @@ TEST(ExitScreen, FarewellFrameAndTheClosingLine) {
 TEST(ExitScreen, KeyShortensOnePauseAndTheProgramStillEnds) {
   ScreenRun run;
   run.keys.key(screen::charKey('q'), 500ms);
-  EXPECT_EQ(exitAnnuity(run.ui), NextScreen::End);
+  EXPECT_EQ(exitAnnuity(run.ui), Next::End);
   EXPECT_EQ(run.keys.elapsed(), 2500ms);  // half a second, then the full two seconds
   EXPECT_EQ(run.cells(15, 10, 52), "You have now been returned to the DOS command level.");
 }

@@ -8,6 +8,7 @@ namespace annuity {
 namespace {
 
 using fixture::ScreenRun;
+using screen::testing::returnsBeforeScriptEnds;
 using namespace std::chrono_literals;
 
 // Keys that bring a fresh run past the title chart and the GENERAL INSTRUCTIONS to the MAIN MENU.
@@ -30,7 +31,7 @@ bool onDataMenu(const ScreenRun& run) {
 TEST(Program, StartsWithTheChartAndTheInstructionsThenTheMainMenu) {
   ScreenRun run;
   startToMainMenu(run.keys);
-  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
   EXPECT_TRUE(onMainMenu(run));
   EXPECT_EQ(run.keys.pending(), 0U);
 }
@@ -46,7 +47,7 @@ TEST(Program, SampleRoadCalculateThenCashFlow) {
   run.keys.enter();
   mainMenuItem(run.keys, 3);
   run.keys.enter();
-  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
   EXPECT_TRUE(onMainMenu(run));
   ASSERT_EQ(screens.size(), 4U);  // chart, instructions, CALCULATE, SHOW CASH FLOW
   const std::string gap(27, ' ');
@@ -65,7 +66,7 @@ TEST(Program, ShowCashFlowFirstRunsTheCalculationInstead) {
   ScreenRun run;
   startToMainMenu(run.keys);
   mainMenuItem(run.keys, 3);
-  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
   EXPECT_EQ(run.row(1), "Your INPUT DATA is:");
   EXPECT_EQ(run.row(23), "Press any key to continue");
 }
@@ -85,7 +86,7 @@ TEST(Program, EntryForcesACalculationBeforeTheTable) {
     if (c.entry) run.keys.down(3).enter().line("5");
     run.keys.enter();  // Return to MAIN MENU
     mainMenuItem(run.keys, 3);
-    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
     EXPECT_EQ(run.row(1), c.afterCashFlow);
   }
 }
@@ -114,7 +115,7 @@ TEST(Program, AfterARefusalShowCashFlowCalculatesAgainInsteadOfShowingATable) {
     run.keys.wait(3s).enter();  // Return to MAIN MENU, after the notice's 3 seconds
     mainMenuItem(run.keys, 3);  // SHOW CASH FLOW: CALCULATE again, and its notice
     run.keys.wait(3s);
-    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); })) << c.value;
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); })) << c.value;
     EXPECT_EQ(errorScreens, 2) << c.value;
     EXPECT_FALSE(tableShown) << c.value;
     EXPECT_TRUE(onDataMenu(run)) << c.value;
@@ -154,7 +155,7 @@ TEST(Program, ARefusedRateShowsTheEarlierWithdrawalWithTheWarning) {
     } else {
       run.keys.wait(3s);  // CALCULATE's notice again
     }
-    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); })) << calculatedFirst;
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); })) << calculatedFirst;
     EXPECT_EQ(errorScreens, calculatedFirst ? 1 : 2) << calculatedFirst;
     EXPECT_EQ(tableShown, calculatedFirst);
     EXPECT_EQ(warningShown, calculatedFirst);
@@ -167,7 +168,7 @@ TEST(Program, ZeroValueKeepsTheDataMenuUntilCorrected) {
   mainMenuItem(run.keys, 1);
   run.keys.down(4).enter().line("");  // retirement age 0
   run.keys.enter();                   // refused return
-  EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
   EXPECT_TRUE(onDataMenu(run));
   EXPECT_EQ(run.cells(14, 69, 3), " 0 ");
 
@@ -176,7 +177,7 @@ TEST(Program, ZeroValueKeepsTheDataMenuUntilCorrected) {
   mainMenuItem(fixed.keys, 1);
   fixed.keys.down(4).enter().line("").enter();  // refused
   fixed.keys.down(4).enter().line("60").enter();
-  EXPECT_TRUE(fixed.untilScriptEnds([&] { runAnnuity(fixed.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(fixed.ui); }));
   EXPECT_TRUE(onMainMenu(fixed));
 }
 
@@ -190,7 +191,7 @@ TEST(Program, EveryInformationScreenReturnsToTheMainMenu) {
     startToMainMenu(run.keys);
     mainMenuItem(run.keys, c.item);
     run.keys.enter(c.keys);
-    EXPECT_TRUE(run.untilScriptEnds([&] { runAnnuity(run.ui); })) << c.item;
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); })) << c.item;
     EXPECT_TRUE(onMainMenu(run)) << c.item;
   }
 }
@@ -199,7 +200,7 @@ TEST(Program, ExitToDosEndsTheRun) {
   ScreenRun run;
   startToMainMenu(run.keys);
   mainMenuItem(run.keys, 8);
-  EXPECT_FALSE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_TRUE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
   EXPECT_EQ(run.cells(15, 10, 52), "You have now been returned to the DOS command level.");
 }
 
@@ -213,7 +214,7 @@ TEST(Program, ManyChoicesInOneRun) {
     run.keys.enter();
   }
   mainMenuItem(run.keys, 8);
-  EXPECT_FALSE(run.untilScriptEnds([&] { runAnnuity(run.ui); }));
+  EXPECT_TRUE(returnsBeforeScriptEnds([&] { runAnnuity(run.ui); }));
   EXPECT_EQ(run.keys.pending(), 0U);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "harness.hpp"
+#include "sample_data.hpp"
 
 namespace annuity {
 namespace {

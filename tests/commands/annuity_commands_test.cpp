@@ -13,7 +13,7 @@
 #include "annuity/solver.hpp"
 #include "command_run.hpp"
 #include "commandline/command_line.hpp"
-#include "screen/number_parse.hpp"
+#include "numbers/number_parse.hpp"
 #include "screen/virtual_device.hpp"
 
 namespace annuity {
@@ -56,17 +56,18 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.b + " " + c.i + " " + c.f + " " + c.r + " " + c.l);
     AnnuityData data;
-    data.initialBalance = screen::parseStrictNumber(c.b).value;
-    data.interestPercent = screen::parseStrictNumber(c.i).value;
-    data.inflationPercent = screen::parseStrictNumber(c.f).value;
-    data.retirementAge = screen::parseStrictNumber(c.r).value;
-    data.lifeExpectancyAge = screen::parseStrictNumber(c.l).value;
+    data.initialBalance = numbers::parseStrictNumber(c.b).value;
+    data.interestPercent = numbers::parseStrictNumber(c.i).value;
+    data.inflationPercent = numbers::parseStrictNumber(c.f).value;
+    data.retirementAge = numbers::parseStrictNumber(c.r).value;
+    data.lifeExpectancyAge = numbers::parseStrictNumber(c.l).value;
 
     screen::VirtualDevice dev;
     screen::Ui ui(dev);
     dev.key(screen::charKey(' '));
-    AnnuityData onScreen = data;
-    ASSERT_EQ(calculateWithdrawal(ui, onScreen), NextScreen::MainMenu);
+    Program onScreen;
+    onScreen.data = data;
+    ASSERT_EQ(calculateWithdrawal(ui, onScreen), Next::MainMenu);
 
     const CommandRun text = annuityCommand(solveArgs(c.b, c.i, c.f, c.r, c.l));
     ASSERT_EQ(text.status, 0) << text.err;
@@ -90,7 +91,7 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
       ++years;
     EXPECT_EQ(rows.size(), years + 1);
     EXPECT_EQ(out.size(), years + 3);
-    const float finalBalance = projectBalance(data, onScreen.monthlyWithdrawal);
+    const float finalBalance = projectBalance(data, onScreen.data.monthlyWithdrawal);
     std::ostringstream whole;
     whole << std::fixed << std::setprecision(0) << std::trunc(finalBalance) + 0.0F;
     EXPECT_TRUE(rows.back().ends_with("," + whole.str() + "\r")) << rows.back() << " " << finalBalance;
@@ -104,7 +105,7 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     ASSERT_EQ(json.status, 0);
     const auto j = nlohmann::json::parse(json.out);
     const WithdrawalSearch search = searchWithdrawal(data);
-    EXPECT_EQ(j["withdrawal"].get<float>(), onScreen.monthlyWithdrawal);
+    EXPECT_EQ(j["withdrawal"].get<float>(), onScreen.data.monthlyWithdrawal);
     EXPECT_EQ(j["coarse_passes"].get<int>(), search.coarsePasses);
     EXPECT_EQ(j["fine_passes"].get<int>(), static_cast<int>(search.passes.size()) - search.coarsePasses);
     EXPECT_EQ(j["years"].size(), years);

@@ -11,7 +11,7 @@
 #include "benefits/commands/names.hpp"
 #include "benefits/wage_backup.hpp"
 #include "command_run.hpp"
-#include "screen/number_parse.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace benefits::testing {
 namespace {
@@ -37,7 +37,7 @@ std::string withLf(std::string crlf) {
 void enterOnScreen(ScriptedRun& r, const std::string& last, const std::string& first, const std::string& born,
                    const std::string& year, const std::string& rate) {
   r.dev.line(last).line(first).line(born).line(year);
-  if (screen::parseStrictNumber(year).value > 1992.0F) r.dev.line(rate);
+  if (numbers::parseStrictNumber(year).value > 1992.0F) r.dev.line(rate);
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
   r.dev.enter();  // RETURN TO MAIN MENU, after the menu has shown (and truncated) the years
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));

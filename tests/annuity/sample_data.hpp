@@ -1,0 +1,31 @@
+#pragma once
+// Values for the annuity core and its screens: the sample data with any of them changed, and the
+// same as a calculation leaves them. Core only, so that the core tests build without the kit.
+
+#include <gtest/gtest.h>
+
+#include "annuity/annuity_data.hpp"
+#include "annuity/solver.hpp"
+
+namespace annuity::fixture {
+
+inline AnnuityData sampleData(float initialBalance = 500000, float interest = 9, float inflation = 5,
+                              float retirementAge = 65, float lifeExpectancy = 85) {
+  AnnuityData data;
+  data.initialBalance = initialBalance;
+  data.interestPercent = interest;
+  data.inflationPercent = inflation;
+  data.retirementAge = retirementAge;
+  data.lifeExpectancyAge = lifeExpectancy;
+  return data;
+}
+
+// The values with the withdrawal that the search finds for them, as CALCULATE stores it.
+inline AnnuityData calculated(AnnuityData data) {
+  const WithdrawalSearch search = searchWithdrawal(data);
+  EXPECT_EQ(search.refusal, Refusal::None);
+  data.monthlyWithdrawal = search.withdrawal;
+  return data;
+}
+
+}  // namespace annuity::fixture
