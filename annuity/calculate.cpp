@@ -21,7 +21,7 @@ constexpr int TRIAL_COLUMN = 17;
 constexpr std::string_view GAP = "                           ";
 static_assert(GAP.size() == 27);
 
-void writeInputEcho(screen::Ui& ui, const AnnuityData& data) {
+void writeInputEcho(kit::Ui& ui, const AnnuityData& data) {
   ui.writeLine("Your INPUT DATA is:");
   ui.writeLine();
   ui.writeLine("  Initial     Interest      Inflation      Retirement     Life Expectancy");
@@ -44,12 +44,12 @@ void writeInputEcho(screen::Ui& ui, const AnnuityData& data) {
 
 // One row 14: the trial, the gap, then the balance in whatever form; the rest of the row is blanked
 // so that a shorter figure never shows the tail of a longer one before it.
-void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
+void writeTrialRow(kit::Ui& ui, float trial, std::string_view balance) {
   ui.locate(TRIAL_ROW, TRIAL_COLUMN);
   ui.writeNumber(std::trunc(trial));
   ui.write(GAP);
   ui.write(balance);
-  ui.advanceTo(screen::COLUMNS);
+  ui.advanceTo(kit::COLUMNS);
   ui.write(" ");
   ui.writeLine();
 }
@@ -58,7 +58,7 @@ void writeTrialRow(screen::Ui& ui, float trial, std::string_view balance) {
 // or meaningless table. The one exception is a refused rate after a withdrawal was found: the table
 // then replays that withdrawal on the changed rates, and its re-entered-data warning tells the user
 // to calculate again. The last result stays in monthlyWithdrawal.
-Next refuse(screen::Ui& ui, Program& program, Refusal refusal, bool clear) {
+Next refuse(kit::Ui& ui, Program& program, Refusal refusal, bool clear) {
   if (refusal != Refusal::RatesInconsistent || program.data.monthlyWithdrawal <= 0.0F)
     program.calculationDone = false;
   if (clear) ui.clear();
@@ -68,7 +68,7 @@ Next refuse(screen::Ui& ui, Program& program, Refusal refusal, bool clear) {
 
 }  // namespace
 
-Next calculateWithdrawal(screen::Ui& ui, Program& program) {
+Next calculateWithdrawal(kit::Ui& ui, Program& program) {
   AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
@@ -102,7 +102,7 @@ Next calculateWithdrawal(screen::Ui& ui, Program& program) {
   ui.writeLine();
   ui.writeLine();
 
-  ui.colour(screen::WHITE, screen::BLACK);
+  ui.colour(kit::WHITE, kit::BLACK);
   ui.write("You may withdraw $");
   ui.writeNumber(std::trunc(withdrawal));
   ui.write("per month over a period of ");
@@ -115,7 +115,7 @@ Next calculateWithdrawal(screen::Ui& ui, Program& program) {
   ui.writeLine("as is shown in the CASH FLOW table.");
   ui.normal();
 
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

@@ -93,11 +93,11 @@ std::vector<Half> chooseLayout(const std::vector<CashFlowRow>& rows) {
   if (originalFits) return {LEFT_HALF, RIGHT_HALF};
   const Half sizedLeft = sized(left, 1, 0, LEFT_HALF.years);
   const Half sizedRight = sized(right, sizedLeft.end, 1, RIGHT_HALF.years);
-  if (sizedRight.end <= screen::COLUMNS + 1) return {sizedLeft, sizedRight};
+  if (sizedRight.end <= kit::COLUMNS + 1) return {sizedLeft, sizedRight};
   return {sized(all, 1, 0, LAST_TABLE_ROW - FIRST_TABLE_ROW + 1)};
 }
 
-void writeTitle(screen::Ui& ui, const AnnuityData& data) {
+void writeTitle(kit::Ui& ui, const AnnuityData& data) {
   ui.clear();
   ui.writeLine("             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT");
   ui.write("                 Initial Retirement Balance = ");
@@ -105,7 +105,7 @@ void writeTitle(screen::Ui& ui, const AnnuityData& data) {
   ui.writeLine();
 }
 
-void writeHeadings(screen::Ui& ui, const std::vector<Half>& halves) {
+void writeHeadings(kit::Ui& ui, const std::vector<Half>& halves) {
   for (const Half& half : halves) {
     ui.writeAt(4, half.start[1] + 1, "ANNUAL");
     ui.writeAt(4, half.start[2] + 1, "MONTHLY");
@@ -119,7 +119,7 @@ void writeHeadings(screen::Ui& ui, const std::vector<Half>& halves) {
 
 // Writes one page of rows from `next` on; returns the lowest row written (the row above the table
 // when none).
-int writePage(screen::Ui& ui, const std::vector<Half>& halves, const std::vector<CashFlowRow>& rows,
+int writePage(kit::Ui& ui, const std::vector<Half>& halves, const std::vector<CashFlowRow>& rows,
               std::size_t& next) {
   int lowest = FIRST_TABLE_ROW - 1;
   for (const Half& half : halves) {
@@ -135,14 +135,14 @@ int writePage(screen::Ui& ui, const std::vector<Half>& halves, const std::vector
 }
 
 // From `row` on, without line ends, so that nothing scrolls.
-void writeWarning(screen::Ui& ui, int row) {
+void writeWarning(kit::Ui& ui, int row) {
   for (const std::string_view line : WARNING)
     ui.writeAt(row++, 1, line);
 }
 
 }  // namespace
 
-Next showCashFlow(screen::Ui& ui, Program& program) {
+Next showCashFlow(kit::Ui& ui, Program& program) {
   if (!program.calculationDone) return calculateWithdrawal(ui, program);
 
   ui.normal();
@@ -172,13 +172,13 @@ Next showCashFlow(screen::Ui& ui, Program& program) {
     }
     if (next == rows.size() && !warningDue) break;
     ui.writeAt(PAUSE_ROW, MORE_FOLLOWS_COLUMN, MORE_FOLLOWS);
-    screen::pressAnyKey(ui);
+    kit::pressAnyKey(ui);
   }
   if (warningDue) {
     writeTitle(ui, data);
     writeWarning(ui, FIRST_TABLE_ROW);
   }
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

@@ -24,6 +24,6 @@ constexpr int withdrawalHeight(int column) noexcept {
 }
 
 // Fills rows 23 - height to 22 of the column with the shade, top cell first.
-void drawBar(screen::Ui& ui, int column, int height);
+void drawBar(kit::Ui& ui, int column, int height);
 
 }  // namespace annuity

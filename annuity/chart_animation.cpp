@@ -8,9 +8,9 @@ namespace {
 constexpr int AXIS_ROW = 23;
 constexpr int RETIREMENT_LINE_COLUMN = 59;
 
-void drawAxes(screen::Ui& ui) {
+void drawAxes(kit::Ui& ui) {
   ui.locate(AXIS_ROW, 1);
-  for (int column = 1; column <= screen::COLUMNS; ++column)
+  for (int column = 1; column <= kit::COLUMNS; ++column)
     ui.putChar(193);
   for (int column = 1; column <= 71; column += 10) {
     ui.locate(AXIS_ROW, column);
@@ -26,10 +26,10 @@ void drawAxes(screen::Ui& ui) {
 
 }  // namespace
 
-void showChartAnimation(screen::Ui& ui) {
+void showChartAnimation(kit::Ui& ui) {
   ui.normal();
   ui.clear();
-  ui.colour(screen::BLUE, screen::BLACK);
+  ui.colour(kit::BLUE, kit::BLACK);
   ui.writeAt(2, 5, "CORVANTE");
   ui.pauseSeconds(2);
 
@@ -40,7 +40,7 @@ void showChartAnimation(screen::Ui& ui) {
   drawAxes(ui);
   ui.pauseSeconds(2);
 
-  ui.colour(screen::LIGHT_BLUE, screen::BLACK);
+  ui.colour(kit::LIGHT_BLUE, kit::BLACK);
   for (int row = 8; row <= CHART_BASE_ROW; ++row) {
     ui.locate(row, RETIREMENT_LINE_COLUMN);
     ui.putChar(CHART_SHADE);
@@ -49,7 +49,7 @@ void showChartAnimation(screen::Ui& ui) {
   ui.writeAt(6, 52, "RETIREMENT AGE");
   ui.pauseSeconds(2);
 
-  ui.colour(screen::LIGHT_BLUE, screen::BLACK);
+  ui.colour(kit::LIGHT_BLUE, kit::BLACK);
   ui.writeAt(8, 10, "SAVINGS PERIOD");
   ui.writeAt(10, 12, "Current Savings");
   ui.writeAt(11, 12, "Future Savings");
@@ -68,7 +68,7 @@ void showChartAnimation(screen::Ui& ui) {
   }
   ui.pauseSeconds(2);
 
-  ui.colour(screen::LIGHT_BLUE, screen::BLACK);
+  ui.colour(kit::LIGHT_BLUE, kit::BLACK);
   ui.writeAt(8, 62, "WITHDRAWAL PERIOD");
   ui.writeAt(10, 63, "CONTINUED EARNINGS");
   ui.writeAt(11, 64, "+ SOCIAL SECURITY");
@@ -90,7 +90,7 @@ void showChartAnimation(screen::Ui& ui) {
   ui.writeLine();
   ui.writeLine();
   ui.writeLine();
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
 }
 
 }  // namespace annuity

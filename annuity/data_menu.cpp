@@ -4,7 +4,7 @@
 namespace annuity {
 namespace {
 
-void writeValue(screen::Ui& ui, int row, int column, float value) {
+void writeValue(kit::Ui& ui, int row, int column, float value) {
   ui.locate(row, column);
   ui.writeNumber(value);
   ui.writeLine();
@@ -12,7 +12,7 @@ void writeValue(screen::Ui& ui, int row, int column, float value) {
 
 }  // namespace
 
-DataChoice showDataMenu(screen::Ui& ui, Program& program) {
+DataChoice showDataMenu(kit::Ui& ui, Program& program) {
   const AnnuityData& data = program.data;
   ui.normal();
   ui.clear();
@@ -29,12 +29,12 @@ DataChoice showDataMenu(screen::Ui& ui, Program& program) {
   // After the values, so that the frame's right edge wins over a value long enough to reach it.
   ui.drawBox(5, 75, 6, 20);
 
-  const screen::Menu<DataChoice> menu{
+  const kit::Menu<DataChoice> menu{
       .title = "                    DATA MENU",
       .leftColumn = 12,
       .topRow = 10,
-      .foreground = screen::LIGHT_GREY,
-      .background = screen::BLACK,
+      .foreground = kit::LIGHT_GREY,
+      .background = kit::BLACK,
       .items = {{DataChoice::ReturnToMainMenu, "Return to MAIN MENU"},
                 {DataChoice::InitialBalance, "Initial Retirement Fund Balance - "},
                 {DataChoice::InterestRate, "Interest/Growth Rate, %/yr - "},
@@ -42,7 +42,7 @@ DataChoice showDataMenu(screen::Ui& ui, Program& program) {
                 {DataChoice::RetirementAge, "Retirement Age, years - "},
                 {DataChoice::LifeExpectancy, "Life Expectancy, years - "}},
   };
-  return screen::runMenu(ui, menu);
+  return kit::runMenu(ui, menu);
 }
 
 }  // namespace annuity

@@ -31,7 +31,7 @@ bool allValuesPositive(const AnnuityData& data) noexcept {
          data.retirementAge > 0 && data.lifeExpectancyAge > 0;
 }
 
-Next enterValue(screen::Ui& ui, Program& program, const ValueEntry& entry) {
+Next enterValue(kit::Ui& ui, Program& program, const ValueEntry& entry) {
   // Whatever is typed, even the same value again, the last calculation no longer holds.
   program.calculationDone = false;
   ui.locate(22, entry.column);
@@ -43,7 +43,7 @@ Next enterValue(screen::Ui& ui, Program& program, const ValueEntry& entry) {
 
 }  // namespace
 
-Next dispatch(screen::Ui& ui, Program& program, MainChoice choice) {
+Next dispatch(kit::Ui& ui, Program& program, MainChoice choice) {
   switch (choice) {
     case MainChoice::EnterData:
       return Next::DataMenu;
@@ -65,7 +65,7 @@ Next dispatch(screen::Ui& ui, Program& program, MainChoice choice) {
   return Next::MainMenu;
 }
 
-Next dispatch(screen::Ui& ui, Program& program, DataChoice choice) {
+Next dispatch(kit::Ui& ui, Program& program, DataChoice choice) {
   if (choice == DataChoice::ReturnToMainMenu)
     return allValuesPositive(program.data) ? Next::MainMenu : Next::DataMenu;
   const auto* entry = std::find_if(std::begin(VALUE_ENTRIES), std::end(VALUE_ENTRIES),
@@ -73,12 +73,12 @@ Next dispatch(screen::Ui& ui, Program& program, DataChoice choice) {
   return entry == std::end(VALUE_ENTRIES) ? Next::DataMenu : enterValue(ui, program, *entry);
 }
 
-Next startAnnuity(screen::Ui& ui, Program& program) {
+Next startAnnuity(kit::Ui& ui, Program& program) {
   program = Program{};
   return showAnnuityTitleScreen(ui);
 }
 
-void runProgram(screen::Ui& ui, Program& program, Next next) {
+void runProgram(kit::Ui& ui, Program& program, Next next) {
   while (next != Next::End) {
     switch (next) {
       case Next::MainMenu:
@@ -93,7 +93,7 @@ void runProgram(screen::Ui& ui, Program& program, Next next) {
   }
 }
 
-void runAnnuity(screen::Ui& ui) {
+void runAnnuity(kit::Ui& ui) {
   Program program;
   runProgram(ui, program, startAnnuity(ui, program));
 }

@@ -2,7 +2,7 @@
 
 namespace annuity {
 
-Next exitAnnuity(screen::Ui& ui) {
+Next exitAnnuity(kit::Ui& ui) {
   ui.normal();
   ui.clear();
   ui.pauseSeconds(1);

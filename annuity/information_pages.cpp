@@ -4,7 +4,7 @@
 namespace annuity {
 namespace {
 
-constexpr screen::PageLine LOGIC_PAGE_1[] = {
+constexpr kit::PageLine LOGIC_PAGE_1[] = {
     {3, 25, "FINANCIAL ASSUMPTIONS"},
     {5, 1, "The Future Worth of money is not merely the current amount multiplied by a"},
     {6, 1, "compound interest rate, since the value of the money is reduced by the annual"},
@@ -18,7 +18,7 @@ constexpr screen::PageLine LOGIC_PAGE_1[] = {
     {17, 1, "Interest or growth rates on your savings and investments, and an Inflation rate."},
 };
 
-constexpr screen::PageLine LOGIC_PAGE_2[] = {
+constexpr kit::PageLine LOGIC_PAGE_2[] = {
     {2, 20, "ALLOWABLE MONTHLY EXPENDITURE RATE"},
     {4, 1, "The amount that you may spend per month is then calculated by an iterative"},
     {5, 1, "process. This process starts with the introduction of your initial Retirement"},
@@ -38,7 +38,7 @@ constexpr screen::PageLine LOGIC_PAGE_2[] = {
     {21, 1, "end-of-year balance for each of your retirement years."},
 };
 
-constexpr screen::PageLine PRINT_RESULTS[] = {
+constexpr kit::PageLine PRINT_RESULTS[] = {
     {8, 30, "PRINT RESULTS"},
     {11, 1, "This SHAREWARE version does not have a special provision for printing results."},
     {13, 1, "Howver, most users will be able to print out any screen of information by use"},
@@ -53,7 +53,7 @@ constexpr const char* ORDER_ADDRESS[] = {
     "                      Fictown, XX 00000",
 };
 
-constexpr screen::PageLine ORDERING_PAGE_1[] = {
+constexpr kit::PageLine ORDERING_PAGE_1[] = {
     {1, 25, "ORDERING INFORMATION"},
     {3, 1, "The ANVELLO is the withdrawal calculator taken from the SPARROWIN, the full"},
     {4, 1, "retirement planner that also projects your funds and builds a budget."},
@@ -72,7 +72,7 @@ constexpr screen::PageLine ORDERING_PAGE_1[] = {
     {21, 1, ORDER_ADDRESS[2]},
 };
 
-constexpr screen::PageLine ORDERING_PAGE_2[] = {
+constexpr kit::PageLine ORDERING_PAGE_2[] = {
     {1, 1, "Tollimere also offers three companion programs for retirement planning:"},
     {3, 1, "The MERIDOX estimates your monthly Social Security retirement benefit from"},
     {4, 1, "your yearly wage history, with the cost-of-living increases after age 62, and"},
@@ -92,7 +92,7 @@ constexpr screen::PageLine ORDERING_PAGE_2[] = {
     {21, 1, "it."},
 };
 
-constexpr screen::PageLine ORDERING_PAGE_3[] = {
+constexpr kit::PageLine ORDERING_PAGE_3[] = {
     {3, 25, "ORDERING INFORMATION - continued"},
     {6, 1, "All programs run on any personal computer under DOS with 256K of memory, one"},
     {7, 1, "diskette drive and a monochrome or colour display."},
@@ -108,21 +108,21 @@ constexpr screen::PageLine ORDERING_PAGE_3[] = {
 
 }  // namespace
 
-Next showAnnuityProgramLogic(screen::Ui& ui) {
-  screen::showPage(ui, LOGIC_PAGE_1);
-  screen::showPage(ui, LOGIC_PAGE_2);
+Next showAnnuityProgramLogic(kit::Ui& ui) {
+  kit::showPage(ui, LOGIC_PAGE_1);
+  kit::showPage(ui, LOGIC_PAGE_2);
   return Next::MainMenu;
 }
 
-Next showPrintResults(screen::Ui& ui) {
-  screen::showPage(ui, PRINT_RESULTS);
+Next showPrintResults(kit::Ui& ui) {
+  kit::showPage(ui, PRINT_RESULTS);
   return Next::MainMenu;
 }
 
-Next showAnnuityOrdering(screen::Ui& ui) {
-  screen::showPage(ui, ORDERING_PAGE_1);
-  screen::showPage(ui, ORDERING_PAGE_2);
-  screen::showPage(ui, ORDERING_PAGE_3);
+Next showAnnuityOrdering(kit::Ui& ui) {
+  kit::showPage(ui, ORDERING_PAGE_1);
+  kit::showPage(ui, ORDERING_PAGE_2);
+  kit::showPage(ui, ORDERING_PAGE_3);
   return Next::MainMenu;
 }
 

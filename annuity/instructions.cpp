@@ -4,7 +4,7 @@
 namespace annuity {
 namespace {
 
-constexpr screen::PageLine PAGE_1[] = {
+constexpr kit::PageLine PAGE_1[] = {
     {3, 30, "INSTRUCTIONS"},
     {5, 1, "This program assumes that you already know the size of your retirement funds"},
     {6, 1, "and treats them as if you had invested them in an annuity to be paid back"},
@@ -22,7 +22,7 @@ constexpr screen::PageLine PAGE_1[] = {
     {21, 1, "MAIN MENU."},
 };
 
-constexpr screen::PageLine PAGE_2[] = {
+constexpr kit::PageLine PAGE_2[] = {
     {3, 30, "INSTRUCTIONS, continued"},
     {5, 1, "You must enter your INPUT DATA before you can CALCULATE any results, and you"},
     {6, 1, "must CALCULATE your results before you can SHOW the CASH FLOW. (The program"},
@@ -35,7 +35,7 @@ constexpr screen::PageLine PAGE_2[] = {
     {16, 1, "If you would like to view the animated graphics, press and Enter Y or YES."},
 };
 
-constexpr screen::PageLine LIABILITY[] = {
+constexpr kit::PageLine LIABILITY[] = {
     {8, 30, "LIABILITY"},
     {11, 1, "The results of this program are based upon well known mathematical formulas"},
     {12, 1, "and principles, as outlined, and are only valid for the assumptions and"},
@@ -46,16 +46,16 @@ constexpr screen::PageLine LIABILITY[] = {
 
 }  // namespace
 
-Next showAnnuityInstructions(screen::Ui& ui) {
-  screen::showPage(ui, PAGE_1);
+Next showAnnuityInstructions(kit::Ui& ui) {
+  kit::showPage(ui, PAGE_1);
 
   ui.clear();
-  screen::writeLines(ui, PAGE_2);
+  kit::writeLines(ui, PAGE_2);
   ui.locate(17, 1);
   // Only an exact Y or YES in any case: blanks around the answer count as part of it.
-  if (screen::isYes(ui.inputLine("To continue, merely press ENTER. "))) showChartAnimation(ui);
+  if (kit::isYes(ui.inputLine("To continue, merely press ENTER. "))) showChartAnimation(ui);
 
-  screen::showPage(ui, LIABILITY);
+  kit::showPage(ui, LIABILITY);
   return Next::MainMenu;
 }
 

@@ -3,17 +3,17 @@
 
 namespace annuity {
 
-MainChoice showAnnuityMainMenu(screen::Ui& ui) {
+MainChoice showAnnuityMainMenu(kit::Ui& ui) {
   ui.normal();
   ui.clear();
   ui.drawBox(26, 50, 6, 20);
 
-  const screen::Menu<MainChoice> menu{
+  const kit::Menu<MainChoice> menu{
       .title = "MAIN MENU",
       .leftColumn = 32,
       .topRow = 10,
-      .foreground = screen::LIGHT_GREY,
-      .background = screen::BLACK,
+      .foreground = kit::LIGHT_GREY,
+      .background = kit::BLACK,
       .items = {{MainChoice::EnterData, "ENTER DATA"},
                 {MainChoice::Calculate, "CALCULATE"},
                 {MainChoice::ShowCashFlow, "SHOW CASH FLOW"},
@@ -23,7 +23,7 @@ MainChoice showAnnuityMainMenu(screen::Ui& ui) {
                 {MainChoice::Ordering, "ORDERING"},
                 {MainChoice::ExitToDos, "EXIT TO DOS"}},
   };
-  return screen::runMenu(ui, menu);
+  return kit::runMenu(ui, menu);
 }
 
 }  // namespace annuity

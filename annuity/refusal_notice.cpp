@@ -9,11 +9,11 @@ namespace {
 
 // A reason longer than a row goes on over the next rows, broken between words and indented as its
 // first row, so that no word is split at the screen's edge.
-void writeReason(screen::Ui& ui, std::string_view text) {
+void writeReason(kit::Ui& ui, std::string_view text) {
   const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
   std::string line(text);
-  while (line.size() > static_cast<std::size_t>(screen::COLUMNS)) {
-    const std::size_t cut = line.rfind(' ', static_cast<std::size_t>(screen::COLUMNS));
+  while (line.size() > static_cast<std::size_t>(kit::COLUMNS)) {
+    const std::size_t cut = line.rfind(' ', static_cast<std::size_t>(kit::COLUMNS));
     if (cut == std::string::npos || cut <= indent) break;
     ui.writeLine(std::string_view(line).substr(0, cut));
     line = std::string(indent, ' ') + line.substr(cut + 1);
@@ -23,7 +23,7 @@ void writeReason(screen::Ui& ui, std::string_view text) {
 
 }  // namespace
 
-void showRefusal(screen::Ui& ui, Refusal refusal) {
+void showRefusal(kit::Ui& ui, Refusal refusal) {
   ui.locate(12, 30);
   ui.writeLine("***** ERROR *****");
   ui.writeLine();

@@ -42,28 +42,28 @@ enum class DataChoice {
 };
 
 // Sets the start values and shows the title chart; the MAIN MENU follows.
-Next startAnnuity(screen::Ui& ui, Program& program);
+Next startAnnuity(kit::Ui& ui, Program& program);
 // The whole program: start, then menus and their actions until EXIT TO DOS.
-void runAnnuity(screen::Ui& ui);
+void runAnnuity(kit::Ui& ui);
 // The loop from the menu `next` on; returns when an action ends the program.
-void runProgram(screen::Ui& ui, Program& program, Next next);
+void runProgram(kit::Ui& ui, Program& program, Next next);
 
-MainChoice showAnnuityMainMenu(screen::Ui& ui);
-DataChoice showDataMenu(screen::Ui& ui, Program& program);
+MainChoice showAnnuityMainMenu(kit::Ui& ui);
+DataChoice showDataMenu(kit::Ui& ui, Program& program);
 // The action of each menu item.
-Next dispatch(screen::Ui& ui, Program& program, MainChoice choice);
-Next dispatch(screen::Ui& ui, Program& program, DataChoice choice);
+Next dispatch(kit::Ui& ui, Program& program, MainChoice choice);
+Next dispatch(kit::Ui& ui, Program& program, DataChoice choice);
 
-Next showAnnuityTitleScreen(screen::Ui& ui);
-void showChartAnimation(screen::Ui& ui);
-Next showAnnuityInstructions(screen::Ui& ui);
+Next showAnnuityTitleScreen(kit::Ui& ui);
+void showChartAnimation(kit::Ui& ui);
+Next showAnnuityInstructions(kit::Ui& ui);
 
-Next calculateWithdrawal(screen::Ui& ui, Program& program);
-Next showCashFlow(screen::Ui& ui, Program& program);
+Next calculateWithdrawal(kit::Ui& ui, Program& program);
+Next showCashFlow(kit::Ui& ui, Program& program);
 
-Next showPrintResults(screen::Ui& ui);
-Next showAnnuityProgramLogic(screen::Ui& ui);
-Next showAnnuityOrdering(screen::Ui& ui);
-Next exitAnnuity(screen::Ui& ui);
+Next showPrintResults(kit::Ui& ui);
+Next showAnnuityProgramLogic(kit::Ui& ui);
+Next showAnnuityOrdering(kit::Ui& ui);
+Next exitAnnuity(kit::Ui& ui);
 
 }  // namespace annuity

@@ -5,7 +5,7 @@
 namespace annuity {
 namespace {
 
-constexpr screen::PageLine GENERAL_INSTRUCTIONS[] = {
+constexpr kit::PageLine GENERAL_INSTRUCTIONS[] = {
     {1, 25, "GENERAL INSTRUCTIONS"},
     {3, 1, "The graphic that you have just seen is the title page for a computer program,"},
     {4, 1, "called the SPARROWIN, which is designed to assist those nearing"},
@@ -27,24 +27,24 @@ constexpr screen::PageLine GENERAL_INSTRUCTIONS[] = {
 
 }  // namespace
 
-void drawBar(screen::Ui& ui, int column, int height) {
+void drawBar(kit::Ui& ui, int column, int height) {
   for (int row = CHART_BASE_ROW + 1 - height; row <= CHART_BASE_ROW; ++row) {
     ui.locate(row, column);
     ui.putChar(CHART_SHADE);
   }
 }
 
-Next showAnnuityTitleScreen(screen::Ui& ui) {
+Next showAnnuityTitleScreen(kit::Ui& ui) {
   ui.normal();
   ui.clear();
-  ui.colour(screen::LIGHT_BLUE, screen::BLACK);
+  ui.colour(kit::LIGHT_BLUE, kit::BLACK);
   ui.writeAt(5, 5, "ANVELLO");
   ui.writeAt(6, 9, "A SHAREWARE program");
   ui.writeAt(8, 13, "Produced by");
   ui.writeAt(9, 11, "Tollimere");
   ui.pauseSeconds(3);
 
-  ui.colour(screen::BLUE, screen::BLACK);
+  ui.colour(kit::BLUE, kit::BLACK);
   ui.writeAt(13, 12, "SAVINGS PERIOD");
   ui.writeAt(6, 52, "RETIREMENT AGE");
   ui.writeAt(10, 68, "WITHDRAWAL");
@@ -58,9 +58,9 @@ Next showAnnuityTitleScreen(screen::Ui& ui) {
     drawBar(ui, column, withdrawalHeight(column));
   for (int column = ESTATE_FIRST_COLUMN; column <= ESTATE_LAST_COLUMN; ++column)
     drawBar(ui, column, ESTATE_HEIGHT);
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
 
-  screen::showPage(ui, GENERAL_INSTRUCTIONS);
+  kit::showPage(ui, GENERAL_INSTRUCTIONS);
   return Next::MainMenu;
 }
 

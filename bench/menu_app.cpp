@@ -7,31 +7,31 @@
 
 namespace {
 
-const screen::Menu<bool> MENU{"        MAIN MENU",
-                              20,
-                              9,
-                              screen::LIGHT_GREY,
-                              screen::BLACK,
-                              {{false, "FIRST ITEM OF THE MENU"},
-                               {false, "SECOND ITEM"},
-                               {false, "CALCULATE Monthly Benefit PAYMENT"},
-                               {false, "FOURTH ITEM"},
-                               {false, "FIFTH ITEM"},
-                               {false, "SIXTH ITEM"},
-                               {false, "SEVENTH ITEM"},
-                               {true, "LEAVE"}}};
+const kit::Menu<bool> MENU{"        MAIN MENU",
+                           20,
+                           9,
+                           kit::LIGHT_GREY,
+                           kit::BLACK,
+                           {{false, "FIRST ITEM OF THE MENU"},
+                            {false, "SECOND ITEM"},
+                            {false, "CALCULATE Monthly Benefit PAYMENT"},
+                            {false, "FOURTH ITEM"},
+                            {false, "FIFTH ITEM"},
+                            {false, "SIXTH ITEM"},
+                            {false, "SEVENTH ITEM"},
+                            {true, "LEAVE"}}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return screen::terminal::runOnTerminal(argc, argv, "menu_app", "A menu for measuring the terminal backend.",
-                                         [](screen::Ui& ui) {
-                                           bool leave = false;
-                                           while (!leave) {
-                                             ui.normal();
-                                             ui.clear();
-                                             ui.drawBox(12, 60, 7, 19);
-                                             leave = screen::runMenu(ui, MENU);  // true: the last item
-                                           }
-                                         });
+  return kit::terminal::runOnTerminal(argc, argv, "menu_app", "A menu for measuring the terminal backend.",
+                                      [](kit::Ui& ui) {
+                                        bool leave = false;
+                                        while (!leave) {
+                                          ui.normal();
+                                          ui.clear();
+                                          ui.drawBox(12, 60, 7, 19);
+                                          leave = kit::runMenu(ui, MENU);  // true: the last item
+                                        }
+                                      });
 }

@@ -4,7 +4,7 @@
 namespace benefits {
 
 Next calculateBenefit(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   if (!personalDataInRange(program.personal)) {
     ui.normal();
     ui.clear();

@@ -78,7 +78,7 @@ void runProgram(Program& program, Next next) {
   }
 }
 
-void runBenefits(screen::Ui& ui) {
+void runBenefits(kit::Ui& ui) {
   Program program(ui);
   runProgram(program, showTitleScreen(ui));
 }

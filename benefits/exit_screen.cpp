@@ -7,7 +7,7 @@
 
 namespace benefits {
 
-Next exitProgram(screen::Ui& ui) {
+Next exitProgram(kit::Ui& ui) {
   ui.clear();
   ui.locate(8, 13);
   ui.writeLine("Thank you for using the QUIRVALE.");

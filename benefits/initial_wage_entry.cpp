@@ -53,7 +53,7 @@ constexpr std::array<std::string_view, 18> INSTRUCTION_LINES = {
 
 // The warning, the instruction page and the answers typed year by year.
 void enterYearByYear(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   buildFicaCeilings(program.tables, program.personal);
   ui.locate(24, 1);
   for (int year = FIRST_WAGE_ENTRY_YEAR; year <= LAST_WAGE_ENTRY_YEAR; ++year) {
@@ -75,18 +75,18 @@ void enterYearByYear(Program& program) {
 }  // namespace
 
 Next enterInitialWages(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   ui.normal();
   ui.clear();
-  ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
+  ui.colour(kit::BLACK + kit::BLINK, kit::LIGHT_GREY);
   ui.writeAt(2, 30, "***  WARNING  *** ");
   ui.writeLine();
   // These colours stay through the instruction page, whose clear fills the screen with them.
-  ui.colour(screen::LIGHT_GREY, screen::DARK_GREY);
+  ui.colour(kit::LIGHT_GREY, kit::DARK_GREY);
   for (std::string_view line : WARNING_LINES)
     ui.writeLine(line);
   ui.locate(17, 1);
-  if (!screen::isYes(ui.inputLine("Enter (Y/N) -  "))) {
+  if (!kit::isYes(ui.inputLine("Enter (Y/N) -  "))) {
     ui.normal();
     return Next::WageMenu;
   }
@@ -100,7 +100,7 @@ Next enterInitialWages(Program& program) {
   ui.writeAt(20, 47, "DONE");
   ui.normal();
   ui.writeAt(20, 52, "to display your Wage Table.");
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
 
   enterYearByYear(program);
 
@@ -108,7 +108,7 @@ Next enterInitialWages(Program& program) {
   ui.writeLine("Is this data correct? (Y/N)");
   ui.writeLine("     Yes - Saves your data. Exit WAGE MENU and go to next step.");
   ui.writeLine("     No - Returns you to CHANGE DATA proceedure");
-  if (screen::isYes(ui.inputLine(""))) return saveWages(program);
+  if (kit::isYes(ui.inputLine(""))) return saveWages(program);
   return changeWages(program);
 }
 

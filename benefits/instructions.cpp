@@ -37,18 +37,18 @@ constexpr std::array<std::string_view, 2> START_UP_CLOSING = {
 
 }  // namespace
 
-void showInstructionsPage(screen::Ui& ui, InstructionsVariant variant) {
+void showInstructionsPage(kit::Ui& ui, InstructionsVariant variant) {
   const bool startUp = variant == InstructionsVariant::StartUp;
   ui.clear();
   const int headingRow = startUp ? 1 : 3;
   ui.writeAt(headingRow, 25, "GENERAL INSTRUCTIONS");
-  screen::writeLines(ui, headingRow + 1, INSTRUCTION_LINES);
+  kit::writeLines(ui, headingRow + 1, INSTRUCTION_LINES);
   if (startUp)
-    screen::writeLines(ui, headingRow + 1 + static_cast<int>(INSTRUCTION_LINES.size()), START_UP_CLOSING);
-  screen::pressAnyKey(ui);
+    kit::writeLines(ui, headingRow + 1 + static_cast<int>(INSTRUCTION_LINES.size()), START_UP_CLOSING);
+  kit::pressAnyKey(ui);
 }
 
-Next showInstructions(screen::Ui& ui) {
+Next showInstructions(kit::Ui& ui) {
   showInstructionsPage(ui, InstructionsVariant::Menu);
   return Next::MainMenu;
 }

@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
   // A command word, --help or --version: the commands beside the screens.
   if (argc > 1) return benefits::runBenefitsCommandLine(argc, argv);
-  return screen::terminal::runOnTerminal(argc, argv, "benefits",
-                                         "estimates a Social Security retirement benefit from a wage history",
-                                         [](screen::Ui& ui) { benefits::runBenefits(ui); });
+  return kit::terminal::runOnTerminal(argc, argv, "benefits",
+                                      "estimates a Social Security retirement benefit from a wage history",
+                                      [](kit::Ui& ui) { benefits::runBenefits(ui); });
 }

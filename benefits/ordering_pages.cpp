@@ -46,7 +46,7 @@ std::string year(long double value) {
   return formatNumber(static_cast<float>(value));
 }
 
-void showOrderingPage3(screen::Ui& ui) {
+void showOrderingPage3(kit::Ui& ui) {
   ui.clear();
   const std::array<std::string, 21> lines = {
       "                 SOCIAL SECURITY RELATED PROGRAMS",
@@ -71,11 +71,11 @@ void showOrderingPage3(screen::Ui& ui) {
       "the benefit figures stay close to the amounts actually paid. See the next",
       "pages for the other programs of the range and for how to order.",
   };
-  screen::writeLines(ui, 1, lines);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 1, lines);
+  kit::pressAnyKey(ui);
 }
 
-void showOrderingPage5(screen::Ui& ui) {
+void showOrderingPage5(kit::Ui& ui) {
   ui.clear();
   ui.writeAt(2, 25, "ORDERING INFORMATION - continued");
   const std::array<std::string, 19> lines = {
@@ -99,13 +99,13 @@ void showOrderingPage5(screen::Ui& ui) {
       std::string(ADDRESS_INDENT) + std::string(MAKER_STREET),
       std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN),
   };
-  screen::writeLines(ui, 3, lines);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 3, lines);
+  kit::pressAnyKey(ui);
 }
 
 }  // namespace
 
-Next showOrderingUpdates(screen::Ui& ui) {
+Next showOrderingUpdates(kit::Ui& ui) {
   ui.clear();
   ui.writeAt(3, 25, "ORDERING UPDATES");
   const std::array<std::string, 16> lines = {
@@ -126,20 +126,20 @@ Next showOrderingUpdates(screen::Ui& ui) {
       "",
       "Updated versions of this program will be available at the end of each year.",
   };
-  screen::writeLines(ui, 4, lines);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 4, lines);
+  kit::pressAnyKey(ui);
 
   ui.clear();
   ui.writeAt(8, 25, "ORDERING INFORMATION");
-  screen::writeLines(ui, 9, ORDERING_PAGE_2);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 9, ORDERING_PAGE_2);
+  kit::pressAnyKey(ui);
 
   showOrderingPage3(ui);
 
   ui.clear();
   ui.writeAt(5, 25, "ORDERING INFORMATION - continued");
-  screen::writeLines(ui, 6, ORDERING_PAGE_4);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 6, ORDERING_PAGE_4);
+  kit::pressAnyKey(ui);
 
   showOrderingPage5(ui);
   return Next::MainMenu;

@@ -14,7 +14,7 @@ constexpr float MIN_BIRTH = static_cast<float>(MIN_BIRTH_YEAR);
 constexpr float FIRST_CURRENT_YEAR = static_cast<float>(DATA_YEAR);
 
 // The name entry shows this notice in the normal colours, the birth-year item in reverse.
-void showBirthYearRefusal(screen::Ui& ui, bool inReverse) {
+void showBirthYearRefusal(kit::Ui& ui, bool inReverse) {
   ui.normal();
   ui.clear();
   if (inReverse) ui.reverse();
@@ -24,7 +24,7 @@ void showBirthYearRefusal(screen::Ui& ui, bool inReverse) {
   ui.normal();
 }
 
-void showRateRefusal(screen::Ui& ui, float keptRate) {
+void showRateRefusal(kit::Ui& ui, float keptRate) {
   ui.normal();
   ui.clear();
   ui.reverse();
@@ -59,18 +59,18 @@ bool personalDataInRange(const PersonalData& personal) noexcept {
 }
 
 PersonalDataChoice showPersonalDataMenu(Program& program) {
-  static const screen::Menu<PersonalDataChoice> MENU{
+  static const kit::Menu<PersonalDataChoice> MENU{
       "           PERSONAL DATA",
       20,
       10,
-      screen::LIGHT_GREY,
-      screen::BLACK,
+      kit::LIGHT_GREY,
+      kit::BLACK,
       {{PersonalDataChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
        {PersonalDataChoice::Name, "Your name - "},
        {PersonalDataChoice::BirthYear, "Year of your birth, ie/ 1930"},
        {PersonalDataChoice::CurrentYear, "Current year, ie/ 199X      "},
        {PersonalDataChoice::InflationRate, "Average inflation rate since"}}};
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   PersonalData& personal = program.personal;
   ui.normal();
   ui.clear();
@@ -89,13 +89,13 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
   ui.writeLine("percent");
-  return screen::runMenu(ui, MENU);
+  return kit::runMenu(ui, MENU);
 }
 
 bool askInflationRate(Program& program) {
   PersonalData& personal = program.personal;
   if (personal.currentYear <= FIRST_CURRENT_YEAR) return true;
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   ui.writeLine("This program includes inflation factors for all years up through" +
                numbers::formatNumber(FIRST_CURRENT_YEAR));
   const float answer =
@@ -111,15 +111,15 @@ bool askInflationRate(Program& program) {
 }
 
 Next enterPersonalData(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   PersonalData& personal = program.personal;
   ui.reverse();
   ui.locate(18, 1);
   ui.writeLine("Your last name will be used to name the file for storing your data.");
   ui.writeLine("Do NOT use any punctuation symbols or spaces.                      ");
   ui.normal();
-  const std::string lastName = screen::upperCased(ui.inputLine("Enter your last name - "));
-  const std::string firstName = screen::upperCased(ui.inputLine("Enter your first name - "));
+  const std::string lastName = kit::upperCased(ui.inputLine("Enter your last name - "));
+  const std::string firstName = kit::upperCased(ui.inputLine("Enter your first name - "));
   personal.fullName = firstName + " " + lastName;
   personal.wageFileName = makeWageFileName(lastName);
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
@@ -145,7 +145,7 @@ Next enterPersonalData(Program& program) {
 }
 
 Next enterBirthYear(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   ui.reverse();
   ui.locate(18, 7);
   program.personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 - ");
@@ -159,7 +159,7 @@ Next enterBirthYear(Program& program) {
 }
 
 Next enterCurrentYear(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   ui.reverse();
   ui.locate(18, 7);
   program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
@@ -171,7 +171,7 @@ Next enterCurrentYear(Program& program) {
 }
 
 Next enterInflationRate(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   ui.reverse();
   ui.locate(18, 1);
   askInflationRate(program);

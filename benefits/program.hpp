@@ -38,8 +38,8 @@ inline constexpr int LAST_WAGE_ENTRY_YEAR = LAST_TABLE_YEAR;
 // Everything the program knows during one run. The numbers follow the records' rule: stored as
 // float, each formula evaluated in long double and rounded once when stored.
 struct Program {
-  explicit Program(screen::Ui& u) : ui(u) {}
-  screen::Ui& ui;
+  explicit Program(kit::Ui& u) : ui(u) {}
+  kit::Ui& ui;
   PersonalData personal;
   WageTable wages;
   BenefitTables tables;
@@ -52,7 +52,7 @@ struct Program {
 enum class InstructionsVariant { StartUp, Menu };
 
 // Program start: the title screen, then the loop of menus until the exit screen.
-void runBenefits(screen::Ui& ui);
+void runBenefits(kit::Ui& ui);
 // The loop from the menu `next` on; returns when an action ends the program.
 void runProgram(Program& program, Next next);
 // Act on a menu's choice; each returns the menu to show next.
@@ -61,12 +61,12 @@ Next dispatch(Program& program, PersonalDataChoice choice);
 Next dispatch(Program& program, WageChoice choice);
 
 // Shell.
-Next showTitleScreen(screen::Ui& ui);
-void showInstructionsPage(screen::Ui& ui, InstructionsVariant variant);
-Next showInstructions(screen::Ui& ui);
-Next showProgramLogic(screen::Ui& ui);
-Next showOrderingUpdates(screen::Ui& ui);
-Next exitProgram(screen::Ui& ui);
+Next showTitleScreen(kit::Ui& ui);
+void showInstructionsPage(kit::Ui& ui, InstructionsVariant variant);
+Next showInstructions(kit::Ui& ui);
+Next showProgramLogic(kit::Ui& ui);
+Next showOrderingUpdates(kit::Ui& ui);
+Next exitProgram(kit::Ui& ui);
 MainChoice showMainMenu(Program& program);
 
 // Personal data.
@@ -85,7 +85,7 @@ bool personalDataInRange(const PersonalData& personal) noexcept;
 
 // Wages.
 WageChoice showWageMenu(Program& program);
-void drawWageTable(screen::Ui& ui, const WageTable& wages);
+void drawWageTable(kit::Ui& ui, const WageTable& wages);
 Next showWageTable(Program& program);
 Next enterInitialWages(Program& program);
 Next changeWages(Program& program);
@@ -111,9 +111,9 @@ std::string writeReportFile(const std::string& name, const std::vector<std::stri
 // Helpers shared by the screens (pages, pauses and answers come from the kit's screen/page.hpp).
 // The longest text that fits `width` columns: a longer one is cut at the last blank that leaves
 // room for "...", so that no word is split (a single word longer than that is cut and marked).
-std::string fitted(std::string_view text, std::size_t width = static_cast<std::size_t>(screen::COLUMNS));
+std::string fitted(std::string_view text, std::size_t width = static_cast<std::size_t>(kit::COLUMNS));
 // Reverse lines from row 10 of a cleared screen, each fitted to the row, for 3 seconds.
-void showProblem(screen::Ui& ui, std::string_view problem);
-void showProblem(screen::Ui& ui, std::span<const std::string> lines);
+void showProblem(kit::Ui& ui, std::string_view problem);
+void showProblem(kit::Ui& ui, std::span<const std::string> lines);
 
 }  // namespace benefits

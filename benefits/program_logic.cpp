@@ -54,16 +54,16 @@ constexpr std::array<std::string_view, 19> LOGIC_PAGE_2 = {
 
 }  // namespace
 
-Next showProgramLogic(screen::Ui& ui) {
+Next showProgramLogic(kit::Ui& ui) {
   ui.clear();
   ui.writeAt(2, 30, "PROGRAM LOGIC");
-  screen::writeLines(ui, 3, LOGIC_PAGE_1);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 3, LOGIC_PAGE_1);
+  kit::pressAnyKey(ui);
 
   ui.clear();
   ui.writeAt(2, 25, "PROGRAM LOGIC, continued");
-  screen::writeLines(ui, 3, LOGIC_PAGE_2);
-  screen::pressAnyKey(ui);
+  kit::writeLines(ui, 3, LOGIC_PAGE_2);
+  kit::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

@@ -108,7 +108,7 @@ std::string writeReportFile(const std::string& name, const std::vector<std::stri
 }
 
 Next printBenefitReport(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   ui.normal();
   // The benefit is the last calculation's, even when the data changed since; the wages and the
   // personal data are printed as they are now.
@@ -121,7 +121,7 @@ Next printBenefitReport(Program& program) {
   ui.clear();
   ui.writeAt(10, 7, "PREPARING TO PRINT OUT PERSONAL DATA AND TABLE OF WAGES DATA");
   ui.locate(13, 20);
-  if (screen::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
+  if (kit::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
 
   const std::string name = reportFileName(program.personal.wageFileName);
   const std::string problem =

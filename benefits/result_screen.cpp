@@ -8,7 +8,7 @@
 namespace benefits {
 
 Next showBenefitResult(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   const BenefitResult& result = program.result;
   ui.normal();
   ui.clear();
@@ -27,7 +27,7 @@ Next showBenefitResult(Program& program) {
   if (result.monthlyBenefit == 0.0F) {
     ui.reverse();
     ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
-    screen::pressAnyKey(ui);
+    kit::pressAnyKey(ui);
     ui.normal();
     return Next::WageMenu;
   }
@@ -38,7 +38,7 @@ Next showBenefitResult(Program& program) {
   ui.writeLine();
   ui.writeLine("If you would like to calculate these adjustments you should obtain the companion");
   ui.writeLine("program, TOLVANIC, see ORDERING.");
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
   return Next::MainMenu;
 }
 

@@ -15,12 +15,12 @@ std::string fitted(std::string_view text, std::size_t width) {
   return std::string(kept) + std::string(MORE);
 }
 
-void showProblem(screen::Ui& ui, std::string_view problem) {
+void showProblem(kit::Ui& ui, std::string_view problem) {
   const std::string line(problem);
   showProblem(ui, std::span<const std::string>(&line, 1));
 }
 
-void showProblem(screen::Ui& ui, std::span<const std::string> lines) {
+void showProblem(kit::Ui& ui, std::span<const std::string> lines) {
   ui.normal();
   ui.clear();
   ui.reverse();

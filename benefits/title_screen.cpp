@@ -7,14 +7,14 @@
 namespace benefits {
 namespace {
 
-void lineAt(screen::Ui& ui, int row, int column, std::string_view text) {
+void lineAt(kit::Ui& ui, int row, int column, std::string_view text) {
   ui.locate(row, column);
   ui.writeLine(text);
 }
 
 }  // namespace
 
-Next showTitleScreen(screen::Ui& ui) {
+Next showTitleScreen(kit::Ui& ui) {
   ui.normal();
   ui.clear();
   lineAt(ui, 8, 23, "MERIDOX");
@@ -32,7 +32,7 @@ Next showTitleScreen(screen::Ui& ui) {
   ui.reverse();
   lineAt(ui, 20, 10, "Would you like to review the General Instructions? (Y/N)");
   ui.normal();
-  if (screen::upperCased(ui.waitForKey()) == 'Y') showInstructionsPage(ui, InstructionsVariant::StartUp);
+  if (kit::upperCased(ui.waitForKey()) == 'Y') showInstructionsPage(ui, InstructionsVariant::StartUp);
   return Next::MainMenu;
 }
 

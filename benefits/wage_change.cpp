@@ -10,7 +10,7 @@
 namespace benefits {
 
 Next changeWages(Program& program) {
-  screen::Ui& ui = program.ui;
+  kit::Ui& ui = program.ui;
   for (;;) {
     ui.normal();
     drawWageTable(ui, program.wages);
@@ -26,10 +26,10 @@ Next changeWages(Program& program) {
     ui.writeLine();
     ui.write("(FICA Ceiling  -  " + numbers::formatNumber(program.tables.ficaCeiling[year]) + ")          ");
     program.wages[year] = std::trunc(ui.inputNumber("NEW WAGE  -  "));
-    ui.colour(screen::BLACK + screen::BLINK, screen::LIGHT_GREY);
+    ui.colour(kit::BLACK + kit::BLINK, kit::LIGHT_GREY);
     const std::string more = ui.inputLine("ADD OR CHANGE any additional years, (Y/N) - ");
     ui.normal();
-    if (!screen::isYes(more)) return saveWages(program);
+    if (!kit::isYes(more)) return saveWages(program);
   }
 }
 

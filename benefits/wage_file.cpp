@@ -192,7 +192,7 @@ std::string diskFileName(std::string_view screenName) {
     }
     char bytes[MB_LEN_MAX];
     std::mbstate_t state{};
-    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(screen::cp437ToUnicode(code)), &state);
+    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(kit::cp437ToUnicode(code)), &state);
     const std::string_view converted(bytes, n == static_cast<std::size_t>(-1) ? 0 : n);
     // A character the locale cannot write, or one that would come out as a separator, becomes "_".
     if (converted.empty() || converted.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)

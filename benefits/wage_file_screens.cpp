@@ -10,8 +10,7 @@ namespace {
 constexpr std::string_view ONLY_IN_MEMORY = "Your changes exist only in memory until a save succeeds.";
 
 // A save that did not happen, with what became of the file and of the table.
-void showSaveProblem(screen::Ui& ui, const std::string& problem, const std::string& fileName,
-                     bool filePresent) {
+void showSaveProblem(kit::Ui& ui, const std::string& problem, const std::string& fileName, bool filePresent) {
   if (fileName.empty()) {
     const std::array<std::string, 2> lines = {problem, std::string(ONLY_IN_MEMORY)};
     showProblem(ui, lines);
@@ -25,7 +24,7 @@ void showSaveProblem(screen::Ui& ui, const std::string& problem, const std::stri
 }
 
 // Told so that it can be read: the notice stays until a key is pressed.
-void showBackupNotice(screen::Ui& ui, const std::string& fileName) {
+void showBackupNotice(kit::Ui& ui, const std::string& fileName) {
   ui.normal();
   ui.clear();
   ui.reverse();
@@ -34,7 +33,7 @@ void showBackupNotice(screen::Ui& ui, const std::string& fileName) {
              fitted("The older " + fileName + ", not loaded in this run, is kept as " +
                     backupFileName(fileName) + "."));
   ui.normal();
-  screen::pressAnyKey(ui);
+  kit::pressAnyKey(ui);
 }
 
 }  // namespace

@@ -21,25 +21,24 @@ constexpr WageBlock WAGE_BLOCKS[] = {
 }  // namespace
 
 WageChoice showWageMenu(Program& program) {
-  static const screen::Menu<WageChoice> MENU{
-      "          WAGE MENU",
-      20,
-      10,
-      screen::LIGHT_GREY,
-      screen::BLACK,
-      {{WageChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
-       {WageChoice::ShowWages, "SHOW WAGE DATA as previously entered"},
-       {WageChoice::InitialEntry, "INITIAL ENTRY of WAGE DATA          "},
-       {WageChoice::ChangeWages, "CHANGE WAGE DATA for selected years "},
-       {WageChoice::Exit, "EXIT to DOS                         "}}};
-  screen::Ui& ui = program.ui;
+  static const kit::Menu<WageChoice> MENU{"          WAGE MENU",
+                                          20,
+                                          10,
+                                          kit::LIGHT_GREY,
+                                          kit::BLACK,
+                                          {{WageChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
+                                           {WageChoice::ShowWages, "SHOW WAGE DATA as previously entered"},
+                                           {WageChoice::InitialEntry, "INITIAL ENTRY of WAGE DATA          "},
+                                           {WageChoice::ChangeWages, "CHANGE WAGE DATA for selected years "},
+                                           {WageChoice::Exit, "EXIT to DOS                         "}}};
+  kit::Ui& ui = program.ui;
   ui.normal();
   ui.clear();
   ui.drawBox(5, 75, 5, 17);
-  return screen::runMenu(ui, MENU);
+  return kit::runMenu(ui, MENU);
 }
 
-void drawWageTable(screen::Ui& ui, const WageTable& wages) {
+void drawWageTable(kit::Ui& ui, const WageTable& wages) {
   ui.clear();
   ui.writeAt(1, 1, "YEAR   WAGES   YEAR  WAGES    YEAR  WAGES    YEAR  WAGES    YEAR  WAGES");
   ui.writeLine();
@@ -57,7 +56,7 @@ void drawWageTable(screen::Ui& ui, const WageTable& wages) {
 
 Next showWageTable(Program& program) {
   drawWageTable(program.ui, program.wages);
-  screen::pressAnyKey(program.ui);
+  kit::pressAnyKey(program.ui);
   return Next::WageMenu;
 }
 

@@ -25,8 +25,8 @@
 
 namespace {
 
-using screen::Key;
-using screen::terminal::KeyDecoder;
+using kit::Key;
+using kit::terminal::KeyDecoder;
 
 void check(bool ok, const char* what) {
   if (!ok) {
@@ -40,23 +40,23 @@ bool knownExtendedCode(std::uint8_t code) {
   constexpr std::uint8_t F11 = 133;
   constexpr std::uint8_t F12 = 134;
   switch (code) {
-    case screen::EXT_UP:
-    case screen::EXT_DOWN:
-    case screen::EXT_LEFT:
-    case screen::EXT_RIGHT:
-    case screen::EXT_HOME:
-    case screen::EXT_END:
-    case screen::EXT_PGUP:
-    case screen::EXT_PGDN:
-    case screen::EXT_INSERT:
-    case screen::EXT_DELETE:
-    case screen::EXT_UNCODED:
+    case kit::EXT_UP:
+    case kit::EXT_DOWN:
+    case kit::EXT_LEFT:
+    case kit::EXT_RIGHT:
+    case kit::EXT_HOME:
+    case kit::EXT_END:
+    case kit::EXT_PGUP:
+    case kit::EXT_PGDN:
+    case kit::EXT_INSERT:
+    case kit::EXT_DELETE:
+    case kit::EXT_UNCODED:
     case SHIFT_TAB:
     case F11:
     case F12:
       return true;
     default:
-      return code >= screen::EXT_F1 && code < screen::EXT_F1 + 10;
+      return code >= kit::EXT_F1 && code < kit::EXT_F1 + 10;
   }
 }
 
@@ -111,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   drain(cut, true, cutKeys);
   check(!cut.incomplete(), "nothing is held after the ESC delay, read in parts");
 
-  const bool uncoded = std::any_of(
-      keys.begin(), keys.end(), [](const Key& k) { return k.extended() && k.code == screen::EXT_UNCODED; });
+  const bool uncoded = std::any_of(keys.begin(), keys.end(),
+                                   [](const Key& k) { return k.extended() && k.code == kit::EXT_UNCODED; });
   if ((utf8 && uncoded) || holdsOverlongControlSequence(bytes)) return 0;
   check(cutKeys == keys, "the keys do not depend on how the reads cut the bytes");
   return 0;

@@ -4,7 +4,7 @@
 
 #include "cp437.hpp"
 
-namespace screen {
+namespace kit {
 
 void Console::clear() noexcept {
   cells_.fill(Cell{' ', fg_, bg_});
@@ -91,4 +91,4 @@ std::string Console::screenText() const {
   return out;
 }
 
-}  // namespace screen
+}  // namespace kit

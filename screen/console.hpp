@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace screen {
+namespace kit {
 
 inline constexpr int ROWS = 25;
 inline constexpr int COLUMNS = 80;
@@ -101,4 +101,4 @@ class Console {
   unsigned long version_ = 0;
 };
 
-}  // namespace screen
+}  // namespace kit

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace screen {
+namespace kit {
 namespace {
 
 using Line = LineDrawing;
@@ -224,4 +224,4 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace screen
+}  // namespace kit

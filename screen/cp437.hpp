@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace screen {
+namespace kit {
 
 // The character of the VT100 line-drawing set (curses' alternate character set) that stands in for
 // a code where the locale cannot show its glyph. That set has single lines only: a double frame
@@ -58,4 +58,4 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept;
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 
-}  // namespace screen
+}  // namespace kit

@@ -8,7 +8,7 @@
 #include "console.hpp"
 #include "key.hpp"
 
-namespace screen {
+namespace kit {
 
 class Device {
  public:
@@ -34,4 +34,4 @@ class Device {
   [[nodiscard]] virtual unsigned long reshown() const noexcept { return 0; }
 };
 
-}  // namespace screen
+}  // namespace kit

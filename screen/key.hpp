@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace screen {
+namespace kit {
 
 // A key as a DOS keyboard read gave it: a one-character key, or an extended key that arrived as a
 // zero character followed by its code.
@@ -40,4 +40,4 @@ constexpr Key extendedKey(std::uint8_t code) noexcept {
   return Key{0, code};
 }
 
-}  // namespace screen
+}  // namespace kit

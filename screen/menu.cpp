@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace screen {
+namespace kit {
 namespace {
 
 struct Bars {
@@ -103,4 +103,4 @@ int runMenu(Ui& ui, MenuDefinition& menu) {
   return menu.selection;
 }
 
-}  // namespace screen
+}  // namespace kit

@@ -11,7 +11,7 @@
 
 #include "ui.hpp"
 
-namespace screen {
+namespace kit {
 
 inline constexpr int MAX_MENU_ITEMS = 22;
 
@@ -72,4 +72,4 @@ struct MenuDefinition {
 // and the corrected item count, top row and left column are left in the record.
 int runMenu(Ui& ui, MenuDefinition& menu);
 
-}  // namespace screen
+}  // namespace kit

@@ -1,6 +1,6 @@
 #include "page.hpp"
 
-namespace screen {
+namespace kit {
 
 void writeLines(Ui& ui, int firstRow, std::span<const std::string_view> lines) {
   ui.locate(firstRow, 1);
@@ -53,4 +53,4 @@ bool isYes(std::string_view answer) {
   return upper == "Y" || upper == "YES";
 }
 
-}  // namespace screen
+}  // namespace kit

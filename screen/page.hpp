@@ -8,7 +8,7 @@
 #include "key.hpp"
 #include "ui.hpp"
 
-namespace screen {
+namespace kit {
 
 struct PageLine {
   int row;
@@ -35,4 +35,4 @@ char upperCased(Key key) noexcept;
 // The yes answer: "Y" or "YES" once upper-cased.
 bool isYes(std::string_view answer);
 
-}  // namespace screen
+}  // namespace kit

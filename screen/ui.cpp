@@ -6,7 +6,7 @@
 #include "numbers/number_format.hpp"
 #include "numbers/number_parse.hpp"
 
-namespace screen {
+namespace kit {
 
 Ui::Ui(Device& device) : device_(device) {
   device_.attach(console_);
@@ -194,4 +194,4 @@ float Ui::inputNumber(std::string_view prompt) {
   }
 }
 
-}  // namespace screen
+}  // namespace kit

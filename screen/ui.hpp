@@ -11,7 +11,7 @@
 #include "device.hpp"
 #include "key.hpp"
 
-namespace screen {
+namespace kit {
 
 // The programs' standard pairs.
 inline constexpr int NORMAL_FG = LIGHT_GREY;
@@ -71,4 +71,4 @@ class Ui {
   std::deque<Key> held_;
 };
 
-}  // namespace screen
+}  // namespace kit

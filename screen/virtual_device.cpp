@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace screen {
+namespace kit {
 
 VirtualDevice& VirtualDevice::key(Key k, Clock::duration delay) {
   script_.push_back(Scripted{k, delay + nextDelay_});
@@ -84,4 +84,4 @@ std::optional<Key> VirtualDevice::takeKey() {
   return k;
 }
 
-}  // namespace screen
+}  // namespace kit

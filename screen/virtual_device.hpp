@@ -8,7 +8,7 @@
 
 #include "device.hpp"
 
-namespace screen {
+namespace kit {
 
 // Thrown when the program waits for a key and the script has none left: ends a scripted run.
 struct ScriptExhausted : std::runtime_error {
@@ -61,4 +61,4 @@ class VirtualDevice final : public Device {
   int presents_ = 0;
 };
 
-}  // namespace screen
+}  // namespace kit

@@ -74,8 +74,8 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
 
   // The name as the screen will hold it once typed, so that its name entry finds this file.
   const std::string lastName = lastNameOption
-                                   ? screen::upperCased(typedCp437(*lastNameOption))
-                                   : screen::upperCased(typedCp437FromUtf8(lastWord(read.statement.name)));
+                                   ? kit::upperCased(typedCp437(*lastNameOption))
+                                   : kit::upperCased(typedCp437FromUtf8(lastWord(read.statement.name)));
   if (lastName.empty())
     return fail(lastNameOption ? "the last name has no character the program can hold"
                                : file + ": the statement gives no name; give one with --last-name");

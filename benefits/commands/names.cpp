@@ -23,14 +23,13 @@ bool utf8Locale() noexcept {
 std::optional<unsigned char> cp437Code(char32_t cp) noexcept {
   if (cp >= 0x20 && cp < 0x7F) return static_cast<unsigned char>(cp);
   for (int code = 0x80; code <= 0xFF; ++code)
-    if (screen::cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp)
-      return static_cast<unsigned char>(code);
+    if (kit::cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp) return static_cast<unsigned char>(code);
   return std::nullopt;  // a control, or a letter the PC could not show: it cannot be typed either
 }
 
 std::string cp437FromText(std::string_view localeText, bool utf8) {
   std::string out;
-  for (std::size_t i = 0; i < localeText.size() && out.size() < screen::MAX_INPUT_LINE;) {
+  for (std::size_t i = 0; i < localeText.size() && out.size() < kit::MAX_INPUT_LINE;) {
     const auto b = static_cast<unsigned char>(localeText[i]);
     char32_t cp = b;
     std::size_t length = 1;
@@ -72,9 +71,9 @@ std::string cp437ForOutput(std::string_view cp437) {
       out += c;
       continue;
     }
-    const char32_t cp = screen::cp437ToUnicode(code);
+    const char32_t cp = kit::cp437ToUnicode(code);
     if (utf8) {
-      screen::appendUtf8(out, cp);
+      kit::appendUtf8(out, cp);
       continue;
     }
     char bytes[MB_LEN_MAX];
@@ -89,7 +88,7 @@ std::string cp437ForOutput(std::string_view cp437) {
 }
 
 std::string screenWageFileName(std::string_view lastNameInLocale) {
-  return makeWageFileName(screen::upperCased(typedCp437(lastNameInLocale)));
+  return makeWageFileName(kit::upperCased(typedCp437(lastNameInLocale)));
 }
 
 std::string_view lastWord(std::string_view text) noexcept {

@@ -98,8 +98,8 @@ Json reportJson(const ScreenState& state, const std::string& lastName, const std
 ScreenState personalDataAsScreen(const ReportRequest& request) {
   ScreenState s;
   PersonalData& p = s.personal;
-  const std::string last = screen::upperCased(typedCp437(request.lastName));
-  const std::string first = screen::upperCased(typedCp437(request.firstName));
+  const std::string last = kit::upperCased(typedCp437(request.lastName));
+  const std::string first = kit::upperCased(typedCp437(request.firstName));
   p.fullName = first + " " + last;
   p.wageFileName = makeWageFileName(last);
   p.birthYear = request.birthYear;
@@ -178,9 +178,9 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
                 "benefit payments.");
 
   if (given.contains("json")) {
-    std::cout << reportJson(state, cp437ForOutput(screen::upperCased(typedCp437(request.lastName))),
-                            cp437ForOutput(screen::upperCased(typedCp437(request.firstName))), wagesFile,
-                            wages, *computation)
+    std::cout << reportJson(state, cp437ForOutput(kit::upperCased(typedCp437(request.lastName))),
+                            cp437ForOutput(kit::upperCased(typedCp437(request.firstName))), wagesFile, wages,
+                            *computation)
                      .dump(2)
               << '\n';
   } else {

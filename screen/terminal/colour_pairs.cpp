@@ -3,7 +3,7 @@
 #include "curses.hpp"
 #include "terminfo.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // Pair 0 cannot be redefined by init_pair, so it is made the programs' normal pair (light grey on
 // black) with assume_default_colors, and the slot that pair would have had holds black on black
@@ -43,4 +43,4 @@ Colours startColours() noexcept {
   return colours;
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

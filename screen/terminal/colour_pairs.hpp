@@ -3,7 +3,7 @@
 
 #include "palette.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 struct Colours {
   ColourMode mode = ColourMode::Plain;
@@ -17,4 +17,4 @@ Colours startColours() noexcept;
 // The curses colour pair of a pair of ANSI colours (count: as startColours found it).
 int pairIndex(int fg, int bg, int count) noexcept;
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -6,24 +6,20 @@
 
 #include "curses_device.hpp"
 
-// curses.h names its screen type `struct screen`, which clashes with the kit's namespace: it is
-// renamed here (only the pointer type SCREEN is used, and C functions do not mangle their argument
-// types). NCURSES_NOMACROS keeps curses' function-like macros such as clear() and timeout() from
-// rewriting member calls of the same names. curses.h comes after the kit's headers (the device's
+// NCURSES_NOMACROS keeps curses' function-like macros such as clear() and timeout() from rewriting
+// member calls of the same names. curses.h comes after the kit's headers (the device's
 // header, included above, brings them) because it defines KEY_ENTER and KEY_BACKSPACE as macros of
 // its own.
 #define NCURSES_NOMACROS 1
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
-#define screen curses_screen_type
 #include <curses.h>
-#undef screen
 // From term.h, which cannot be included here: its capability macros (lines, columns...) would
 // rewrite ordinary names.
 extern "C" int tputs(const char* str, int affcnt, int (*putc)(int));
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // What each code page 437 code is drawn as where the locale is not UTF-8.
 using NarrowGlyphs = std::array<chtype, 256>;
@@ -34,4 +30,4 @@ struct CursesDevice::Curses {
   NarrowGlyphs narrow{};
 };
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -12,7 +12,7 @@
 #include "palette.hpp"
 #include "screen/device.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 class CursesDevice final : public Device {
  public:
@@ -69,4 +69,4 @@ class CursesDevice final : public Device {
   std::deque<Key> keys_;
 };
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -8,7 +8,7 @@
 #include "curses.hpp"
 #include "glyphs.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 // During long output the screen is brought up to date at most this often (about 60 times a second).
@@ -96,4 +96,4 @@ void CursesDevice::outputDone() {
   if (t - *dirtySince_ >= PRESENT_INTERVAL) present();
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -2,7 +2,7 @@
 
 #include "screen/cp437.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 // Without a UTF-8 locale, the frame and shade characters go through the terminal's line-drawing
@@ -95,4 +95,4 @@ void drawGlyph(int row, int column, std::uint8_t code, attr_t attrs, int pair, b
   }
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

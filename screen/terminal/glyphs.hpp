@@ -4,7 +4,7 @@
 
 #include "curses.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // What each code is drawn as without a UTF-8 locale (call after curses has started: the
 // line-drawing characters are known only then).
@@ -15,4 +15,4 @@ NarrowGlyphs narrowGlyphs() noexcept;
 void drawGlyph(int row, int column, std::uint8_t code, attr_t attrs, int pair, bool utf8,
                const NarrowGlyphs& narrow) noexcept;
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

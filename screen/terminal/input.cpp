@@ -14,7 +14,7 @@
 #include "curses_device.hpp"
 #include "signals.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 constexpr auto ESC_DELAY = std::chrono::milliseconds(ESC_DELAY_MS);
@@ -89,4 +89,4 @@ std::optional<Key> CursesDevice::takeKey() {
   return key;
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -2,7 +2,7 @@
 
 #include "screen/cp437.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 // Extended codes beyond those the programs use, so that the keys still arrive as the PC gave them.
@@ -320,4 +320,4 @@ std::optional<Key> KeyDecoder::next(bool flush) {
   return std::nullopt;
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -7,7 +7,7 @@
 
 #include "screen/key.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // How long a lone ESC may wait for the rest of an escape sequence before it counts as the Escape
 // key. A terminal sends a whole sequence in one write, so its bytes arrive within a millisecond even
@@ -41,4 +41,4 @@ class KeyDecoder {
   std::string pending_;
 };
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -18,7 +18,7 @@
 #include "signals.hpp"
 #include "terminfo.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 // The program draws on the terminal's normal screen, never on the alternate one, as the PC
@@ -154,4 +154,4 @@ void CursesDevice::restore(bool keepScreen) {
   curses_->screen = nullptr;
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 int ansiColour(int dosColour) noexcept {
   static constexpr std::array<int, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -37,4 +37,4 @@ Look lookOf(const Cell& cell, ColourMode mode) noexcept {
   return look;
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -3,7 +3,7 @@
 
 #include "screen/console.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 enum class ColourMode {
   Plain,    // no attributes at all (a dumb terminal)
@@ -27,4 +27,4 @@ struct Look {
 };
 Look lookOf(const Cell& cell, ColourMode mode) noexcept;
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -16,7 +16,7 @@
 #include "curses_device.hpp"
 #include "signals.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 int runOnTerminal(int argc, char** argv, std::string_view programName, std::string_view summary,
                   const std::function<void(Ui&)>& program) {
@@ -63,4 +63,4 @@ int runOnTerminal(int argc, char** argv, std::string_view programName, std::stri
   return status;
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

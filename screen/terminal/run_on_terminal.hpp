@@ -8,11 +8,11 @@
 
 #include "screen/ui.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // Returns the process exit status: 0 after a normal end, 1 without a terminal or after an error,
 // 2 for a bad command line, 128 + signal after SIGINT, SIGTERM, SIGHUP or SIGQUIT.
 int runOnTerminal(int argc, char** argv, std::string_view programName, std::string_view summary,
                   const std::function<void(Ui&)>& program);
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstring>
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 volatile std::sig_atomic_t gExitSignal = 0;
@@ -210,4 +210,4 @@ void suspendSelf() {
   sigaction(SIGTSTP, &mine, nullptr);
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // Thrown by the device when SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the program to end (or the
 // terminal went away); it unwinds the program up to runOnTerminal. It is not a
@@ -45,4 +45,4 @@ bool takeResized() noexcept;
 // Stops the process as the default SIGTSTP action would and returns once it is continued.
 void suspendSelf();
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

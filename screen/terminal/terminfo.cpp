@@ -7,7 +7,7 @@
 
 #include "curses.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 // tputs hands its bytes to a plain function, one at a time, so the collecting string is reached
@@ -44,4 +44,4 @@ void sendCapability(const char* name) noexcept {
   if (hasCapability(name)) putp(tigetstr(name));
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace screen::terminal {
+namespace kit::terminal {
 
 // Whether the locale's character set is UTF-8 (else text goes out as ASCII and line drawing).
 bool localeIsUtf8() noexcept;
@@ -18,4 +18,4 @@ std::string capabilityBytes(const char* name);
 // Sends a capability now, if the terminal has it.
 void sendCapability(const char* name) noexcept;
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

@@ -8,7 +8,7 @@
 
 #include "curses.hpp"
 
-namespace screen::terminal {
+namespace kit::terminal {
 namespace {
 
 // Rows and columns the programs need: no screen writes row 25, so 24 rows lose nothing.
@@ -56,4 +56,4 @@ void CursesDevice::resized() {
   present();
 }
 
-}  // namespace screen::terminal
+}  // namespace kit::terminal

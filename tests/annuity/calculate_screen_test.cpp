@@ -20,11 +20,11 @@ TEST(CalculateScreen, SampleDataShowsEveryPassAndStatesTheResult) {
   ScreenRun run;
   // Row 14 as each pass ends its line (the cursor then stands at the start of row 15).
   std::vector<std::string> passRows;
-  run.device.onOutput = [&](const screen::Console& console) {
+  run.device.onOutput = [&](const kit::Console& console) {
     if (console.row() == 15 && console.column() == 1) passRows.push_back(console.rowTextTrimmed(14));
   };
   Program program = programWith(sampleData());
-  run.keys.key(screen::charKey(' '), 10s);
+  run.keys.key(kit::charKey(' '), 10s);
   EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::MainMenu);
 
   EXPECT_TRUE(program.calculationDone);
@@ -69,16 +69,16 @@ TEST(CalculateScreen, SampleDataShowsEveryPassAndStatesTheResult) {
   EXPECT_EQ(run.row(19), "This amount will be increased by your inflation rate of  5 percent per year");
   EXPECT_EQ(run.row(20), "as is shown in the CASH FLOW table.");
   EXPECT_EQ(run.row(23), "Press any key to continue");
-  EXPECT_EQ(run.cell(17, 1).fg, screen::WHITE);
-  EXPECT_EQ(run.cell(20, 1).fg, screen::WHITE);
-  EXPECT_EQ(run.cell(14, 18).fg, screen::LIGHT_GREY);
-  EXPECT_EQ(run.cell(23, 1).fg, screen::LIGHT_GREY);
+  EXPECT_EQ(run.cell(17, 1).fg, kit::WHITE);
+  EXPECT_EQ(run.cell(20, 1).fg, kit::WHITE);
+  EXPECT_EQ(run.cell(14, 18).fg, kit::LIGHT_GREY);
+  EXPECT_EQ(run.cell(23, 1).fg, kit::LIGHT_GREY);
 }
 
 TEST(CalculateScreen, ShorterFiguresLeaveNoTailOfLongerOnes) {
   ScreenRun run;
   std::vector<std::string> passRows;
-  run.device.onOutput = [&](const screen::Console& console) {
+  run.device.onOutput = [&](const kit::Console& console) {
     if (console.row() == 15 && console.column() == 1) passRows.push_back(console.rowTextTrimmed(14));
   };
   Program program = programWith(sampleData());
@@ -101,7 +101,7 @@ TEST(CalculateScreen, FractionalPeriodIsWrittenUnrounded) {
 TEST(CalculateScreen, KeyDuringTheEchoPauseEndsItAndPassesTheClosingPause) {
   ScreenRun run;
   Program program = programWith(sampleData());
-  run.keys.key(screen::charKey('x'), 1s);
+  run.keys.key(kit::charKey('x'), 1s);
   EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::MainMenu);
   EXPECT_EQ(run.elapsed(), 1s);
   EXPECT_EQ(run.keys.pending(), 0U);
@@ -142,7 +142,7 @@ TEST(CalculateScreen, RefusedDataShowTheErrorAndGoToTheDataMenu) {
           << c.reason[0] << " after " << found << ": otherwise SHOW CASH FLOW comes here again";
       EXPECT_EQ(program.data.monthlyWithdrawal, found);
       EXPECT_EQ(run.elapsed(), 3s);
-      EXPECT_EQ(run.ui.readKeyNoWait(), screen::charKey('\r'));
+      EXPECT_EQ(run.ui.readKeyNoWait(), kit::charKey('\r'));
       EXPECT_EQ(run.row(12), "                             ***** ERROR *****");
       for (std::size_t i = 0; i < c.reason.size(); ++i)
         EXPECT_EQ(run.row(15 + static_cast<int>(i)), c.reason[i]);
@@ -157,7 +157,7 @@ TEST(CalculateScreen, LongSearchThatOverflowsIsRefusedAfterTheEcho) {
   ScreenRun run;
   Program program = programWith(sampleData(500000, 9, 5, 65, 11e6F));
   bool echoShown = false;
-  run.device.onWait = [&](const screen::Console& console) {
+  run.device.onWait = [&](const kit::Console& console) {
     if (console.rowTextTrimmed(1) == "Your INPUT DATA is:") echoShown = true;
   };
   EXPECT_EQ(calculateWithdrawal(run.ui, program), Next::DataMenu);

@@ -30,7 +30,7 @@ const std::string ORIGINAL_HEADINGS =
     "AGE INTEREST  WITHDRAWAL  BALANCE       AGE INTEREST  WITHDRAWAL  BALANCE";
 
 // SHOW CASH FLOW with `data` as the last CALCULATE left them.
-Next showCalculated(screen::Ui& ui, const AnnuityData& data) {
+Next showCalculated(kit::Ui& ui, const AnnuityData& data) {
   Program program;
   program.data = data;
   program.calculationDone = true;
@@ -51,9 +51,9 @@ using Page = std::vector<std::string>;
 std::vector<Page> showPages(AnnuityData& data) {
   ScreenRun run;
   std::vector<Page> pages;
-  run.device.onWait = [&](const screen::Console& console) {
+  run.device.onWait = [&](const kit::Console& console) {
     Page page(1);
-    for (int r = 1; r <= screen::ROWS; ++r)
+    for (int r = 1; r <= kit::ROWS; ++r)
       page.push_back(console.rowTextTrimmed(r));
     pages.push_back(page);
   };
@@ -184,7 +184,7 @@ TEST(CashFlow, SampleTableAfterCalculate) {
       "",
       "",
   };
-  for (int r = 1; r <= screen::ROWS; ++r)
+  for (int r = 1; r <= kit::ROWS; ++r)
     EXPECT_EQ(run.row(r), expected[r - 1]) << "row " << r;
 }
 
@@ -348,7 +348,7 @@ TEST(CashFlow, StaleWarningCoversNoRowAtAnyPeriodLength) {
     }
     int found = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-      for (int r = 1; r <= screen::ROWS; ++r) {
+      for (int r = 1; r <= kit::ROWS; ++r) {
         if (pages[p][static_cast<std::size_t>(r)] != WARNING_1) continue;
         ++found;
         EXPECT_EQ(p + 1, pages.size()) << label;

@@ -11,19 +11,19 @@ namespace annuity {
 namespace {
 
 using fixture::ScreenRun;
-using screen::testing::returnsBeforeScriptEnds;
+using kit::testing::returnsBeforeScriptEnds;
 using namespace std::chrono_literals;
 
 // Compares the screen with the expected text (rows ended by '\n') row by row, so that a failure names
 // the row: the chart's glyphs would make one message of the whole screen unreadable.
 void expectScreen(const ScreenRun& run, const std::string& expected) {
   std::size_t start = 0;
-  for (int row = 1; row <= screen::ROWS; ++row) {
+  for (int row = 1; row <= kit::ROWS; ++row) {
     const std::size_t end = std::min(expected.find('\n', start), expected.size());
     EXPECT_EQ(run.row(row), expected.substr(start, end - start)) << "row " << row;
     start = std::min(end + 1, expected.size());
   }
-  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), screen::ROWS - 1) << "rows expected";
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), kit::ROWS - 1) << "rows expected";
 }
 
 TEST(TitleChart, ChartCells) {
@@ -36,11 +36,11 @@ TEST(TitleChart, ChartCells) {
     int fg;
   };
   for (const Text& t :
-       {Text{5, 5, "ANVELLO", screen::LIGHT_BLUE}, Text{6, 9, "A SHAREWARE program", screen::LIGHT_BLUE},
-        Text{8, 13, "Produced by", screen::LIGHT_BLUE}, Text{9, 11, "Tollimere", screen::LIGHT_BLUE},
-        Text{13, 12, "SAVINGS PERIOD", screen::BLUE}, Text{6, 52, "RETIREMENT AGE", screen::BLUE},
-        Text{10, 68, "WITHDRAWAL", screen::BLUE}, Text{11, 70, "PERIOD", screen::BLUE},
-        Text{20, 74, "ESTATE", screen::BLUE}, Text{23, 1, "Press any key to continue", screen::LIGHT_GREY}}) {
+       {Text{5, 5, "ANVELLO", kit::LIGHT_BLUE}, Text{6, 9, "A SHAREWARE program", kit::LIGHT_BLUE},
+        Text{8, 13, "Produced by", kit::LIGHT_BLUE}, Text{9, 11, "Tollimere", kit::LIGHT_BLUE},
+        Text{13, 12, "SAVINGS PERIOD", kit::BLUE}, Text{6, 52, "RETIREMENT AGE", kit::BLUE},
+        Text{10, 68, "WITHDRAWAL", kit::BLUE}, Text{11, 70, "PERIOD", kit::BLUE},
+        Text{20, 74, "ESTATE", kit::BLUE}, Text{23, 1, "Press any key to continue", kit::LIGHT_GREY}}) {
     EXPECT_EQ(run.cells(t.row, t.column, static_cast<int>(t.text.size())), t.text);
     EXPECT_EQ(run.cell(t.row, t.column).fg, t.fg) << t.text;
   }
@@ -70,7 +70,7 @@ TEST(TitleChart, ChartCells) {
       "\n";
   expectScreen(run, expected);
   EXPECT_EQ(run.cell(7, 57).ch, ' ');
-  EXPECT_EQ(run.cell(8, 57).fg, screen::LIGHT_GREY);
+  EXPECT_EQ(run.cell(8, 57).fg, kit::LIGHT_GREY);
 }
 
 TEST(TitleChart, GeneralInstructionsThenTheMainMenu) {
@@ -96,9 +96,9 @@ TEST(ChartAnimation, FinalPictureIsScrolledUpOneRow) {
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showChartAnimation(run.ui); }));
   EXPECT_EQ(run.elapsed(), 51s);
   EXPECT_EQ(run.cells(1, 5, 8), "CORVANTE");
-  EXPECT_EQ(run.cell(1, 5).fg, screen::BLUE);
-  EXPECT_EQ(run.cell(5, 52).fg, screen::BLACK);
-  EXPECT_EQ(run.cell(5, 52).bg, screen::LIGHT_GREY);
+  EXPECT_EQ(run.cell(1, 5).fg, kit::BLUE);
+  EXPECT_EQ(run.cell(5, 52).fg, kit::BLACK);
+  EXPECT_EQ(run.cell(5, 52).bg, kit::LIGHT_GREY);
   // The axis now on row 22, the vertical axis covered by the first savings bar on row 21, every
   // bar one row higher with its arrow to the retirement-age line (the tallest bar's is a single cell).
   const std::string expected =
@@ -129,7 +129,7 @@ TEST(ChartAnimation, FinalPictureIsScrolledUpOneRow) {
   expectScreen(run, expected);
   // The retirement-age line in light blue, rows 8 to 22 before the scroll.
   for (int row = 7; row <= 21; ++row)
-    EXPECT_EQ(run.cell(row, 59).fg, screen::LIGHT_BLUE) << "row " << row;
+    EXPECT_EQ(run.cell(row, 59).fg, kit::LIGHT_BLUE) << "row " << row;
 }
 
 TEST(ChartAnimation, KeyEndsOnePauseOnlyAndPassesTheClosingPause) {
@@ -141,7 +141,7 @@ TEST(ChartAnimation, KeyEndsOnePauseOnlyAndPassesTheClosingPause) {
   // 41 s; a key already waiting when the animation starts was not pressed during any pause.
   for (const Case c : {Case{3s, 47s}, Case{40500ms, 50500ms}, Case{0s, 51s}}) {
     ScreenRun run;
-    run.keys.key(screen::charKey('k'), c.pressedAt);
+    run.keys.key(kit::charKey('k'), c.pressedAt);
     EXPECT_TRUE(returnsBeforeScriptEnds([&] { showChartAnimation(run.ui); })) << c.pressedAt.count();
     EXPECT_EQ(run.keys.elapsed(), c.total) << c.pressedAt.count();
     EXPECT_EQ(run.row(23), "Press any key to continue");
@@ -196,7 +196,7 @@ TEST(Instructions, OnlyYOrYesRunTheAnimation) {
 
 TEST(Instructions, LiabilityPageFollowsTheAnimationThenTheMainMenu) {
   ScreenRun run;
-  run.keys.enter().line("yes").key(screen::charKey(' '), 60s);
+  run.keys.enter().line("yes").key(kit::charKey(' '), 60s);
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityInstructions(run.ui); }));
   EXPECT_EQ(run.row(8), "                             LIABILITY");
   EXPECT_EQ(run.row(11), "The results of this program are based upon well known mathematical formulas");

@@ -18,13 +18,13 @@ using namespace std::chrono_literals;
 
 // The virtual keyboard and clock, plus a hook that sees the console after every piece of output
 // and before every wait.
-class WatchedDevice final : public screen::Device {
+class WatchedDevice final : public kit::Device {
  public:
-  screen::VirtualDevice keys;
-  std::function<void(const screen::Console&)> onOutput;
-  std::function<void(const screen::Console&)> onWait;
+  kit::VirtualDevice keys;
+  std::function<void(const kit::Console&)> onOutput;
+  std::function<void(const kit::Console&)> onWait;
 
-  void attach(const screen::Console& console) override {
+  void attach(const kit::Console& console) override {
     console_ = &console;
     keys.attach(console);
   }
@@ -36,25 +36,25 @@ class WatchedDevice final : public screen::Device {
     if (onOutput) onOutput(*console_);
   }
   bool waitForKey(std::optional<Clock::duration> timeout) override { return keys.waitForKey(timeout); }
-  std::optional<screen::Key> takeKey() override { return keys.takeKey(); }
+  std::optional<kit::Key> takeKey() override { return keys.takeKey(); }
   Clock::time_point now() override { return keys.now(); }
 
  private:
-  const screen::Console* console_ = nullptr;
+  const kit::Console* console_ = nullptr;
 };
 
 struct ScreenRun {
   WatchedDevice device;
-  screen::Ui ui{device};
-  screen::VirtualDevice& keys = device.keys;
+  kit::Ui ui{device};
+  kit::VirtualDevice& keys = device.keys;
 
   [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
-  [[nodiscard]] const screen::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
+  [[nodiscard]] const kit::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
   // The code page 437 characters of `length` cells from (r, c): columns stay columns even on rows
   // with frame characters, which take several bytes in rowText.
   [[nodiscard]] std::string cells(int r, int c, int length) const {
     std::string text;
-    for (int column = c; column < c + length && column <= screen::COLUMNS; ++column)
+    for (int column = c; column < c + length && column <= kit::COLUMNS; ++column)
       text += static_cast<char>(cell(r, column).ch);
     return text;
   }

@@ -8,14 +8,14 @@ namespace annuity {
 namespace {
 
 using fixture::ScreenRun;
-using screen::testing::returnsBeforeScriptEnds;
+using kit::testing::returnsBeforeScriptEnds;
 using namespace std::chrono_literals;
 
 const std::string NOTICE = "The data shown is only sample data. Change it as appropriate.";
 const std::string PROCEED = "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED";
 
 // One DATA MENU and the action of the item chosen there, as the screen loop runs them.
-Next dataMenuRound(screen::Ui& ui, Program& program) {
+Next dataMenuRound(kit::Ui& ui, Program& program) {
   return dispatch(ui, program, showDataMenu(ui, program));
 }
 
@@ -30,10 +30,10 @@ TEST(MainMenu, LayoutAndBar) {
   for (int i = 0; i < 8; ++i)
     EXPECT_EQ(run.cells(10 + i, 32, 14), (std::string(items[i]) + std::string(14, ' ')).substr(0, 14));
   // The bar on item 1 covers columns 31 to 46.
-  EXPECT_EQ(run.cell(10, 30).bg, screen::BLACK);
-  EXPECT_EQ(run.cell(10, 31).bg, screen::LIGHT_GREY);
-  EXPECT_EQ(run.cell(10, 46).bg, screen::LIGHT_GREY);
-  EXPECT_EQ(run.cell(10, 47).bg, screen::BLACK);
+  EXPECT_EQ(run.cell(10, 30).bg, kit::BLACK);
+  EXPECT_EQ(run.cell(10, 31).bg, kit::LIGHT_GREY);
+  EXPECT_EQ(run.cell(10, 46).bg, kit::LIGHT_GREY);
+  EXPECT_EQ(run.cell(10, 47).bg, kit::BLACK);
 }
 
 // The loop acts on what a menu returns: each bar gives its own item.
@@ -77,10 +77,10 @@ TEST(DataMenu, ValuesNoticeAndFrame) {
   }
   EXPECT_TRUE(program.sampleNoticeShown);
   // The bar of item 1 covers columns 11 to 46.
-  EXPECT_EQ(run.cell(10, 10).bg, screen::BLACK);
-  EXPECT_EQ(run.cell(10, 11).bg, screen::LIGHT_GREY);
-  EXPECT_EQ(run.cell(10, 46).bg, screen::LIGHT_GREY);
-  EXPECT_EQ(run.cell(10, 47).bg, screen::BLACK);
+  EXPECT_EQ(run.cell(10, 10).bg, kit::BLACK);
+  EXPECT_EQ(run.cell(10, 11).bg, kit::LIGHT_GREY);
+  EXPECT_EQ(run.cell(10, 46).bg, kit::LIGHT_GREY);
+  EXPECT_EQ(run.cell(10, 47).bg, kit::BLACK);
 }
 
 TEST(DataMenu, SampleNoticeOnlyOnTheFirstDataMenu) {
@@ -117,7 +117,7 @@ TEST(DataMenu, ValueEntryPromptsInReverseOnRow22) {
     Program program;
     program.calculationDone = true;
     std::string rowWhileTyping;
-    run.device.onWait = [&](const screen::Console& console) {
+    run.device.onWait = [&](const kit::Console& console) {
       if (console.row() == 22 && console.cursorVisible()) rowWhileTyping = console.rowTextTrimmed(22);
     };
     run.keys.down(c.item - 1).enter().line("12.5");
@@ -128,9 +128,9 @@ TEST(DataMenu, ValueEntryPromptsInReverseOnRow22) {
     // The prompt and the echo take the reverse pair; the normal pair is back afterwards.
     const std::size_t echoEnd = static_cast<std::size_t>(c.column) + c.prompt.size() + 4;
     for (std::size_t col = static_cast<std::size_t>(c.column); col < echoEnd; ++col)
-      ASSERT_EQ(run.cell(22, static_cast<int>(col)).bg, screen::LIGHT_GREY) << c.prompt << " column " << col;
-    EXPECT_EQ(run.ui.console().fg(), screen::LIGHT_GREY);
-    EXPECT_EQ(run.ui.console().bg(), screen::BLACK);
+      ASSERT_EQ(run.cell(22, static_cast<int>(col)).bg, kit::LIGHT_GREY) << c.prompt << " column " << col;
+    EXPECT_EQ(run.ui.console().fg(), kit::LIGHT_GREY);
+    EXPECT_EQ(run.ui.console().bg(), kit::BLACK);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(DataMenu, EntryEdges) {
     Program program;
     program.calculationDone = true;
     bool sawRedo = false;
-    run.device.onOutput = [&](const screen::Console& console) {
+    run.device.onOutput = [&](const kit::Console& console) {
       for (int r = 20; r <= 24; ++r)
         if (console.rowTextTrimmed(r).find("Redo from start") != std::string::npos) sawRedo = true;
     };

@@ -11,10 +11,10 @@ using fixture::ScreenRun;
 using namespace std::chrono_literals;
 
 // Every page of a screen, as shown when it waits for its key.
-std::vector<std::string> pagesOf(Next (*show)(screen::Ui&), int keys) {
+std::vector<std::string> pagesOf(Next (*show)(kit::Ui&), int keys) {
   ScreenRun run;
   std::vector<std::string> pages;
-  run.device.onWait = [&](const screen::Console& console) {
+  run.device.onWait = [&](const kit::Console& console) {
     if (console.rowTextTrimmed(23) == "Press any key to continue") pages.push_back(console.screenText());
   };
   run.keys.enter(keys);
@@ -115,7 +115,7 @@ TEST(ExitScreen, FarewellFrameAndTheClosingLine) {
 
 TEST(ExitScreen, KeyShortensOnePauseAndTheProgramStillEnds) {
   ScreenRun run;
-  run.keys.key(screen::charKey('q'), 500ms);
+  run.keys.key(kit::charKey('q'), 500ms);
   EXPECT_EQ(exitAnnuity(run.ui), Next::End);
   EXPECT_EQ(run.keys.elapsed(), 2500ms);  // half a second, then the full two seconds
   EXPECT_EQ(run.cells(15, 10, 52), "You have now been returned to the DOS command level.");

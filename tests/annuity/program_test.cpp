@@ -8,16 +8,16 @@ namespace annuity {
 namespace {
 
 using fixture::ScreenRun;
-using screen::testing::returnsBeforeScriptEnds;
+using kit::testing::returnsBeforeScriptEnds;
 using namespace std::chrono_literals;
 
 // Keys that bring a fresh run past the title chart and the GENERAL INSTRUCTIONS to the MAIN MENU.
-void startToMainMenu(screen::VirtualDevice& keys) {
+void startToMainMenu(kit::VirtualDevice& keys) {
   keys.enter(2);
 }
 
 // Chooses MAIN MENU item n (1 to 8), the bar starting on item 1.
-void mainMenuItem(screen::VirtualDevice& keys, int n) {
+void mainMenuItem(kit::VirtualDevice& keys, int n) {
   keys.down(n - 1).enter();
 }
 
@@ -39,7 +39,7 @@ TEST(Program, StartsWithTheChartAndTheInstructionsThenTheMainMenu) {
 TEST(Program, SampleRoadCalculateThenCashFlow) {
   ScreenRun run;
   std::vector<std::string> screens;  // each screen as it waits for its closing key
-  run.device.onWait = [&](const screen::Console& console) {
+  run.device.onWait = [&](const kit::Console& console) {
     if (console.rowTextTrimmed(23) == "Press any key to continue") screens.push_back(console.screenText());
   };
   startToMainMenu(run.keys);
@@ -100,7 +100,7 @@ TEST(Program, AfterARefusalShowCashFlowCalculatesAgainInsteadOfShowingATable) {
     ScreenRun run;
     int errorScreens = 0;
     bool tableShown = false;
-    run.device.onWait = [&](const screen::Console& console) {
+    run.device.onWait = [&](const kit::Console& console) {
       if (console.rowTextTrimmed(12) == "                             ***** ERROR *****") ++errorScreens;
       if (console.rowTextTrimmed(1) == "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT")
         tableShown = true;
@@ -131,7 +131,7 @@ TEST(Program, ARefusedRateShowsTheEarlierWithdrawalWithTheWarning) {
     int errorScreens = 0;
     bool tableShown = false;
     bool warningShown = false;
-    run.device.onWait = [&](const screen::Console& console) {
+    run.device.onWait = [&](const kit::Console& console) {
       if (console.rowTextTrimmed(12) == "                             ***** ERROR *****") ++errorScreens;
       for (int r = 7; r <= 22; ++r)
         if (console.rowTextTrimmed(r).starts_with("If the balance is significantly less than zero"))

@@ -238,7 +238,7 @@ TEST_F(NameEntryFiles, AFileTheEntryDidNotLoadIsKeptBeforeTheNextSave) {
     r.program.wages[1960] = 999;
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, road.answers); }));
     ASSERT_EQ(r.program.personal.wageFileName, "SMITH.WAG");
-    r.dev.enter().key(screen::charKey(' '));  // no change, then the key the notice waits for
+    r.dev.enter().key(kit::charKey(' '));  // no change, then the key the notice waits for
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
     EXPECT_EQ(r.row(11), "The older SMITH.WAG, not loaded in this run, is kept as SMITH.BAK.");
     EXPECT_EQ(fileBytes("SMITH.BAK"), old);
@@ -293,8 +293,8 @@ TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
   EXPECT_EQ(r.row(10), "Your year of birth must be at least 1918.");
   EXPECT_TRUE(r.reverseAt(10, 1));
   EXPECT_FALSE(r.reverseAt(10, 42));
-  EXPECT_EQ(r.ui.console().fg(), screen::LIGHT_GREY);
-  EXPECT_EQ(r.ui.console().bg(), screen::BLACK);
+  EXPECT_EQ(r.ui.console().fg(), kit::LIGHT_GREY);
+  EXPECT_EQ(r.ui.console().bg(), kit::BLACK);
   EXPECT_EQ(r.program.tables.ficaCeiling[2000], ceiling2000);
 
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));

@@ -12,7 +12,7 @@ namespace benefits::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using screen::charKey;
+using kit::charKey;
 
 // The earner of the worked example: born 1930, wages at the ceiling from 1952 to 1991.
 void setUpEarner(Program& program, float currentYear = 1992, float rate = 0) {
@@ -87,8 +87,8 @@ TEST(Calculate, WithoutWagesAsksForThemAndLeadsToTheWageMenu) {
   EXPECT_EQ(r.row(15), "");
   EXPECT_EQ(r.row(23), "Press any key to continue");
   EXPECT_TRUE(r.reverseAt(23, 1));
-  EXPECT_EQ(r.console().fg(), screen::LIGHT_GREY);
-  EXPECT_EQ(r.console().bg(), screen::BLACK);
+  EXPECT_EQ(r.console().fg(), kit::LIGHT_GREY);
+  EXPECT_EQ(r.console().bg(), kit::BLACK);
 }
 
 TEST(Calculate, ALongNameMovesTheLaterLinesDownButNotTheKeyLine) {
@@ -105,9 +105,9 @@ TEST(Calculate, ALongNameMovesTheLaterLinesDownButNotTheKeyLine) {
 
 // A scripted keyboard that also keeps every row 12 the screen showed on its way, so that text
 // which no wait follows (the progress message) can be seen.
-class RowWatchingDevice final : public screen::Device {
+class RowWatchingDevice final : public kit::Device {
  public:
-  void attach(const screen::Console& console) override {
+  void attach(const kit::Console& console) override {
     console_ = &console;
     keys.attach(console);
   }
@@ -117,24 +117,24 @@ class RowWatchingDevice final : public screen::Device {
     if (rows12.empty() || rows12.back() != row) rows12.push_back(row);
   }
   bool waitForKey(std::optional<Clock::duration> timeout) override { return keys.waitForKey(timeout); }
-  std::optional<screen::Key> takeKey() override { return keys.takeKey(); }
+  std::optional<kit::Key> takeKey() override { return keys.takeKey(); }
   Clock::time_point now() override { return keys.now(); }
 
-  screen::VirtualDevice keys;
+  kit::VirtualDevice keys;
   std::vector<std::string> rows12;
 
  private:
-  const screen::Console* console_ = nullptr;
+  const kit::Console* console_ = nullptr;
 };
 
 TEST(Calculate, ShowsTheProgressMessageBeforeTheResult) {
   RowWatchingDevice device;
-  screen::Ui ui(device);
+  kit::Ui ui(device);
   Program program(ui);
   setUpEarner(program);
   try {
     calculateBenefit(program);
-  } catch (const screen::ScriptExhausted&) {
+  } catch (const kit::ScriptExhausted&) {
   }
   const std::string progress = "               One moment please, calculations being performed.";
   const auto shown = std::find(device.rows12.begin(), device.rows12.end(), progress);

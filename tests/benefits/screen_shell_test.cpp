@@ -11,8 +11,8 @@ namespace benefits::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using screen::charKey;
-using screen::extendedKey;
+using kit::charKey;
+using kit::extendedKey;
 
 TEST(TitleScreen, ShowsNameVersionMakerInsideTheFrameThenAsks) {
   ScriptedRun r;
@@ -37,7 +37,7 @@ TEST(TitleScreen, ShowsNameVersionMakerInsideTheFrameThenAsks) {
 
 struct TitleAnswer {
   const char* name;
-  screen::Key key;
+  kit::Key key;
   bool instructions;
 };
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TitleAnswers,
                                            TitleAnswer{"N", charKey('N'), false},
                                            TitleAnswer{"Enter", charKey('\r'), false},
                                            TitleAnswer{"Escape", charKey(27), false},
-                                           TitleAnswer{"Down", extendedKey(screen::EXT_DOWN), false}),
+                                           TitleAnswer{"Down", extendedKey(kit::EXT_DOWN), false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleScreen, AKeyDuringThePauseIsTheAnswer) {
@@ -111,7 +111,7 @@ TEST(Instructions, StartUpVariantHasItsHeadingOnRow1AndTheClosingSentence) {
 
 TEST(Instructions, MenuVariantHasItsHeadingOnRow3AndNoClosingSentence) {
   ScriptedRun r;
-  r.dev.key(extendedKey(screen::EXT_UP));  // an arrow counts as any key
+  r.dev.key(extendedKey(kit::EXT_UP));  // an arrow counts as any key
   Next next{};
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = showInstructions(r.ui); }));
   EXPECT_EQ(next, Next::MainMenu);

@@ -17,7 +17,7 @@
 
 namespace benefits::testing {
 
-using screen::testing::returnsBeforeScriptEnds;
+using kit::testing::returnsBeforeScriptEnds;
 
 class ScriptedRun {
  public:
@@ -25,22 +25,22 @@ class ScriptedRun {
   ScriptedRun(const ScriptedRun&) = delete;
   ScriptedRun& operator=(const ScriptedRun&) = delete;
 
-  [[nodiscard]] const screen::Console& console() const { return ui.console(); }
+  [[nodiscard]] const kit::Console& console() const { return ui.console(); }
   [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
   // The text of `length` cells from (r, c).
   [[nodiscard]] std::string at(int r, int c, std::size_t length) const {
     std::string text;
-    for (int column = c; column < c + static_cast<int>(length) && column <= screen::COLUMNS; ++column)
-      screen::appendUtf8(text, screen::cp437ToUnicode(ui.console().cell(r, column).ch));
+    for (int column = c; column < c + static_cast<int>(length) && column <= kit::COLUMNS; ++column)
+      kit::appendUtf8(text, kit::cp437ToUnicode(ui.console().cell(r, column).ch));
     return text;
   }
   [[nodiscard]] bool reverseAt(int r, int c) const {
-    const screen::Cell& cell = ui.console().cell(r, c);
-    return cell.fg == screen::BLACK && cell.bg == screen::LIGHT_GREY;
+    const kit::Cell& cell = ui.console().cell(r, c);
+    return cell.fg == kit::BLACK && cell.bg == kit::LIGHT_GREY;
   }
 
-  screen::VirtualDevice dev;
-  screen::Ui ui;
+  kit::VirtualDevice dev;
+  kit::Ui ui;
   Program program;
 };
 

@@ -13,7 +13,7 @@ namespace benefits::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using screen::charKey;
+using kit::charKey;
 
 class WageScreens : public InTemporaryDirectory {
  protected:
@@ -78,16 +78,16 @@ TEST_F(WageScreens, AWideAmountIsCoveredByTheNextBlocksYear) {
 TEST_F(WageScreens, WarningPageInItsColours) {
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { enterInitialWages(r.program); }));
   EXPECT_EQ(r.at(2, 30, 18), "***  WARNING  *** ");
-  EXPECT_EQ(r.console().cell(2, 30).fg, screen::BLACK + screen::BLINK);
-  EXPECT_EQ(r.console().cell(2, 30).bg, screen::LIGHT_GREY);
+  EXPECT_EQ(r.console().cell(2, 30).fg, kit::BLACK + kit::BLINK);
+  EXPECT_EQ(r.console().cell(2, 30).bg, kit::LIGHT_GREY);
   EXPECT_EQ(r.row(4), "Continuing this route will write over and destroy any previously");
   EXPECT_EQ(r.row(10), "Do you wish to continue entering this data?  (Y/N)");
   EXPECT_EQ(r.row(12), "    Y (or Yes) will continue");
   EXPECT_EQ(r.row(15), "    make individual year changes to wage data already entered.");
   EXPECT_EQ(r.row(16), "");
   EXPECT_EQ(r.row(17), "Enter (Y/N) -");
-  EXPECT_EQ(r.console().cell(4, 1).bg, screen::DARK_GREY);
-  EXPECT_EQ(r.console().cell(4, 1).fg, screen::LIGHT_GREY);
+  EXPECT_EQ(r.console().cell(4, 1).bg, kit::DARK_GREY);
+  EXPECT_EQ(r.console().cell(4, 1).fg, kit::LIGHT_GREY);
 }
 
 struct WarningAnswer {
@@ -128,11 +128,11 @@ TEST_F(WageScreens, InstructionPageKeepsTheWarningColoursButForTheWordDone) {
   EXPECT_EQ(r.row(12), "limit value by merely pressing ENTER.");
   EXPECT_EQ(r.row(20), "data previously entered, by Entering the word DONE to display your Wage Table.");
   EXPECT_EQ(r.row(23), "Press any key to continue");
-  EXPECT_EQ(r.console().cell(1, 1).bg, screen::DARK_GREY);  // the clear took the warning's colours
+  EXPECT_EQ(r.console().cell(1, 1).bg, kit::DARK_GREY);  // the clear took the warning's colours
   EXPECT_TRUE(r.reverseAt(20, 47));
   EXPECT_TRUE(r.reverseAt(20, 50));
-  EXPECT_EQ(r.console().cell(20, 52).bg, screen::BLACK);
-  EXPECT_EQ(r.console().cell(23, 1).bg, screen::BLACK);
+  EXPECT_EQ(r.console().cell(20, 52).bg, kit::BLACK);
+  EXPECT_EQ(r.console().cell(23, 1).bg, kit::BLACK);
 }
 
 TEST_F(WageScreens, EnterTakesTheCeilingAndWritesItBehindTheAnsweredLine) {
@@ -287,8 +287,8 @@ TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { changeWages(r.program); }));
   EXPECT_EQ(r.program.wages[1975], 0.0F);
   EXPECT_EQ(r.row(24), "ADD OR CHANGE any additional years, (Y/N) -");
-  EXPECT_EQ(r.console().cell(24, 1).fg, screen::BLACK + screen::BLINK);
-  EXPECT_EQ(r.console().cell(24, 1).bg, screen::LIGHT_GREY);
+  EXPECT_EQ(r.console().cell(24, 1).fg, kit::BLACK + kit::BLINK);
+  EXPECT_EQ(r.console().cell(24, 1).bg, kit::LIGHT_GREY);
 }
 
 TEST_F(WageScreens, YesStartsAgainWithTheChangeShownAndNothingSavedYet) {

@@ -62,9 +62,9 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     data.retirementAge = numbers::parseStrictNumber(c.r).value;
     data.lifeExpectancyAge = numbers::parseStrictNumber(c.l).value;
 
-    screen::VirtualDevice dev;
-    screen::Ui ui(dev);
-    dev.key(screen::charKey(' '));
+    kit::VirtualDevice dev;
+    kit::Ui ui(dev);
+    dev.key(kit::charKey(' '));
     Program onScreen;
     onScreen.data = data;
     ASSERT_EQ(calculateWithdrawal(ui, onScreen), Next::MainMenu);

@@ -17,7 +17,7 @@ namespace benefits::testing {
 namespace {
 
 using commands_testing::CommandRun;
-using screen::charKey;
+using kit::charKey;
 
 const std::string STATEMENT = std::string(FIXTURES) + "/statement.xml";
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using screen::Ui;
+using kit::Ui;
 
 enum class Next { Menu, Leave };
 
@@ -65,7 +65,7 @@ Next palette(Ui& ui) {
     }
   }
   ui.locate(20, 1);
-  ui.colour(15 + screen::BLINK, 4);
+  ui.colour(15 + kit::BLINK, 4);
   ui.write(" BLINKING WHITE ON RED ");
   ui.normal();
   ui.writeAt(21, 1, "Shades \xB0\xB1\xB2\xDB  arrows \x18\x19\x1A\x1B  single \xDA\xC4\xBF\xB3\xC0\xD9");
@@ -89,7 +89,7 @@ Next leave(Ui& ui) {
   ui.clear();
   ui.locate(2, 1);
   ui.writeLine("The kit demonstration has ended.");
-  ui.colour(screen::YELLOW, screen::BLUE);
+  ui.colour(kit::YELLOW, kit::BLUE);
   ui.writeLine(" Yellow on blue stays on the screen. ");
   ui.normal();
   ui.writeLine("Goodbye.");
@@ -103,18 +103,18 @@ Next showMenu(Ui& ui) {
   ui.clear();
   ui.drawBox(12, 60, 5, 16);
   ui.writeAt(18, 12, "Up and Down move the bar; Enter chooses.");
-  const screen::Menu<Choice> menu{"   KIT DEMONSTRATION MENU",
-                                  20,
-                                  8,
-                                  screen::LIGHT_GREY,
-                                  screen::BLACK,
-                                  {{Choice::EnterNumber, "ENTER A NUMBER     "},
-                                   {Choice::Pause, "PAUSE FIVE SECONDS "},
-                                   {Choice::Palette, "SHOW THE COLOURS   "},
-                                   {Choice::LongCount, "COUNT 20000 LINES  "},
-                                   {Choice::Fail, "STOP WITH AN ERROR "},
-                                   {Choice::Leave, "LEAVE THE DEMO     "}}};
-  switch (screen::runMenu(ui, menu)) {
+  const kit::Menu<Choice> menu{"   KIT DEMONSTRATION MENU",
+                               20,
+                               8,
+                               kit::LIGHT_GREY,
+                               kit::BLACK,
+                               {{Choice::EnterNumber, "ENTER A NUMBER     "},
+                                {Choice::Pause, "PAUSE FIVE SECONDS "},
+                                {Choice::Palette, "SHOW THE COLOURS   "},
+                                {Choice::LongCount, "COUNT 20000 LINES  "},
+                                {Choice::Fail, "STOP WITH AN ERROR "},
+                                {Choice::Leave, "LEAVE THE DEMO     "}}};
+  switch (kit::runMenu(ui, menu)) {
     case Choice::EnterNumber:
       return enterNumber(ui);
     case Choice::Pause:
@@ -134,9 +134,9 @@ Next showMenu(Ui& ui) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return screen::terminal::runOnTerminal(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
-                                         [](Ui& ui) {
-                                           while (showMenu(ui) == Next::Menu) {
-                                           }
-                                         });
+  return kit::terminal::runOnTerminal(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
+                                      [](Ui& ui) {
+                                        while (showMenu(ui) == Next::Menu) {
+                                        }
+                                      });
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using screen::Console;
+using kit::Console;
 
 std::string rowOf(const Console& c, int row) {
   return c.rowTextTrimmed(row);
@@ -41,12 +41,12 @@ TEST(Console, LineEndsMoveDownAndScrollOnlyFromRow24) {
 
 TEST(Console, ScrolledInRowTakesTheCurrentBackground) {
   Console c;
-  c.setColour(screen::WHITE, screen::BLUE);
+  c.setColour(kit::WHITE, kit::BLUE);
   c.locate(24, 1);
   c.newLine();
-  EXPECT_EQ(c.cell(24, 1).bg, screen::BLUE);
-  EXPECT_EQ(c.cell(24, 80).bg, screen::BLUE);
-  EXPECT_EQ(c.cell(23, 1).bg, screen::BLACK);
+  EXPECT_EQ(c.cell(24, 1).bg, kit::BLUE);
+  EXPECT_EQ(c.cell(24, 80).bg, kit::BLUE);
+  EXPECT_EQ(c.cell(23, 1).bg, kit::BLACK);
 }
 
 TEST(Console, Column80Rule) {
@@ -90,35 +90,35 @@ TEST(Console, CharacterAfterColumn80OnRow24Scrolls) {
 TEST(Console, ClearUsesTheCurrentBackgroundAndHomesTheCursor) {
   Console c;
   c.write("text");
-  c.setColour(screen::LIGHT_GREY + screen::BLINK, screen::RED);
+  c.setColour(kit::LIGHT_GREY + kit::BLINK, kit::RED);
   c.clear();
   EXPECT_EQ(rowOf(c, 1), "");
-  EXPECT_EQ(c.cell(12, 40).bg, screen::RED);
+  EXPECT_EQ(c.cell(12, 40).bg, kit::RED);
   EXPECT_EQ(c.row(), 1);
   EXPECT_EQ(c.column(), 1);
 }
 
 TEST(Console, ColoursIncludingBlinkAreKeptPerCell) {
   Console c;
-  c.setColour(screen::LIGHT_GREY + screen::BLINK, screen::BLACK);
+  c.setColour(kit::LIGHT_GREY + kit::BLINK, kit::BLACK);
   c.write("W");
-  c.setColour(screen::BLACK, screen::LIGHT_GREY);
+  c.setColour(kit::BLACK, kit::LIGHT_GREY);
   c.write("R");
   EXPECT_EQ(c.cell(1, 1).fg, 23);
-  EXPECT_EQ(c.cell(1, 2).fg, screen::BLACK);
-  EXPECT_EQ(c.cell(1, 2).bg, screen::LIGHT_GREY);
+  EXPECT_EQ(c.cell(1, 2).fg, kit::BLACK);
+  EXPECT_EQ(c.cell(1, 2).bg, kit::LIGHT_GREY);
 }
 
 TEST(Console, AdvanceToWritesBlanksUpToTheColumn) {
   Console c;
   c.write("abcdef");
   c.locate(1, 2);
-  c.setColour(screen::BLACK, screen::LIGHT_GREY);
+  c.setColour(kit::BLACK, kit::LIGHT_GREY);
   c.advanceTo(5);
   EXPECT_EQ(rowOf(c, 1), "a   ef");
   EXPECT_EQ(c.column(), 5);
-  EXPECT_EQ(c.cell(1, 4).bg, screen::LIGHT_GREY);
-  EXPECT_EQ(c.cell(1, 5).bg, screen::BLACK);
+  EXPECT_EQ(c.cell(1, 4).bg, kit::LIGHT_GREY);
+  EXPECT_EQ(c.cell(1, 5).bg, kit::BLACK);
 }
 
 TEST(Console, RowsShowCp437AsUnicode) {
@@ -139,8 +139,8 @@ TEST(DrawBox, FramesIncludingDegenerateOnes) {
       {3, 4, 2, 4, "....\n.╔╗.\n.║║.\n.╚╝.\n...."},    // no horizontal run
   };
   for (const BoxCase& bc : cases) {
-    screen::VirtualDevice dev;
-    screen::Ui ui(dev);
+    kit::VirtualDevice dev;
+    kit::Ui ui(dev);
     for (int r = 1; r <= 25; ++r)
       ui.writeAt(r, 1, std::string(80, '.'));
     ui.drawBox(bc.left, bc.right, bc.top, bc.bottom);
@@ -157,8 +157,8 @@ TEST(DrawBox, FramesIncludingDegenerateOnes) {
 }
 
 TEST(DrawBox, BenefitsMainMenuFrame) {
-  screen::VirtualDevice dev;
-  screen::Ui ui(dev);
+  kit::VirtualDevice dev;
+  kit::Ui ui(dev);
   ui.drawBox(12, 60, 7, 19);
   const Console& c = ui.console();
   EXPECT_EQ(c.cell(7, 12).ch, 201);

@@ -9,10 +9,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using screen::charKey;
-using screen::extendedKey;
-using screen::Ui;
-using screen::VirtualDevice;
+using kit::charKey;
+using kit::extendedKey;
+using kit::Ui;
+using kit::VirtualDevice;
 
 TEST(Pause, RunsItsFullTimeWithoutAKey) {
   VirtualDevice dev;
@@ -92,7 +92,7 @@ TEST(Pause, ScreenIsPresentedBeforeEveryWait) {
 
 TEST(InputLine, EchoesAndEditsAndEndsTheLine) {
   VirtualDevice dev;
-  dev.type("Smiht").key(charKey('\b')).key(charKey('\b')).type("th").key(extendedKey(screen::EXT_LEFT));
+  dev.type("Smiht").key(charKey('\b')).key(charKey('\b')).type("th").key(extendedKey(kit::EXT_LEFT));
   dev.key(charKey('\t')).key(charKey(27)).type(", Jr").enter();
   Ui ui(dev);
   ui.locate(5, 10);
@@ -114,7 +114,7 @@ TEST(InputLine, TypedHouseSignIsACharacterNotBackspace) {
   // The terminal sends U+2302 as code 127, the code that DEL has in ASCII: it must be stored and
   // shown, and take nothing away. Keys no code page character shows are ignored.
   VirtualDevice dev;
-  dev.type("ab").key(charKey('\x7f')).key(extendedKey(screen::EXT_UNCODED)).type("c");
+  dev.type("ab").key(charKey('\x7f')).key(extendedKey(kit::EXT_UNCODED)).type("c");
   dev.key(charKey('\b')).enter();
   Ui ui(dev);
   EXPECT_EQ(ui.inputLine("> "), "ab\x7f");
@@ -137,7 +137,7 @@ TEST(InputLine, KeepsAtMost255Characters) {
   VirtualDevice dev;
   dev.type(std::string(300, 'x')).enter();
   Ui ui(dev);
-  EXPECT_EQ(ui.inputLine("").size(), screen::MAX_INPUT_LINE);
+  EXPECT_EQ(ui.inputLine("").size(), kit::MAX_INPUT_LINE);
 }
 
 TEST(InputLine, ShowsTheCursorOnlyWhileTyping) {

@@ -8,10 +8,10 @@
 
 namespace {
 
-using screen::Ui;
-using screen::VirtualDevice;
+using kit::Ui;
+using kit::VirtualDevice;
 // Each item returns its position, so that a test sees which bar was chosen.
-using NumberedMenu = screen::Menu<int>;
+using NumberedMenu = kit::Menu<int>;
 
 // The first `count` items of an eight-item menu.
 NumberedMenu benefitsLikeMenu(int count = 8) {
@@ -28,10 +28,10 @@ NumberedMenu benefitsLikeMenu(int count = 8) {
 }
 
 // The columns of row `row` painted in reverse (black on light grey), as "first-last".
-std::string barColumns(const screen::Console& c, int row) {
+std::string barColumns(const kit::Console& c, int row) {
   int first = 0, last = 0;
   for (int col = 1; col <= 80; ++col) {
-    if (c.cell(row, col).bg == screen::LIGHT_GREY && c.cell(row, col).fg == screen::BLACK) {
+    if (c.cell(row, col).bg == kit::LIGHT_GREY && c.cell(row, col).fg == kit::BLACK) {
       if (first == 0) first = col;
       last = col;
     }
@@ -44,14 +44,14 @@ TEST(Menu, EveryBarCoversTheSameColumns) {
     VirtualDevice dev;
     dev.down(moves).enter();
     Ui ui(dev);
-    EXPECT_EQ(screen::runMenu(ui, benefitsLikeMenu()), moves + 1);
+    EXPECT_EQ(kit::runMenu(ui, benefitsLikeMenu()), moves + 1);
     for (int item = 1; item <= 8; ++item) {
       EXPECT_EQ(barColumns(ui.console(), 8 + item), item == moves + 1 ? "19-53" : "") << "item " << item;
     }
     EXPECT_EQ(ui.console().rowTextTrimmed(7), "                           MAIN MENU");
     EXPECT_FALSE(ui.console().cursorVisible());
-    EXPECT_EQ(ui.console().fg(), screen::LIGHT_GREY);
-    EXPECT_EQ(ui.console().bg(), screen::BLACK);
+    EXPECT_EQ(ui.console().fg(), kit::LIGHT_GREY);
+    EXPECT_EQ(ui.console().bg(), kit::BLACK);
   }
 }
 
@@ -77,12 +77,12 @@ TEST(Menu, MovesWrapAndOtherKeysAreIgnored) {
     dev.down(c.downs).up(c.ups);
     // Letters with the arrow codes, digits, Escape, Tab, space and other extended keys do nothing.
     dev.type("HP8 \t\x1b");
-    for (std::uint8_t code : {screen::EXT_LEFT, screen::EXT_RIGHT, screen::EXT_HOME, screen::EXT_END,
-                              screen::EXT_PGUP, screen::EXT_PGDN, screen::EXT_F1, screen::EXT_DELETE})
-      dev.key(screen::extendedKey(code));
+    for (std::uint8_t code : {kit::EXT_LEFT, kit::EXT_RIGHT, kit::EXT_HOME, kit::EXT_END, kit::EXT_PGUP,
+                              kit::EXT_PGDN, kit::EXT_F1, kit::EXT_DELETE})
+      dev.key(kit::extendedKey(code));
     dev.enter();
     Ui ui(dev);
-    EXPECT_EQ(screen::runMenu(ui, benefitsLikeMenu(c.items)), c.expected) << c.name;
+    EXPECT_EQ(kit::runMenu(ui, benefitsLikeMenu(c.items)), c.expected) << c.name;
     EXPECT_EQ(barColumns(ui.console(), 8 + c.expected), c.items == 1 ? "19-33" : "19-53") << c.name;
   }
 }
@@ -103,9 +103,9 @@ TEST(Menu, AMenuThatWouldNotFitIsMoved) {
     NumberedMenu m = benefitsLikeMenu(g.items);
     m.topRow = g.topRow;
     m.leftColumn = g.leftColumn;
-    screen::runMenu(ui, m);
+    kit::runMenu(ui, m);
     EXPECT_EQ(ui.console().rowTextTrimmed(g.expectedTop - 2).find("MAIN MENU"), g.expectedLeft - 1 + 8);
-    EXPECT_EQ(ui.console().cell(g.expectedTop, g.expectedLeft - 1).bg, screen::LIGHT_GREY);
+    EXPECT_EQ(ui.console().cell(g.expectedTop, g.expectedLeft - 1).bg, kit::LIGHT_GREY);
   }
 }
 
@@ -117,11 +117,11 @@ TEST(Menu, TextBesideTheBarStaysAndTextInsideItIsOverwritten) {
   ui.writeAt(10, 54, "Smith");      // right of the bar's last column
   ui.writeAt(10, 30, "#");          // inside the bar's columns of an item row
   ui.writeAt(20, 30, "untouched");  // a row that is no item
-  screen::runMenu(ui, m);
+  kit::runMenu(ui, m);
   const auto& c = ui.console();
   EXPECT_EQ(c.rowTextTrimmed(10), "                   WAGE DATA                         Smith");
   EXPECT_EQ(c.rowTextTrimmed(20), std::string(29, ' ') + "untouched");
-  EXPECT_EQ(c.cell(10, 54).bg, screen::BLACK);
+  EXPECT_EQ(c.cell(10, 54).bg, kit::BLACK);
 }
 
 TEST(Menu, AnEmptyItemIsABarOfBlanksAndCanBeChosen) {
@@ -133,7 +133,7 @@ TEST(Menu, AnEmptyItemIsABarOfBlanksAndCanBeChosen) {
   m.leftColumn = 10;
   m.topRow = 5;
   m.items = {{1, "ONE"}, {2, ""}, {3, "THREE"}};
-  EXPECT_EQ(screen::runMenu(ui, m), 2);
+  EXPECT_EQ(kit::runMenu(ui, m), 2);
   EXPECT_EQ(ui.console().rowTextTrimmed(6), "");
   EXPECT_EQ(barColumns(ui.console(), 6), "9-15");
   EXPECT_EQ(barColumns(ui.console(), 5), "");
@@ -144,8 +144,8 @@ TEST(Menu, EveryRunStartsOnItemOne) {
   dev.down(3).enter().enter();
   Ui ui(dev);
   const NumberedMenu m = benefitsLikeMenu();
-  EXPECT_EQ(screen::runMenu(ui, m), 4);
-  EXPECT_EQ(screen::runMenu(ui, m), 1);
+  EXPECT_EQ(kit::runMenu(ui, m), 4);
+  EXPECT_EQ(kit::runMenu(ui, m), 1);
 }
 
 enum class Pick { None, First, Second, Third };
@@ -159,13 +159,10 @@ TEST(Menu, ReturnsTheValueTheChosenItemCarries) {
     VirtualDevice dev;
     dev.down(c.downs).enter();
     Ui ui(dev);
-    const screen::Menu<Pick> m{"T",
-                               10,
-                               5,
-                               screen::LIGHT_GREY,
-                               screen::BLACK,
-                               {{Pick::Third, "C"}, {Pick::First, "A"}, {Pick::Second, "B"}}};
-    EXPECT_EQ(screen::runMenu(ui, m), c.expected) << c.downs;
+    const kit::Menu<Pick> m{"T",        10,
+                            5,          kit::LIGHT_GREY,
+                            kit::BLACK, {{Pick::Third, "C"}, {Pick::First, "A"}, {Pick::Second, "B"}}};
+    EXPECT_EQ(kit::runMenu(ui, m), c.expected) << c.downs;
   }
 }
 
@@ -173,13 +170,13 @@ TEST(Menu, ItemsPastTheLastBarAreNotShownAndAnEmptyMenuReturnsNoChoice) {
   VirtualDevice dev;
   dev.up().enter().down().enter();
   Ui ui(dev);
-  screen::Menu<int> many{"T", 10, 3, screen::LIGHT_GREY, screen::BLACK, {}};
+  kit::Menu<int> many{"T", 10, 3, kit::LIGHT_GREY, kit::BLACK, {}};
   for (int i = 1; i <= 30; ++i)
     many.items.emplace_back(i, "ITEM " + std::to_string(i));
-  EXPECT_EQ(screen::runMenu(ui, many), screen::MAX_MENU_ITEMS);  // up from the first wraps to bar 22
-  EXPECT_EQ(ui.console().rowTextTrimmed(3 + screen::MAX_MENU_ITEMS - 1), "         ITEM 22");
-  const screen::Menu<Pick> empty{"T", 10, 5, screen::LIGHT_GREY, screen::BLACK, {}};
-  EXPECT_EQ(screen::runMenu(ui, empty), Pick::None);
+  EXPECT_EQ(kit::runMenu(ui, many), kit::MAX_MENU_ITEMS);  // up from the first wraps to bar 22
+  EXPECT_EQ(ui.console().rowTextTrimmed(3 + kit::MAX_MENU_ITEMS - 1), "         ITEM 22");
+  const kit::Menu<Pick> empty{"T", 10, 5, kit::LIGHT_GREY, kit::BLACK, {}};
+  EXPECT_EQ(kit::runMenu(ui, empty), Pick::None);
 }
 
 }  // namespace

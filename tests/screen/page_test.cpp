@@ -11,41 +11,41 @@
 
 namespace {
 
-using screen::testing::returnsBeforeScriptEnds;
+using kit::testing::returnsBeforeScriptEnds;
 
 TEST(Page, LinesFromARowAndPlacedLinesThenThePause) {
-  screen::VirtualDevice dev;
+  kit::VirtualDevice dev;
   dev.type("x");
-  screen::Ui ui(dev);
+  kit::Ui ui(dev);
   constexpr std::array<std::string_view, 3> rows = {"first", "", "third"};
-  screen::writeLines(ui, 4, rows);
+  kit::writeLines(ui, 4, rows);
   ui.reverse();
-  constexpr std::array<screen::PageLine, 2> placed = {{{10, 30, "placed"}, {12, 5, "also"}}};
-  screen::writeLines(ui, placed);
+  constexpr std::array<kit::PageLine, 2> placed = {{{10, 30, "placed"}, {12, 5, "also"}}};
+  kit::writeLines(ui, placed);
   const std::string before = ui.console().rowTextTrimmed(4);
-  EXPECT_TRUE(returnsBeforeScriptEnds([&] { screen::pressAnyKey(ui); }));
+  EXPECT_TRUE(returnsBeforeScriptEnds([&] { kit::pressAnyKey(ui); }));
   const auto& c = ui.console();
   EXPECT_EQ(before, "first");
   EXPECT_EQ(c.rowTextTrimmed(5), "");
   EXPECT_EQ(c.rowTextTrimmed(6), "third");
   EXPECT_EQ(c.rowTextTrimmed(10), std::string(29, ' ') + "placed");
-  EXPECT_EQ(c.cell(10, 30).bg, screen::LIGHT_GREY);
+  EXPECT_EQ(c.cell(10, 30).bg, kit::LIGHT_GREY);
   EXPECT_EQ(c.rowTextTrimmed(12), "    also");
   EXPECT_EQ(c.rowTextTrimmed(23), "Press any key to continue");
   EXPECT_EQ(dev.pending(), 0U);
 }
 
 TEST(Page, AShownPageIsNormalOnACleanScreenAndWaitsForOneKey) {
-  screen::VirtualDevice dev;
-  screen::Ui ui(dev);
+  kit::VirtualDevice dev;
+  kit::Ui ui(dev);
   ui.reverse();
   ui.writeAt(1, 1, "left over");
-  constexpr std::array<screen::PageLine, 1> page = {{{3, 25, "TITLE"}}};
-  EXPECT_FALSE(returnsBeforeScriptEnds([&] { screen::showPage(ui, page); }));
+  constexpr std::array<kit::PageLine, 1> page = {{{3, 25, "TITLE"}}};
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { kit::showPage(ui, page); }));
   const auto& c = ui.console();
   EXPECT_EQ(c.rowTextTrimmed(1), "");
   EXPECT_EQ(c.rowTextTrimmed(3), std::string(24, ' ') + "TITLE");
-  EXPECT_EQ(c.cell(3, 25).bg, screen::BLACK);
+  EXPECT_EQ(c.cell(3, 25).bg, kit::BLACK);
   EXPECT_EQ(c.rowTextTrimmed(23), "Press any key to continue");
 }
 
@@ -59,11 +59,11 @@ TEST(Page, YesIsYOrYesInAnyCaseOfAToZOnly) {
       {"YE", false}, {"YESS", false}, {" Y", false}, {"Y ", false}, {"\xff", false}, {"yes\xe9", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(screen::isYes(c.answer), c.yes) << '"' << c.answer << '"';
+    EXPECT_EQ(kit::isYes(c.answer), c.yes) << '"' << c.answer << '"';
   // Letters outside a to z stay as typed, whatever the locale would make of them.
-  EXPECT_EQ(screen::upperCased("smith-\xe9\xe4z{`"), "SMITH-\xe9\xe4Z{`");
-  EXPECT_EQ(screen::upperCased(screen::charKey('y')), 'Y');
-  EXPECT_EQ(screen::upperCased(screen::extendedKey(screen::EXT_UP)), '\0');
+  EXPECT_EQ(kit::upperCased("smith-\xe9\xe4z{`"), "SMITH-\xe9\xe4Z{`");
+  EXPECT_EQ(kit::upperCased(kit::charKey('y')), 'Y');
+  EXPECT_EQ(kit::upperCased(kit::extendedKey(kit::EXT_UP)), '\0');
 }
 
 }  // namespace

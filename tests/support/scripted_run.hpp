@@ -6,7 +6,7 @@
 
 #include "screen/virtual_device.hpp"
 
-namespace screen::testing {
+namespace kit::testing {
 
 // Runs `body` to its end or to the end of the key script; true when the body returned, false when
 // the script ran out first (the screen then shows what it showed while waiting).
@@ -20,4 +20,4 @@ template <class Body>
   }
 }
 
-}  // namespace screen::testing
+}  // namespace kit::testing

@@ -9,12 +9,12 @@
 
 namespace {
 
-using screen::charKey;
-using screen::extendedKey;
-using screen::Key;
-using screen::terminal::KeyDecoder;
+using kit::charKey;
+using kit::extendedKey;
+using kit::Key;
+using kit::terminal::KeyDecoder;
 
-constexpr Key uncoded = extendedKey(screen::EXT_UNCODED);
+constexpr Key uncoded = extendedKey(kit::EXT_UNCODED);
 
 std::vector<Key> decodeAll(KeyDecoder& d, bool flush) {
   std::vector<Key> keys;
@@ -160,7 +160,7 @@ TEST(KeyDecoder, NonUtf8TerminalSendsLatin1) {
 
 TEST(UnicodeToCp437, RoundTripsEveryCode) {
   for (int code = 1; code < 256; ++code) {
-    const auto back = screen::unicodeToCp437(screen::cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    const auto back = kit::unicodeToCp437(kit::cp437ToUnicode(static_cast<std::uint8_t>(code)));
     ASSERT_TRUE(back.has_value()) << code;
     EXPECT_EQ(*back, code) << code;
   }

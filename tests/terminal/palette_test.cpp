@@ -4,18 +4,18 @@
 
 namespace {
 
-using screen::Cell;
-using screen::Console;
-using screen::terminal::ColourMode;
-using screen::terminal::Look;
-using screen::terminal::lookOf;
+using kit::Cell;
+using kit::Console;
+using kit::terminal::ColourMode;
+using kit::terminal::Look;
+using kit::terminal::lookOf;
 
 TEST(Palette, DosColoursMapToAnsiNumbers) {
   // DOS: black blue green cyan red magenta brown grey; ANSI: black red green yellow blue magenta
   // cyan white; bright ones 8 above in both.
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int dos = 0; dos < 16; ++dos)
-    EXPECT_EQ(screen::terminal::ansiColour(dos), expected[dos]) << dos;
+    EXPECT_EQ(kit::terminal::ansiColour(dos), expected[dos]) << dos;
 }
 
 struct LookCase {

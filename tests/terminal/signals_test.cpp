@@ -16,7 +16,7 @@ TEST(Signals, AWriteBeyondTheFileSizeLimitFailsInsteadOfKilling) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    screen::terminal::installSignalHandlers();
+    kit::terminal::installSignalHandlers();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = 0;
