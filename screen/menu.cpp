@@ -33,9 +33,10 @@ void highlight(Ui& ui, const Bars& bars, int bar) {
   ui.colour(bars.foreground, bars.background);
 }
 
-// The run of the bars; `selection` follows the bar as it moves.
-void runBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, int background,
-             std::span<const std::string_view> items, int& selection) {
+}  // namespace
+
+int runMenuBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, int background,
+                std::span<const std::string_view> items) {
   ui.keyLabelsOff();
   const int count = menuBarCount(items.size());
   Bars bars{place, foreground, background, items, 0};
@@ -51,7 +52,7 @@ void runBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, in
     bars.maxLen = std::max(bars.maxLen, static_cast<int>(text.size()));
   }
 
-  selection = 1;
+  int selection = 1;
   highlight(ui, bars, selection);
 
   for (;;) {
@@ -70,9 +71,8 @@ void runBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, in
       highlight(ui, bars, selection);
     }
   }
+  return selection;
 }
-
-}  // namespace
 
 MenuPlace menuPlace(int leftColumn, int topRow, int itemCount) noexcept {
   if (topRow < 3 || topRow + itemCount - 1 > 24) topRow = 3;
@@ -82,25 +82,6 @@ MenuPlace menuPlace(int leftColumn, int topRow, int itemCount) noexcept {
 
 int menuBarCount(std::size_t items) noexcept {
   return static_cast<int>(std::clamp<std::size_t>(items, 1, MAX_MENU_ITEMS));
-}
-
-int runMenuBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, int background,
-                std::span<const std::string_view> items) {
-  int selection = 1;
-  runBars(ui, title, place, foreground, background, items, selection);
-  return selection;
-}
-
-int runMenu(Ui& ui, MenuDefinition& menu) {
-  menu.itemCount = std::clamp(menu.itemCount, 1, MAX_MENU_ITEMS);
-  const MenuPlace place = menuPlace(menu.leftColumn, menu.topRow, menu.itemCount);
-  menu.leftColumn = place.leftColumn;
-  menu.topRow = place.topRow;
-  std::vector<std::string_view> texts;
-  for (int i = 1; i <= menu.itemCount; ++i)
-    texts.emplace_back(menu.items[static_cast<std::size_t>(i)]);
-  runBars(ui, menu.title, place, menu.foreground, menu.background, texts, menu.selection);
-  return menu.selection;
 }
 
 }  // namespace kit

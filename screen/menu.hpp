@@ -2,7 +2,6 @@
 // The highlight-bar menu engine shared by every menu of both programs. A menu is a list of items,
 // each carrying the value that running the menu returns when it is chosen.
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,22 +53,5 @@ Choice runMenu(Ui& ui, const Menu<Choice>& menu) {
   const auto index = static_cast<std::size_t>(chosen - 1);
   return index < menu.items.size() ? menu.items[index].first : Choice{};
 }
-
-// The numbered form the programs used before menus carried their choices; kept only until every
-// caller has moved to Menu.
-struct MenuDefinition {
-  std::string title;
-  int background = BLACK;
-  int foreground = LIGHT_GREY;
-  int leftColumn = 2;
-  int topRow = 3;
-  int itemCount = 1;
-  std::array<std::string, MAX_MENU_ITEMS + 1> items{};  // items[1] .. items[itemCount]
-  int selection = 1;
-};
-
-// Runs the numbered menu and returns the chosen item; `selection` follows the bar while it moves,
-// and the corrected item count, top row and left column are left in the record.
-int runMenu(Ui& ui, MenuDefinition& menu);
 
 }  // namespace kit

@@ -57,8 +57,8 @@ int runOnTerminal(int argc, char** argv, std::string_view programName, std::stri
   }
   if (device) device->restore(false);  // does nothing after a normal end
   removeSignalHandlers();
-  // Only now, with the terminal back in its own modes and on its normal screen, can a message be
-  // read (written earlier it would vanish with the alternate screen).
+  // Only now, with the terminal back in its own modes and the screen cleared, can a message be
+  // read: written earlier, the restore would clear it away.
   if (!error.empty()) std::cerr << name << ": " << error << '\n';
   return status;
 }

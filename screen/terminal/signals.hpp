@@ -19,8 +19,8 @@ struct SignalExit {
 //
 // It also saves the terminal modes as found, for the signals that end the program at once (a
 // crash such as SIGSEGV or SIGABRT, and the rarer ending signals such as SIGUSR1 or SIGALRM):
-// their handler puts those modes back, writes the bytes given to setTerminalResetBytes (no
-// alternate screen, attributes and cursor back to normal) and lets the signal take its course.
+// their handler puts those modes back, writes the bytes given to setTerminalResetBytes (attributes,
+// colours, screen and cursor back to normal) and lets the signal take its course.
 // Only async-signal-safe calls are made there. SIGXFSZ is ignored, so that a write beyond the
 // file-size limit fails with EFBIG and is reported like any failed save instead of killing the
 // program.
