@@ -14,3 +14,6 @@ set_tests_properties(benefits_road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 add_test(NAME benefits_files_e2e
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/benefits_files_e2e.sh $<TARGET_FILE:benefits>)
 set_tests_properties(benefits_files_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS e2e)
+add_test(NAME benefits_file_size_limit_e2e
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/file_size_limit_e2e.sh $<TARGET_FILE:benefits>)
+set_tests_properties(benefits_file_size_limit_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS e2e)
