@@ -1,5 +1,4 @@
 // PERSONAL DATA: the earner's name, years and rate, with the wage-file recall after the name entry.
-#include <cmath>
 #include <string>
 
 #include "benefits/program.hpp"
@@ -37,26 +36,7 @@ void showRateRefusal(kit::Ui& ui, float keptRate) {
   ui.pauseSeconds(3);
 }
 
-void raiseCurrentYear(PersonalData& personal) noexcept {
-  if (personal.currentYear < FIRST_CURRENT_YEAR) personal.currentYear = FIRST_CURRENT_YEAR;
-}
-
-// The screen shows the current year truncated and no rate for the data year. A year that it will
-// show as the data year (1992 itself, or 1992.5) must drop the rate before the tables are rebuilt,
-// or a calculation would project with a rate the earner no longer sees.
-void dropRateInTheDataYear(PersonalData& personal) noexcept {
-  if (std::trunc(personal.currentYear) == FIRST_CURRENT_YEAR) personal.inflationRate = 0.0F;
-}
-
 }  // namespace
-
-bool personalDataComplete(const PersonalData& personal) noexcept {
-  return !personal.fullName.empty() && personal.birthYear != 0.0F && personal.currentYear != 0.0F;
-}
-
-bool personalDataInRange(const PersonalData& personal) noexcept {
-  return !personal.fullName.empty() && yearsInAcceptedRange(personal);
-}
 
 PersonalDataChoice showPersonalDataMenu(Program& program) {
   static const kit::Menu<PersonalDataChoice> MENU{
@@ -75,8 +55,7 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
   ui.normal();
   ui.clear();
   ui.drawBox(10, 70, 6, 16);
-  personal.currentYear = std::trunc(personal.currentYear);
-  personal.birthYear = std::trunc(personal.birthYear);
+  showYearsAsTheMenu(personal);
   ui.locate(11, 50);
   ui.writeLine(personal.fullName);
   ui.locate(12, 55);
@@ -85,7 +64,6 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
   ui.writeLine(numbers::formatNumber(personal.currentYear));
   ui.locate(14, 48);
   ui.writeLine(numbers::formatNumber(FIRST_CURRENT_YEAR));
-  dropRateInTheDataYear(personal);
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
   ui.writeLine("percent");
@@ -94,7 +72,7 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
 
 bool askInflationRate(Program& program) {
   PersonalData& personal = program.personal;
-  if (personal.currentYear <= FIRST_CURRENT_YEAR) return true;
+  if (!asksInflationRate(personal)) return true;
   kit::Ui& ui = program.ui;
   ui.writeLine("This program includes inflation factors for all years up through" +
                numbers::formatNumber(FIRST_CURRENT_YEAR));
@@ -118,10 +96,9 @@ Next enterPersonalData(Program& program) {
   ui.writeLine("Your last name will be used to name the file for storing your data.");
   ui.writeLine("Do NOT use any punctuation symbols or spaces.                      ");
   ui.normal();
-  const std::string lastName = kit::upperCased(ui.inputLine("Enter your last name - "));
-  const std::string firstName = kit::upperCased(ui.inputLine("Enter your first name - "));
-  personal.fullName = firstName + " " + lastName;
-  personal.wageFileName = makeWageFileName(lastName);
+  const std::string lastName = ui.inputLine("Enter your last name - ");
+  const std::string firstName = ui.inputLine("Enter your first name - ");
+  enterNames(personal, lastName, firstName);
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
 
   if (personal.birthYear < MIN_BIRTH)
@@ -132,9 +109,7 @@ Next enterPersonalData(Program& program) {
   }
   if (personal.currentYear == 0.0F)
     personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X -               ");
-  raiseCurrentYear(personal);
-  askInflationRate(program);
-  dropRateInTheDataYear(personal);
+  settleCurrentYear(personal, [&program] { askInflationRate(program); });
 
   std::string loadProblem;
   if (wageFileExists(personal.wageFileName)) loadProblem = loadWages(program);
@@ -163,6 +138,7 @@ Next enterCurrentYear(Program& program) {
   ui.reverse();
   ui.locate(18, 7);
   program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
+  // This item does not ask the rate: the one stored stays, unless the year is the data year.
   raiseCurrentYear(program.personal);
   dropRateInTheDataYear(program.personal);
   ui.normal();

@@ -70,8 +70,8 @@ Next exitProgram(kit::Ui& ui);
 MainChoice showMainMenu(Program& program);
 
 // Personal data.
-// The completeness rule of the PERSONAL DATA menu: a name, a birth year and a current year.
-bool personalDataComplete(const PersonalData& personal) noexcept;
+// The rules of what is entered here (completeness, ranges, the years and the rate) come from the
+// core (personal_data.hpp).
 PersonalDataChoice showPersonalDataMenu(Program& program);
 Next enterPersonalData(Program& program);
 Next enterBirthYear(Program& program);
@@ -80,8 +80,6 @@ Next enterInflationRate(Program& program);
 // Asks the rate when the current year lies after the data year. A rate of -100 per cent or below
 // is refused with a notice and the stored rate stays; returns false then.
 bool askInflationRate(Program& program);
-// The ranges a calculation accepts: a name, a birth year 1918-1980, a current year 1992-2050.
-bool personalDataInRange(const PersonalData& personal) noexcept;
 
 // Wages.
 WageChoice showWageMenu(Program& program);
@@ -100,13 +98,7 @@ std::string loadWages(Program& program);
 Next calculateBenefit(Program& program);
 Next showBenefitResult(Program& program);
 Next printBenefitReport(Program& program);
-// "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
-std::string reportFileName(std::string_view wageFileName);
-// The printed lines without their line ends: 42, more when a wide amount pushes a pair on.
-std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
-                                            const WageTable& wages);
-// Writes the lines with CR LF ends, replacing an older file whole; returns the reason of a failure.
-std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines);
+// The report's lines and file come from the core (benefit_report.hpp).
 
 // Helpers shared by the screens (pages, pauses and answers come from the kit's screen/page.hpp).
 // The longest text that fits `width` columns: a longer one is cut at the last blank that leaves

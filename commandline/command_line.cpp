@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "numbers/number_parse.hpp"
+
 #ifndef RP_PROJECT_VERSION
 #error "the build defines RP_PROJECT_VERSION"
 #endif
@@ -123,6 +125,53 @@ ParsedOptions parseOptions(std::string_view program, const Command& command, int
   if (parsed.help) std::cout << usageLine(program, command) << '\n' << command.summary << '\n';
   parsed.ok = true;
   return parsed;
+}
+
+GivenOptions::GivenOptions(const std::vector<std::pair<std::string, std::string>>& options) {
+  for (const auto& [name, value] : options)
+    values_[name] = value;
+}
+
+bool GivenOptions::has(std::string_view name) const {
+  return values_.contains(name);
+}
+
+std::string GivenOptions::value(std::string_view name) const {
+  const auto found = values_.find(name);
+  return found == values_.end() ? std::string() : found->second;
+}
+
+std::optional<std::string> GivenOptions::missing(std::initializer_list<std::string_view> names) const {
+  for (std::string_view name : names)
+    if (!has(name)) return "--" + std::string(name) + " is missing";
+  return std::nullopt;
+}
+
+std::optional<std::string> GivenOptions::readNumber(std::string_view name, float& into) const {
+  const auto found = values_.find(name);
+  if (found == values_.end()) return std::nullopt;
+  const numbers::StrictNumber n = numbers::parseStrictNumber(found->second);
+  if (n.status == numbers::NumberStatus::Ok) {
+    into = n.value;
+    return std::nullopt;
+  }
+  return "--" + std::string(name) + " \"" + found->second + "\" is " +
+         (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number" : "not a number");
+}
+
+OptionsOnly readOptionsOnly(std::string_view program, const Command& command, int argc, char** argv,
+                            std::span<const OptionSpec> specs) {
+  OptionsOnly read;
+  const ParsedOptions parsed = parseOptions(program, command, argc, argv, specs);
+  if (!parsed.ok)
+    read.exitStatus = EXIT_USAGE;
+  else if (parsed.help)
+    read.exitStatus = EXIT_OK;
+  else if (!parsed.operands.empty())
+    read.exitStatus = usageError(program, command, "unexpected argument \"" + parsed.operands.front() + "\"");
+  else
+    read.given = GivenOptions(parsed.options);
+  return read;
 }
 
 }  // namespace commandline

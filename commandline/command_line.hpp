@@ -5,6 +5,9 @@
 #include <getopt.h>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,5 +63,33 @@ struct ParsedOptions {
 };
 ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
                            std::span<const OptionSpec> specs);
+
+// The options of a command by name, the last of a repeated one counting.
+class GivenOptions {
+ public:
+  GivenOptions() = default;
+  explicit GivenOptions(const std::vector<std::pair<std::string, std::string>>& options);
+  [[nodiscard]] bool has(std::string_view name) const;
+  // The value given; empty when the option was not given or takes none.
+  [[nodiscard]] std::string value(std::string_view name) const;
+  // The problem "--NAME is missing" for the first of `names` not given; nothing when all are.
+  [[nodiscard]] std::optional<std::string> missing(std::initializer_list<std::string_view> names) const;
+  // The option's value read as the screens read a typed number, into `into` (left as it is when
+  // the option was not given). The problem "--NAME "VALUE" is not a number" (or "is beyond the range
+  // of a number") when the value does not read; nothing when it does.
+  [[nodiscard]] std::optional<std::string> readNumber(std::string_view name, float& into) const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+// parseOptions for a command that takes options only. `exitStatus` is set when the command is done
+// before it starts: a usage error already printed (an operand among them), or --help shown.
+struct OptionsOnly {
+  std::optional<int> exitStatus;
+  GivenOptions given;
+};
+OptionsOnly readOptionsOnly(std::string_view program, const Command& command, int argc, char** argv,
+                            std::span<const OptionSpec> specs);
 
 }  // namespace commandline

@@ -206,6 +206,17 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept {
   return std::nullopt;
 }
 
+char upperCased(char c) noexcept {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string upperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    c = upperCased(c);
+  return upper;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);

@@ -2,9 +2,11 @@
 // Code page 437, applied only where text leaves the console model (or a typed character enters it):
 // one table gives each code its Unicode glyph and the stand-ins for terminals that lack it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kit {
 
@@ -57,5 +59,18 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept;
 
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t cp);
+
+// Text as a typed line holds it, for the kit's inputLine and for whatever takes a name from
+// elsewhere as if it had been typed (the commands): at most this many codes, none below 32 (the
+// glyphs of the control codes cannot be typed into a line; code 127, the house, can).
+inline constexpr std::size_t MAX_INPUT_LINE = 255;
+constexpr bool keptInTypedLine(std::uint8_t code) noexcept {
+  return code >= 0x20;
+}
+
+// The letters a to z upper-cased and nothing else: answers and names mean the same in every locale,
+// and the accented letters of code page 437 stay as they were typed.
+char upperCased(char c) noexcept;
+std::string upperCased(std::string_view text);
 
 }  // namespace kit

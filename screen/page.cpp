@@ -33,17 +33,6 @@ void showPage(Ui& ui, std::span<const PageLine> lines) {
   pressAnyKey(ui);
 }
 
-char upperCased(char c) noexcept {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    c = upperCased(c);
-  return upper;
-}
-
 char upperCased(Key key) noexcept {
   return key.extended() ? '\0' : upperCased(static_cast<char>(key.ch));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cp437.hpp"
 #include "key.hpp"
 #include "ui.hpp"
 
@@ -27,10 +28,8 @@ void pressAnyKey(Ui& ui);
 // Clears the screen, writes the page in the normal colours, then pressAnyKey.
 void showPage(Ui& ui, std::span<const PageLine> lines);
 
-// The letters a to z upper-cased and nothing else: the answers mean the same in every locale.
-char upperCased(char c) noexcept;
-std::string upperCased(std::string_view text);
-// The key upper-cased as above; an extended key gives '\0'.
+// upperCased of a character or a text comes with the code page (cp437.hpp), for the cores' names
+// too. The key upper-cased in the same way; an extended key gives '\0'.
 char upperCased(Key key) noexcept;
 // The yes answer: "Y" or "YES" once upper-cased.
 bool isYes(std::string_view answer);

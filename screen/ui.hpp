@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console.hpp"
+#include "cp437.hpp"
 #include "device.hpp"
 #include "key.hpp"
 
@@ -17,8 +18,8 @@ namespace kit {
 inline constexpr int NORMAL_FG = LIGHT_GREY;
 inline constexpr int NORMAL_BG = BLACK;
 
-// The longest line inputLine accepts; further characters are ignored.
-inline constexpr std::size_t MAX_INPUT_LINE = 255;
+// The longest line inputLine accepts (MAX_INPUT_LINE) and the codes it keeps (keptInTypedLine)
+// come with the code page, cp437.hpp: further characters are ignored.
 
 class Ui {
  public:

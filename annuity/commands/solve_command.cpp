@@ -4,14 +4,12 @@
 #include <clocale>
 #include <cmath>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "annuity/cash_flow_table.hpp"
 #include "commandline/command_line.hpp"
 #include "numbers/number_format.hpp"
-#include "numbers/number_parse.hpp"
 
 namespace annuity {
 namespace {
@@ -108,16 +106,10 @@ int runSolve(const commandline::Command& self, int argc, char** argv) {
   static constexpr commandline::OptionSpec specs[] = {
       {"balance", true}, {"interest", true}, {"inflation", true}, {"retire", true},
       {"life", true},    {"csv", false},     {"json", false}};
-  const commandline::ParsedOptions parsed = commandline::parseOptions("annuity", self, argc, argv, specs);
-  if (!parsed.ok) return commandline::EXIT_USAGE;
-  if (parsed.help) return commandline::EXIT_OK;
-  if (!parsed.operands.empty())
-    return commandline::usageError("annuity", self,
-                                   "unexpected argument \"" + parsed.operands.front() + "\"");
-  std::map<std::string, std::string> given;
-  for (const auto& [name, value] : parsed.options)
-    given[name] = value;
-  if (given.contains("csv") && given.contains("json"))
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, argc, argv, specs);
+  if (read.exitStatus) return *read.exitStatus;
+  const commandline::GivenOptions& given = read.given;
+  if (given.has("csv") && given.has("json"))
     return commandline::usageError("annuity", self, "--csv and --json exclude each other");
 
   AnnuityData data;
@@ -126,18 +118,11 @@ int runSolve(const commandline::Command& self, int argc, char** argv) {
                                                    {"inflation", &data.inflationPercent},
                                                    {"retire", &data.retirementAge},
                                                    {"life", &data.lifeExpectancyAge}};
+  // Each value in turn: given, then in the number syntax of the DATA MENU's entry.
   for (const auto& [name, into] : values) {
-    if (!given.contains(name))
-      return commandline::usageError("annuity", self, std::string("--") + name + " is missing");
-    // The number syntax of the DATA MENU's entry.
-    const numbers::StrictNumber n = numbers::parseStrictNumber(given[name]);
-    if (n.status != numbers::NumberStatus::Ok)
-      return commandline::usageError(
-          "annuity", self,
-          std::string("--") + name + " \"" + given[name] + "\" is " +
-              (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number"
-                                                           : "not a number"));
-    *into = n.value;
+    if (const auto problem = given.missing({name})) return commandline::usageError("annuity", self, *problem);
+    if (const auto problem = given.readNumber(name, *into))
+      return commandline::usageError("annuity", self, *problem);
   }
   // The DATA MENU lets no value of 0 or below reach CALCULATE.
   for (const auto& [name, into] : values)
@@ -152,9 +137,9 @@ int runSolve(const commandline::Command& self, int argc, char** argv) {
     return commandline::EXIT_FAILED;
   }
   data.monthlyWithdrawal = search.withdrawal;
-  if (given.contains("csv"))
+  if (given.has("csv"))
     std::cout << solveCsv(data);
-  else if (given.contains("json"))
+  else if (given.has("json"))
     std::cout << solveJson(data, search);
   else
     std::cout << solveText(data);

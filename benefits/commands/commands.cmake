@@ -13,6 +13,7 @@ add_library(benefits_commands STATIC
   ${CMAKE_CURRENT_LIST_DIR}/report_command.cpp
 )
 target_include_directories(benefits_commands PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(benefits_commands PUBLIC benefits_statement benefits_app command_line
+# On the core, not the screens: the rules they share live there.
+target_link_libraries(benefits_commands PUBLIC benefits_core benefits_statement command_line codepage numbers
                                         PRIVATE nlohmann_json::nlohmann_json)
 target_link_libraries(benefits PRIVATE benefits_commands)

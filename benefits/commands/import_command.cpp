@@ -6,10 +6,9 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/program.hpp"
 #include "benefits/wage_backup.hpp"
 #include "benefits/wage_file.hpp"
-#include "screen/page.hpp"
+#include "screen/cp437.hpp"
 
 namespace benefits {
 namespace {

@@ -7,10 +7,8 @@
 #include <cwchar>
 #include <optional>
 
-#include "benefits/program.hpp"
+#include "benefits/wage_file.hpp"
 #include "screen/cp437.hpp"
-#include "screen/page.hpp"
-#include "screen/ui.hpp"
 
 namespace benefits {
 namespace {
@@ -19,12 +17,13 @@ bool utf8Locale() noexcept {
   return std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// The code the keyboard gives for a character, as the terminal's key decoder maps it.
-std::optional<unsigned char> cp437Code(char32_t cp) noexcept {
-  if (cp >= 0x20 && cp < 0x7F) return static_cast<unsigned char>(cp);
-  for (int code = 0x80; code <= 0xFF; ++code)
-    if (kit::cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp) return static_cast<unsigned char>(code);
-  return std::nullopt;  // a control, or a letter the PC could not show: it cannot be typed either
+// The code a typed line would store for a character: the one the terminal's key decoder gives
+// for it, if the line keeps that code. A letter the PC could not show cannot be typed; the glyph of
+// a control code (a smiley, a note) is decoded but never kept by a line, while the house (127) is.
+std::optional<std::uint8_t> typedCode(char32_t cp) noexcept {
+  const std::optional<std::uint8_t> code = kit::unicodeToCp437(cp);
+  if (code && kit::keptInTypedLine(*code)) return code;
+  return std::nullopt;
 }
 
 std::string cp437FromText(std::string_view localeText, bool utf8) {
@@ -47,7 +46,7 @@ std::string cp437FromText(std::string_view localeText, bool utf8) {
       }
     }
     i += length;
-    if (const auto code = cp437Code(cp)) out += static_cast<char>(*code);
+    if (const auto code = typedCode(cp)) out += static_cast<char>(*code);
   }
   return out;
 }

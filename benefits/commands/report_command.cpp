@@ -1,6 +1,5 @@
 // benefits report: CALCULATE and PRINT Report from the shell, as text or as JSON.
 #include <charconv>
-#include <cmath>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,17 +8,13 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/program.hpp"
-#include "benefits/wage_backup.hpp"
-#include "numbers/number_parse.hpp"
-#include "screen/page.hpp"
+#include "benefits/core.hpp"
+#include "screen/cp437.hpp"
 
 namespace benefits {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr float FIRST_CURRENT_YEAR = static_cast<float>(DATA_YEAR);
 
 // A float as JSON shows it: its shortest decimal form, not the longer one of the double it widens to.
 double shortest(float x) {
@@ -35,7 +30,7 @@ int fail(const std::string& message) {
   return commandline::EXIT_FAILED;
 }
 
-Json reportJson(const ScreenState& state, const std::string& lastName, const std::string& firstName,
+Json reportJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
                 const std::string& wagesFile, const WageTable& wages, const BenefitComputation& c) {
   const PersonalData& p = state.personal;
   const BenefitResult& r = c.result;
@@ -95,67 +90,31 @@ Json reportJson(const ScreenState& state, const std::string& lastName, const std
 
 }  // namespace
 
-ScreenState personalDataAsScreen(const ReportRequest& request) {
-  ScreenState s;
-  PersonalData& p = s.personal;
-  const std::string last = kit::upperCased(typedCp437(request.lastName));
-  const std::string first = kit::upperCased(typedCp437(request.firstName));
-  p.fullName = first + " " + last;
-  p.wageFileName = makeWageFileName(last);
-  p.birthYear = request.birthYear;
-  p.currentYear = request.currentYear;
-  if (p.currentYear < FIRST_CURRENT_YEAR) p.currentYear = FIRST_CURRENT_YEAR;
-  // The rate is asked only for a current year after the data year, and dropped for one the screen
-  // shows as the data year.
-  if (p.currentYear > FIRST_CURRENT_YEAR)
-    p.inflationRate = static_cast<float>(static_cast<long double>(request.ratePercent) / 100.0L);
-  if (std::trunc(p.currentYear) == FIRST_CURRENT_YEAR) p.inflationRate = 0.0F;
-  s.rateDropped = request.ratePercent != 0.0F && p.inflationRate == 0.0F;
-  buildBenefitTables(s.tables, p);
-  // The menu shown before CALCULATE truncates both years (the tables keep what was typed).
-  p.currentYear = std::trunc(p.currentYear);
-  p.birthYear = std::trunc(p.birthYear);
-  return s;
-}
-
 int runReport(const commandline::Command& self, int argc, char** argv) {
   static constexpr commandline::OptionSpec specs[] = {
       {"last-name", true}, {"first-name", true}, {"born", true}, {"year", true},
       {"rate", true},      {"wages", true},      {"json", false}};
-  const commandline::ParsedOptions parsed = commandline::parseOptions("benefits", self, argc, argv, specs);
-  if (!parsed.ok) return commandline::EXIT_USAGE;
-  if (parsed.help) return commandline::EXIT_OK;
-  if (!parsed.operands.empty())
-    return commandline::usageError("benefits", self,
-                                   "unexpected argument \"" + parsed.operands.front() + "\"");
-  std::map<std::string, std::string> given;
-  for (const auto& [name, value] : parsed.options)
-    given[name] = value;
-  for (const char* required : {"last-name", "first-name", "born", "year"})
-    if (!given.contains(required))
-      return commandline::usageError("benefits", self, std::string("--") + required + " is missing");
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("benefits", self, argc, argv, specs);
+  if (read.exitStatus) return *read.exitStatus;
+  const commandline::GivenOptions& given = read.given;
+  if (const auto problem = given.missing({"last-name", "first-name", "born", "year"}))
+    return commandline::usageError("benefits", self, *problem);
 
-  ReportRequest request;
-  request.lastName = given["last-name"];
-  request.firstName = given["first-name"];
-  const auto number = [&given](const char* name, float& into) -> std::optional<std::string> {
-    if (!given.contains(name)) return std::nullopt;
-    const numbers::StrictNumber n = numbers::parseStrictNumber(given[name]);
-    if (n.status == numbers::NumberStatus::Ok) {
-      into = n.value;
-      return std::nullopt;
-    }
-    return std::string("--") + name + " \"" + given[name] + "\" is " +
-           (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number" : "not a number");
-  };
-  for (const auto& [name, into] : {std::pair<const char*, float*>{"born", &request.birthYear},
-                                   {"year", &request.currentYear},
-                                   {"rate", &request.ratePercent}})
-    if (const auto problem = number(name, *into)) return fail(*problem);
-  if (typedCp437(request.lastName).empty())
-    return fail("the last name has no character the program can hold");
+  float birthYear = 0.0F;
+  float currentYear = 0.0F;
+  float ratePercent = 0.0F;
+  for (const auto& [name, into] :
+       {std::pair<const char*, float*>{"born", &birthYear}, {"year", &currentYear}, {"rate", &ratePercent}})
+    if (const auto problem = given.readNumber(name, *into)) return fail(*problem);
+  // The names as the screen's lines would hold them typed.
+  const std::string lastName = typedCp437(given.value("last-name"));
+  const std::string firstName = typedCp437(given.value("first-name"));
+  if (lastName.empty()) return fail("the last name has no character the program can hold");
 
-  ScreenState state = personalDataAsScreen(request);
+  // The answers as the name entry of the PERSONAL DATA screen takes them, the rate as the answer to
+  // its question.
+  EnteredPersonalData state =
+      enterPersonalDataAtOnce(lastName, firstName, birthYear, currentYear, ratePercent);
   if (state.rateDropped)
     std::cerr << "benefits report: note: the current year is the data year " << DATA_YEAR
               << ", so the inflation rate is not used\n";
@@ -166,7 +125,7 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
                 std::to_string(MAX_CURRENT_YEAR) + ".");
 
   const std::string wagesFile =
-      given.contains("wages") ? given["wages"] : diskFileName(state.personal.wageFileName);
+      given.has("wages") ? given.value("wages") : diskFileName(state.personal.wageFileName);
   WageTable wages;
   if (const WageFileResult loaded = loadWageFile(wagesFile, wages); !loaded.ok) return fail(loaded.error);
 
@@ -177,10 +136,9 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
                 " gives no benefit: You must enter your wages data before you can calculate your "
                 "benefit payments.");
 
-  if (given.contains("json")) {
-    std::cout << reportJson(state, cp437ForOutput(kit::upperCased(typedCp437(request.lastName))),
-                            cp437ForOutput(kit::upperCased(typedCp437(request.firstName))), wagesFile, wages,
-                            *computation)
+  if (given.has("json")) {
+    std::cout << reportJson(state, cp437ForOutput(kit::upperCased(lastName)),
+                            cp437ForOutput(kit::upperCased(firstName)), wagesFile, wages, *computation)
                      .dump(2)
               << '\n';
   } else {

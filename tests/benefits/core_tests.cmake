@@ -10,8 +10,8 @@ gtest_discover_tests(benefits_core_tests NO_PRETTY_VALUES)
 # The core's headers build in a tree that holds them and the numbers library's headers and nothing
 # else: including any screen, menu, console or terminal header from them breaks the build.
 set(core_header_tree ${CMAKE_CURRENT_BINARY_DIR}/core_headers)
-foreach(header benefit_computation.hpp core.hpp number_rules.hpp records.hpp statutory_tables.hpp
-               wage_backup.hpp wage_file.hpp)
+foreach(header benefit_computation.hpp benefit_report.hpp core.hpp number_rules.hpp personal_data.hpp
+               records.hpp statutory_tables.hpp wage_backup.hpp wage_file.hpp)
   configure_file(${CMAKE_SOURCE_DIR}/benefits/${header} ${core_header_tree}/benefits/${header} COPYONLY)
 endforeach()
 foreach(header number_format.hpp number_parse.hpp)

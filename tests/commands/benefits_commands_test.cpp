@@ -9,6 +9,7 @@
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
+#include "benefits/personal_data.hpp"
 #include "benefits/wage_backup.hpp"
 #include "command_run.hpp"
 #include "numbers/number_parse.hpp"
@@ -244,6 +245,32 @@ TEST(BenefitsNames, AsTheScreenHoldsThemTypedAndOnDisk) {
   std::setlocale(LC_CTYPE, previous.c_str());
   EXPECT_EQ(backupFileName("SMITH.WAG"), "SMITH.BAK");
   EXPECT_EQ(backupFileName(".WAG"), ".BAK");
+}
+
+TEST_F(BenefitsCommands, NamesHoldWhatTheScreensLineStores) {
+  // The keys the terminal gives for "A⌂☺é": the house is code 127, which a typed line keeps (and a
+  // file name turns into "_"); the smiley is the glyph of code 1, a control a line never keeps.
+  ScriptedRun r;
+  for (const std::uint8_t code :
+       {std::uint8_t{'A'}, std::uint8_t{0x7F}, std::uint8_t{0x01}, std::uint8_t{0x82}})
+    r.dev.key(kit::Key{code, 0});
+  r.dev.enter().line("Ann").line("1950").line("1992");
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
+  ASSERT_EQ(r.program.personal.wageFileName, "A_\x82.WAG");
+  ASSERT_EQ(r.program.personal.fullName, "ANN A\x7F\x82");
+
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  const std::string typed = "A⌂☺é";
+  EXPECT_EQ(typedCp437(typed), "A\x7F\x82");
+  EXPECT_EQ(screenWageFileName(typed), r.program.personal.wageFileName);
+  EXPECT_EQ(enterPersonalDataAtOnce(typedCp437(typed), "Ann", 1950.0F, 1992.0F, 0.0F).personal.fullName,
+            r.program.personal.fullName);
+  // A DEL byte is the Backspace key to the terminal, not a character of the name.
+  EXPECT_EQ(typedCp437("A\x7F"
+                       "B"),
+            "AB");
+  std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 }  // namespace
