@@ -20,6 +20,12 @@ void enterNames(PersonalData& personal, std::string_view typedLastName, std::str
 // The rate is asked only for a current year after the data year.
 bool asksInflationRate(const PersonalData& personal) noexcept;
 
+// Prices cannot fall by all they are worth or more: at -100 per cent or below the factors would
+// reach zero or turn negative, so such a rate is refused and the stored one kept.
+inline constexpr bool inflationRateAccepted(float percent) noexcept {
+  return percent > -100.0F;
+}
+
 // A current year before the data year counts as the data year.
 void raiseCurrentYear(PersonalData& personal) noexcept;
 // The menu shows the current year truncated and no rate for the data year. A year that it will show

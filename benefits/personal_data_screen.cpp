@@ -78,8 +78,7 @@ bool askInflationRate(Program& program) {
                numbers::formatNumber(FIRST_CURRENT_YEAR));
   const float answer =
       ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
-  // Prices cannot fall by all they are worth or more: the factors would reach zero or turn negative.
-  if (answer <= -100.0F) {
+  if (!inflationRateAccepted(answer)) {
     showRateRefusal(ui, personal.inflationRate);
     return false;
   }

@@ -1,5 +1,6 @@
 #include "commandline/command_line.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 
@@ -10,6 +11,14 @@
 #endif
 
 namespace commandline {
+
+double jsonNumber(float x) noexcept {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x);
+  double value = 0;
+  std::from_chars(text, written.ptr, value);
+  return value;
+}
 namespace {
 
 std::string usageLine(std::string_view program, const Command& command) {

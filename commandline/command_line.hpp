@@ -20,6 +20,10 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;  // bad input or refused data
 inline constexpr int EXIT_USAGE = 2;   // a command line that cannot be read
 
+// A float as a JSON number shows it: its shortest decimal form (0.1F as 0.1), not the longer one of
+// the double it widens to (0.10000000149011612).
+double jsonNumber(float x) noexcept;
+
 // The version of both programs, set by the build from the project's version.
 std::string_view projectVersion() noexcept;
 

@@ -20,14 +20,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view ALL_VALUES_NEEDED =
     "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED";
 
-double shortest(float x) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, x);
-  double value = 0;
-  std::from_chars(text, written.ptr, value);
-  return value;
-}
-
 // A figure of the table: dollars truncated toward zero, all their digits (no exponent form), and
 // never "-0".
 std::string dollars(float x) {
@@ -82,20 +74,20 @@ std::string solveCsv(const AnnuityData& data) {
 
 std::string solveJson(const AnnuityData& data, const WithdrawalSearch& search) {
   Json json;
-  json["withdrawal"] = shortest(search.withdrawal);
+  json["withdrawal"] = commandline::jsonNumber(search.withdrawal);
   json["coarse_passes"] = search.coarsePasses;
   json["fine_passes"] = static_cast<int>(search.passes.size()) - search.coarsePasses;
-  json["data"] = {{"balance", shortest(data.initialBalance)},
-                  {"interest_percent", shortest(data.interestPercent)},
-                  {"inflation_percent", shortest(data.inflationPercent)},
-                  {"retirement_age", shortest(data.retirementAge)},
-                  {"life_expectancy_age", shortest(data.lifeExpectancyAge)}};
+  json["data"] = {{"balance", commandline::jsonNumber(data.initialBalance)},
+                  {"interest_percent", commandline::jsonNumber(data.interestPercent)},
+                  {"inflation_percent", commandline::jsonNumber(data.inflationPercent)},
+                  {"retirement_age", commandline::jsonNumber(data.retirementAge)},
+                  {"life_expectancy_age", commandline::jsonNumber(data.lifeExpectancyAge)}};
   Json years = Json::array();
   for (const CashFlowRow& row : cashFlowRows(data))
-    years.push_back({{"age", shortest(row.age)},
-                     {"interest", shortest(row.interest)},
-                     {"monthly_withdrawal", shortest(row.monthlyWithdrawal)},
-                     {"year_end_balance", shortest(row.yearEndBalance)}});
+    years.push_back({{"age", commandline::jsonNumber(row.age)},
+                     {"interest", commandline::jsonNumber(row.interest)},
+                     {"monthly_withdrawal", commandline::jsonNumber(row.monthlyWithdrawal)},
+                     {"year_end_balance", commandline::jsonNumber(row.yearEndBalance)}});
   json["years"] = std::move(years);
   return json.dump(2) + "\n";
 }

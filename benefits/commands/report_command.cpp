@@ -1,5 +1,4 @@
 // benefits report: CALCULATE and PRINT Report from the shell, as text or as JSON.
-#include <charconv>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -16,15 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A float as JSON shows it: its shortest decimal form, not the longer one of the double it widens to.
-double shortest(float x) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, x);
-  double value = 0;
-  std::from_chars(text, written.ptr, value);
-  return value;
-}
-
 int fail(const std::string& message) {
   std::cerr << "benefits report: " << message << '\n';
   return commandline::EXIT_FAILED;
@@ -35,29 +25,30 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
   const PersonalData& p = state.personal;
   const BenefitResult& r = c.result;
   Json json;
-  json["benefit"] = shortest(r.monthlyBenefit);
-  json["normal_retirement_age"] = shortest(r.normalRetirementAge);
-  json["aime"] = shortest(r.aime);
-  json["pia"] = shortest(r.pia);
-  json["pia_before_truncation"] = shortest(c.piaBeforeTruncation);
-  json["cost_of_living_factor"] = shortest(c.colaProduct);
-  json["personal_data"] = {{"last_name", lastName},
-                           {"first_name", firstName},
-                           {"full_name", cp437ForOutput(p.fullName)},
-                           {"birth_year", shortest(p.birthYear)},
-                           {"current_year", shortest(p.currentYear)},
-                           {"inflation_rate_percent",
-                            shortest(static_cast<float>(static_cast<long double>(p.inflationRate) * 100.0L))},
-                           {"wage_file", wagesFile}};
+  json["benefit"] = commandline::jsonNumber(r.monthlyBenefit);
+  json["normal_retirement_age"] = commandline::jsonNumber(r.normalRetirementAge);
+  json["aime"] = commandline::jsonNumber(r.aime);
+  json["pia"] = commandline::jsonNumber(r.pia);
+  json["pia_before_truncation"] = commandline::jsonNumber(c.piaBeforeTruncation);
+  json["cost_of_living_factor"] = commandline::jsonNumber(c.colaProduct);
+  json["personal_data"] = {
+      {"last_name", lastName},
+      {"first_name", firstName},
+      {"full_name", cp437ForOutput(p.fullName)},
+      {"birth_year", commandline::jsonNumber(p.birthYear)},
+      {"current_year", commandline::jsonNumber(p.currentYear)},
+      {"inflation_rate_percent",
+       commandline::jsonNumber(static_cast<float>(static_cast<long double>(p.inflationRate) * 100.0L))},
+      {"wage_file", wagesFile}};
   json["data_year"] = DATA_YEAR;
-  json["elapsed_years"] = shortest(r.elapsedYears);
-  json["computation_years"] = shortest(r.computationYears);
-  json["computation_months"] = shortest(r.computationMonths);
-  json["first_year_after_retirement"] = shortest(c.firstYearAfterRetirement);
-  json["eligibility_year"] = shortest(c.eligibilityYear);
-  json["first_bend_point"] = shortest(c.firstBendPoint);
-  json["second_bend_point"] =
-      shortest(static_cast<float>(static_cast<long double>(c.firstBendPoint) + c.secondBandWidth));
+  json["elapsed_years"] = commandline::jsonNumber(r.elapsedYears);
+  json["computation_years"] = commandline::jsonNumber(r.computationYears);
+  json["computation_months"] = commandline::jsonNumber(r.computationMonths);
+  json["first_year_after_retirement"] = commandline::jsonNumber(c.firstYearAfterRetirement);
+  json["eligibility_year"] = commandline::jsonNumber(c.eligibilityYear);
+  json["first_bend_point"] = commandline::jsonNumber(c.firstBendPoint);
+  json["second_bend_point"] = commandline::jsonNumber(
+      static_cast<float>(static_cast<long double>(c.firstBendPoint) + c.secondBandWidth));
 
   // The series as the computation counts them: capped at the ceiling, nothing from year Z on,
   // indexed to the year the earner turns 60.
@@ -77,11 +68,11 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
     float capped = 0.0F;
     if (y < z) capped = wages[y] >= state.tables.ficaCeiling[y] ? state.tables.ficaCeiling[y] : wages[y];
     years.push_back({{"year", y},
-                     {"wage", shortest(wages[y])},
-                     {"fica_ceiling", shortest(state.tables.ficaCeiling[y])},
-                     {"capped_wage", shortest(capped)},
-                     {"index_factor", shortest(state.tables.indexFactor[y])},
-                     {"indexed_wage", shortest(indexed[y])},
+                     {"wage", commandline::jsonNumber(wages[y])},
+                     {"fica_ceiling", commandline::jsonNumber(state.tables.ficaCeiling[y])},
+                     {"capped_wage", commandline::jsonNumber(capped)},
+                     {"index_factor", commandline::jsonNumber(state.tables.indexFactor[y])},
+                     {"indexed_wage", commandline::jsonNumber(indexed[y])},
                      {"among_best_years", counted.contains(y) && indexed[y] > 0.0F}});
   }
   json["years"] = std::move(years);
@@ -110,6 +101,10 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
   const std::string lastName = typedCp437(given.value("last-name"));
   const std::string firstName = typedCp437(given.value("first-name"));
   if (lastName.empty()) return fail("the last name has no character the program can hold");
+
+  // As the screen refuses it; the screen then keeps the rate stored before, which a command has not.
+  if (!inflationRateAccepted(ratePercent))
+    return fail("The inflation rate must be greater than -100 percent.");
 
   // The answers as the name entry of the PERSONAL DATA screen takes them, the rate as the answer to
   // its question.
