@@ -93,8 +93,8 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     EXPECT_EQ(out.size(), years + 3);
     const float finalBalance = projectBalance(data, onScreen.data.monthlyWithdrawal);
     std::ostringstream whole;
-    whole << std::fixed << std::setprecision(0) << std::trunc(finalBalance) + 0.0F;
-    EXPECT_TRUE(rows.back().ends_with("," + whole.str() + "\r")) << rows.back() << " " << finalBalance;
+    whole << ',' << std::fixed << std::setprecision(0) << std::trunc(finalBalance) + 0.0F << '\r';
+    EXPECT_TRUE(rows.back().ends_with(whole.str())) << rows.back() << " " << finalBalance;
     EXPECT_GE(finalBalance, 0.0F);
 
     const CommandRun json = annuityCommand([&] {
