@@ -104,14 +104,14 @@ int runCommandLine(const Program& program, int argc, char** argv) {
 }
 
 ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
-                           std::span<const OptionSpec> specs) {
+                           std::span<const AcceptedOption> accepted) {
   ParsedOptions parsed;
   std::vector<option> longOptions;
-  longOptions.reserve(specs.size() + 2);
+  longOptions.reserve(accepted.size() + 2);
   constexpr int FIRST_CODE = 256;  // above every short option character
-  for (std::size_t i = 0; i < specs.size(); ++i)
-    longOptions.push_back({specs[i].name, specs[i].takesValue ? required_argument : no_argument, nullptr,
-                           FIRST_CODE + static_cast<int>(i)});
+  for (std::size_t i = 0; i < accepted.size(); ++i)
+    longOptions.push_back({accepted[i].name, accepted[i].takesValue ? required_argument : no_argument,
+                           nullptr, FIRST_CODE + static_cast<int>(i)});
   longOptions.push_back({"help", no_argument, nullptr, 'h'});
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -121,7 +121,8 @@ ParsedOptions parseOptions(std::string_view program, const Command& command, int
     if (c == 'h') {
       parsed.help = true;
     } else if (c >= FIRST_CODE) {
-      parsed.options.emplace_back(specs[static_cast<std::size_t>(c - FIRST_CODE)].name, optarg ? optarg : "");
+      parsed.options.emplace_back(accepted[static_cast<std::size_t>(c - FIRST_CODE)].name,
+                                  optarg ? optarg : "");
     } else {
       const std::string given = argv[optind - 1];
       usageError(program, command,
@@ -169,9 +170,9 @@ std::optional<std::string> GivenOptions::readNumber(std::string_view name, float
 }
 
 OptionsOnly readOptionsOnly(std::string_view program, const Command& command, int argc, char** argv,
-                            std::span<const OptionSpec> specs) {
+                            std::span<const AcceptedOption> accepted) {
   OptionsOnly read;
-  const ParsedOptions parsed = parseOptions(program, command, argc, argv, specs);
+  const ParsedOptions parsed = parseOptions(program, command, argc, argv, accepted);
   if (!parsed.ok)
     read.exitStatus = EXIT_USAGE;
   else if (parsed.help)

@@ -53,9 +53,9 @@ int runCommandLine(const Program& program, int argc, char** argv);
 int usageError(std::string_view program, const Command& command, std::string_view problem);
 
 // The long options of one command, read with getopt_long from argv[1] on ("+" stops at the first
-// operand, ":" reports a missing value). Calls `onOption` for each option with its value (empty
-// when it takes none) and collects the operands; returns false after printing the usage error.
-struct OptionSpec {
+// operand, ":" reports a missing value): each option given with its value (empty when it takes
+// none), in the order given, and the operands. `ok` is false after the usage error was printed.
+struct AcceptedOption {
   const char* name;
   bool takesValue;
 };
@@ -66,7 +66,7 @@ struct ParsedOptions {
   std::vector<std::string> operands;
 };
 ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
-                           std::span<const OptionSpec> specs);
+                           std::span<const AcceptedOption> accepted);
 
 // The options of a command by name, the last of a repeated one counting.
 class GivenOptions {
@@ -94,6 +94,6 @@ struct OptionsOnly {
   GivenOptions given;
 };
 OptionsOnly readOptionsOnly(std::string_view program, const Command& command, int argc, char** argv,
-                            std::span<const OptionSpec> specs);
+                            std::span<const AcceptedOption> accepted);
 
 }  // namespace commandline

@@ -95,10 +95,10 @@ std::string solveJson(const AnnuityData& data, const WithdrawalSearch& search) {
 namespace {
 
 int runSolve(const commandline::Command& self, int argc, char** argv) {
-  static constexpr commandline::OptionSpec specs[] = {
+  static constexpr commandline::AcceptedOption accepted[] = {
       {"balance", true}, {"interest", true}, {"inflation", true}, {"retire", true},
       {"life", true},    {"csv", false},     {"json", false}};
-  const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, argc, argv, specs);
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, argc, argv, accepted);
   if (read.exitStatus) return *read.exitStatus;
   const commandline::GivenOptions& given = read.given;
   if (given.has("csv") && given.has("json"))

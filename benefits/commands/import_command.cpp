@@ -46,8 +46,8 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
 }
 
 int runImport(const commandline::Command& self, int argc, char** argv) {
-  static constexpr commandline::OptionSpec specs[] = {{"last-name", true}, {"replace", false}};
-  const commandline::ParsedOptions parsed = commandline::parseOptions("benefits", self, argc, argv, specs);
+  static constexpr commandline::AcceptedOption accepted[] = {{"last-name", true}, {"replace", false}};
+  const commandline::ParsedOptions parsed = commandline::parseOptions("benefits", self, argc, argv, accepted);
   if (!parsed.ok) return commandline::EXIT_USAGE;
   if (parsed.help) return commandline::EXIT_OK;
   std::optional<std::string> lastNameOption;

@@ -82,10 +82,10 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
 }  // namespace
 
 int runReport(const commandline::Command& self, int argc, char** argv) {
-  static constexpr commandline::OptionSpec specs[] = {
+  static constexpr commandline::AcceptedOption accepted[] = {
       {"last-name", true}, {"first-name", true}, {"born", true}, {"year", true},
       {"rate", true},      {"wages", true},      {"json", false}};
-  const commandline::OptionsOnly read = commandline::readOptionsOnly("benefits", self, argc, argv, specs);
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("benefits", self, argc, argv, accepted);
   if (read.exitStatus) return *read.exitStatus;
   const commandline::GivenOptions& given = read.given;
   if (const auto problem = given.missing({"last-name", "first-name", "born", "year"}))
