@@ -235,4 +235,34 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+Utf8 decodeUtf8(std::string_view s, char32_t& cp, std::size_t& used) noexcept {
+  if (s.empty()) return Utf8::NeedMore;
+  const auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    used = 1;  // a stray continuation byte, an invalid lead, or plain ASCII where UTF-8 is due
+    return lead < 0x80 ? (cp = lead, Utf8::Ok) : Utf8::Invalid;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= s.size()) return Utf8::NeedMore;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) != 0x80) {
+      used = i;
+      return Utf8::Invalid;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  used = length;
+  return Utf8::Ok;
+}
+
 }  // namespace kit

@@ -60,6 +60,11 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept;
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 
+// Reads one UTF-8 code point from the start of `s` into `cp`, with its length in `used` (for
+// Invalid: the bytes to drop). NeedMore: `s` ends inside the sequence.
+enum class Utf8 { Ok, Invalid, NeedMore };
+Utf8 decodeUtf8(std::string_view s, char32_t& cp, std::size_t& used) noexcept;
+
 // Text as a typed line holds it, for the kit's inputLine and for whatever takes a name from
 // elsewhere as if it had been typed (the commands): at most this many codes, none below 32 (the
 // glyphs of the control codes cannot be typed into a line; code 127, the house, can).

@@ -29,21 +29,12 @@ std::optional<std::uint8_t> typedCode(char32_t cp) noexcept {
 std::string cp437FromText(std::string_view localeText, bool utf8) {
   std::string out;
   for (std::size_t i = 0; i < localeText.size() && out.size() < kit::MAX_INPUT_LINE;) {
-    const auto b = static_cast<unsigned char>(localeText[i]);
-    char32_t cp = b;
+    char32_t cp = static_cast<unsigned char>(localeText[i]);
     std::size_t length = 1;
-    if (utf8 && b >= 0x80U) {
-      length = b >= 0xF0U ? 4 : b >= 0xE0U ? 3 : b >= 0xC0U ? 2 : 1;
-      cp = length == 1 ? 0xFFFD : (b & (0x7FU >> length));
-      for (std::size_t k = 1; k < length; ++k) {
-        const auto next = i + k < localeText.size() ? static_cast<unsigned char>(localeText[i + k]) : 0U;
-        if ((next & 0xC0U) != 0x80U) {
-          cp = 0xFFFD;  // a broken sequence: skipped like the decoder skips it
-          length = k;
-          break;
-        }
-        cp = (cp << 6) | (next & 0x3FU);
-      }
+    // Decoded as the terminal's key decoder decodes typed bytes: a broken sequence is dropped.
+    if (utf8 && cp >= 0x80U && kit::decodeUtf8(localeText.substr(i), cp, length) != kit::Utf8::Ok) {
+      i += length;
+      continue;
     }
     i += length;
     if (const auto code = typedCode(cp)) out += static_cast<char>(*code);

@@ -135,39 +135,6 @@ constexpr bool isRegionalIndicator(char32_t cp) noexcept {
   return cp >= 0x1F1E6 && cp <= 0x1F1FF;
 }
 
-enum class Utf8 { Ok, Invalid, NeedMore };
-
-// The code point at the start of `s` and its length in bytes (for Invalid: the bytes to drop).
-Utf8 decodeCodePoint(std::string_view s, char32_t& cp, std::size_t& used) noexcept {
-  if (s.empty()) return Utf8::NeedMore;
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    used = 1;  // a stray continuation byte, an invalid lead, or plain ASCII where UTF-8 is due
-    return lead < 0x80 ? (cp = lead, Utf8::Ok) : Utf8::Invalid;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= s.size()) return Utf8::NeedMore;
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) {
-      used = i;
-      return Utf8::Invalid;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  used = length;
-  return Utf8::Ok;
-}
-
 }  // namespace
 
 KeyDecoder::Result KeyDecoder::decodeEscape(Key& key, std::size_t& used) const {
@@ -248,7 +215,7 @@ KeyDecoder::Result KeyDecoder::decodeEscape(Key& key, std::size_t& used) const {
 KeyDecoder::Result KeyDecoder::decodeUtf8(Key& key, std::size_t& used) const {
   const std::string_view s = pending_;
   char32_t cp = 0;
-  const Utf8 first = decodeCodePoint(s, cp, used);
+  const Utf8 first = kit::decodeUtf8(s, cp, used);
   if (first != Utf8::Ok) return first == Utf8::NeedMore ? Result::NeedMore : Result::Skip;
   if (const auto code = unicodeToCp437(cp)) {
     key = Key{*code, 0};
@@ -266,7 +233,7 @@ KeyDecoder::Result KeyDecoder::decodeUtf8(Key& key, std::size_t& used) const {
   for (;;) {
     char32_t next = 0;
     std::size_t length = 0;
-    if (decodeCodePoint(s.substr(used), next, length) != Utf8::Ok) break;
+    if (kit::decodeUtf8(s.substr(used), next, length) != Utf8::Ok) break;
     if (joined || extendsCharacter(next)) {
       joined = next == ZERO_WIDTH_JOINER;
     } else if (pairable && isRegionalIndicator(next)) {
