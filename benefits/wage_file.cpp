@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <filesystem>
 
 #include "numbers/number_format.hpp"
@@ -185,17 +183,10 @@ std::string diskFileName(std::string_view screenName) {
   std::string name;
   name.reserve(screenName.size());
   for (const char c : screenName) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x80U) {  // the same in the code page and in every locale
-      name += c;
-      continue;
-    }
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(kit::cp437ToUnicode(code)), &state);
-    const std::string_view converted(bytes, n == static_cast<std::size_t>(-1) ? 0 : n);
+    const std::string converted = kit::localeCharacter(static_cast<std::uint8_t>(c));
     // A character the locale cannot write, or one that would come out as a separator, becomes "_".
-    if (converted.empty() || converted.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+    if (converted.empty() || (static_cast<unsigned char>(c) >= 0x80U &&
+                              converted.find_first_of(std::string_view("/\0", 2)) != std::string::npos))
       name += '_';
     else
       name += converted;

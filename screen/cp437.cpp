@@ -1,7 +1,9 @@
 #include "cp437.hpp"
 
 #include <array>
+#include <climits>
 #include <cstddef>
+#include <cwchar>
 
 namespace kit {
 namespace {
@@ -233,6 +235,14 @@ void appendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+std::string localeCharacter(std::uint8_t code) {
+  if (code < 0x80U) return std::string(1, static_cast<char>(code));
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(cp437ToUnicode(code)), &state);
+  return n == static_cast<std::size_t>(-1) ? std::string() : std::string(bytes, n);
 }
 
 Utf8 decodeUtf8(std::string_view s, char32_t& cp, std::size_t& used) noexcept {

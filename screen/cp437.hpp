@@ -60,6 +60,11 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t cp) noexcept;
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 
+// The glyph of a code in the current locale's multibyte encoding (the C library's wcrtomb), for
+// text that leaves the program outside the console: file names, a command's output. Empty when
+// the locale cannot write it. Codes below 128 are the same bytes in every locale.
+std::string localeCharacter(std::uint8_t code);
+
 // Reads one UTF-8 code point from the start of `s` into `cp`, with its length in `used` (for
 // Invalid: the bytes to drop). NeedMore: `s` ends inside the sequence.
 enum class Utf8 { Ok, Invalid, NeedMore };

@@ -2,9 +2,7 @@
 
 #include <langinfo.h>
 
-#include <climits>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 
 #include "benefits/wage_file.hpp"
@@ -53,26 +51,10 @@ std::string typedCp437FromUtf8(std::string_view utf8Text) {
 }
 
 std::string cp437ForOutput(std::string_view cp437) {
-  const bool utf8 = utf8Locale();
   std::string out;
-  for (char c : cp437) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x80U) {
-      out += c;
-      continue;
-    }
-    const char32_t cp = kit::cp437ToUnicode(code);
-    if (utf8) {
-      kit::appendUtf8(out, cp);
-      continue;
-    }
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);
-    if (n == static_cast<std::size_t>(-1))
-      out += '?';
-    else
-      out.append(bytes, n);
+  for (const char c : cp437) {
+    const std::string converted = kit::localeCharacter(static_cast<std::uint8_t>(c));
+    out += converted.empty() ? std::string("?") : converted;
   }
   return out;
 }
