@@ -21,17 +21,16 @@ constexpr float FIRST_BAND_WEIGHT = 0.9F;
 constexpr float SECOND_BAND_WEIGHT = 0.32F;
 constexpr float THIRD_BAND_WEIGHT = 0.15F;
 
-// The wages as counted: capped at the year's ceiling, nothing from year Z on, indexed.
-YearSeries indexedWages(const WageTable& wages, const BenefitTables& tables,
-                        int firstYearAfterRetirement) noexcept {
-  YearSeries indexed;
+// The wages as counted: capped at the year's ceiling, nothing from year Z on, then indexed.
+void countWages(const WageTable& wages, const BenefitTables& tables, int firstYearAfterRetirement,
+                BenefitComputation& out) noexcept {
   for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
     float capped = 0.0F;
     if (y < firstYearAfterRetirement)
       capped = wages[y] >= tables.ficaCeiling[y] ? tables.ficaCeiling[y] : wages[y];
-    indexed[y] = store(static_cast<long double>(capped) * tables.indexFactor[y]);
+    out.cappedWages[y] = capped;
+    out.indexedWages[y] = store(static_cast<long double>(capped) * tables.indexFactor[y]);
   }
-  return indexed;
 }
 
 }  // namespace
@@ -91,13 +90,13 @@ std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, c
   r.normalRetirementAge = normalRetirementAge(personal.birthYear);
   const int z = indexYear(b + r.normalRetirementAge + 1.0L, FIRST_WAGE_YEAR, LAST_TABLE_YEAR);
   out.firstYearAfterRetirement = static_cast<float>(z);
-  const YearSeries indexed = indexedWages(wages, tables, z);
+  countWages(wages, tables, z, out);
 
   r.elapsedYears = store(std::min(b - ELAPSED_YEARS_BASE, static_cast<long double>(MAX_ELAPSED_YEARS)));
   r.computationYears = store(static_cast<long double>(r.elapsedYears) - DROPPED_YEARS);
   r.computationMonths = store(static_cast<long double>(r.computationYears) * MONTHS_PER_YEAR);
-  const float sum = selectBestYears(indexed, r.computationYears).sum;
-  r.aime = store(static_cast<long double>(sum) / r.computationMonths);
+  out.bestYears = selectBestYears(out.indexedWages, r.computationYears);
+  r.aime = store(static_cast<long double>(out.bestYears.sum) / r.computationMonths);
 
   buildBendPoints(tables, personal);
   const int e = indexYear(b + ELIGIBILITY_AGE, FIRST_WAGE_YEAR, LAST_TABLE_YEAR);

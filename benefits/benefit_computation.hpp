@@ -8,6 +8,13 @@
 
 namespace benefits {
 
+inline constexpr int MAX_COUNTED_YEARS = 40;
+struct BestYears {
+  float sum = 0.0F;
+  int count = 0;                               // the passes made
+  std::array<int, MAX_COUNTED_YEARS> years{};  // the year each pass took, in order
+};
+
 // The result with the figures that lead to it, for the screens and for checking by hand.
 struct BenefitComputation {
   BenefitResult result;
@@ -17,6 +24,9 @@ struct BenefitComputation {
   float secondBandWidth = 0.0F;           // W of year e
   float piaBeforeTruncation = 0.0F;
   float colaProduct = 0.0F;  // the cost-of-living factor applied to the PIA
+  YearSeries cappedWages;    // 1951-2050: each wage at most its year's ceiling, 0 from year Z on
+  YearSeries indexedWages;   // 1951-2050: the capped wages indexed to the year the earner turns 60
+  BestYears bestYears;       // the passes over indexedWages that give the AIME
 };
 
 // The years a calculation accepts: a birth year MIN_BIRTH_YEAR..MAX_BIRTH_YEAR and a current year
@@ -26,12 +36,6 @@ bool yearsInAcceptedRange(const PersonalData& personal) noexcept;
 // The best-years step: `passes` passes over 1951-2050, each taking the largest remaining amount
 // (the earliest year winning a tie) and leaving 0 in its place, so a negative amount is never
 // taken. The sum is stored after each addition.
-inline constexpr int MAX_COUNTED_YEARS = 40;
-struct BestYears {
-  float sum = 0.0F;
-  int count = 0;                               // the passes made
-  std::array<int, MAX_COUNTED_YEARS> years{};  // the year each pass took, in order
-};
 BestYears selectBestYears(const YearSeries& indexedWages, float passes) noexcept;
 
 // The bend-point formula before truncation: 90 % up to B1, 32 % up to B1 + W, 15 % beyond.

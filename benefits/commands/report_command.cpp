@@ -50,30 +50,19 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
   json["second_bend_point"] = commandline::jsonNumber(
       static_cast<float>(static_cast<long double>(c.firstBendPoint) + c.secondBandWidth));
 
-  // The series as the computation counts them: capped at the ceiling, nothing from year Z on,
-  // indexed to the year the earner turns 60.
-  YearSeries indexed;
-  Json years = Json::array();
-  const auto z = static_cast<int>(c.firstYearAfterRetirement);
-  for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
-    float capped = 0.0F;
-    if (y < z) capped = wages[y] >= state.tables.ficaCeiling[y] ? state.tables.ficaCeiling[y] : wages[y];
-    indexed[y] = static_cast<float>(static_cast<long double>(capped) * state.tables.indexFactor[y]);
-  }
-  const BestYears best = selectBestYears(indexed, r.computationYears);
+  // The series as the computation counted them.
   std::map<int, bool> counted;
-  for (int i = 0; i < best.count; ++i)
-    counted[best.years[static_cast<std::size_t>(i)]] = true;
+  for (int i = 0; i < c.bestYears.count; ++i)
+    counted[c.bestYears.years[static_cast<std::size_t>(i)]] = true;
+  Json years = Json::array();
   for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
-    float capped = 0.0F;
-    if (y < z) capped = wages[y] >= state.tables.ficaCeiling[y] ? state.tables.ficaCeiling[y] : wages[y];
     years.push_back({{"year", y},
                      {"wage", commandline::jsonNumber(wages[y])},
                      {"fica_ceiling", commandline::jsonNumber(state.tables.ficaCeiling[y])},
-                     {"capped_wage", commandline::jsonNumber(capped)},
+                     {"capped_wage", commandline::jsonNumber(c.cappedWages[y])},
                      {"index_factor", commandline::jsonNumber(state.tables.indexFactor[y])},
-                     {"indexed_wage", commandline::jsonNumber(indexed[y])},
-                     {"among_best_years", counted.contains(y) && indexed[y] > 0.0F}});
+                     {"indexed_wage", commandline::jsonNumber(c.indexedWages[y])},
+                     {"among_best_years", counted.contains(y) && c.indexedWages[y] > 0.0F}});
   }
   json["years"] = std::move(years);
   return json;
