@@ -297,8 +297,10 @@ WageFileParse parseWageFile(std::string_view bytes) {
   return out;
 }
 
-WageFileResult loadWageFile(const std::string& fileName, WageTable& wages) {
-  const ReadBytes read = readFileBytes(diskFileName(fileName), MAX_FILE_BYTES);
+namespace {
+
+WageFileResult loadFrom(const std::string& diskName, const std::string& fileName, WageTable& wages) {
+  const ReadBytes read = readFileBytes(diskName, MAX_FILE_BYTES);
   if (!read.ok) return failure("Could not read " + fileName + ": " + read.reason);
   WageFileParse parsed = parseWageFile(read.bytes);
   if (!parsed.ok) {
@@ -317,6 +319,16 @@ WageFileResult loadWageFile(const std::string& fileName, WageTable& wages) {
   }
   wages = parsed.wages;
   return {};
+}
+
+}  // namespace
+
+WageFileResult loadWageFile(const std::string& fileName, WageTable& wages) {
+  return loadFrom(diskFileName(fileName), fileName, wages);
+}
+
+WageFileResult loadWageFileAtPath(const std::string& path, WageTable& wages) {
+  return loadFrom(path, path, wages);
 }
 
 std::string replaceFileWithMode(const std::string& fileName, std::string_view bytes, unsigned newFileMode,

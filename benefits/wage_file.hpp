@@ -45,6 +45,9 @@ bool wageFileExists(const std::string& fileName) noexcept;
 // error, fewer than 101 values, a value that is not a number or lies beyond single range) `wages` is
 // left exactly as it was and the error names the file and the first bad line.
 WageFileResult loadWageFile(const std::string& fileName, WageTable& wages);
+// The same for a path as the system names it (already in the locale's encoding, not a screen name),
+// for a file named on a command line; the error names the path as given.
+WageFileResult loadWageFileAtPath(const std::string& path, WageTable& wages);
 
 // Replacing a file whole, for the wage file and the report alike: the new bytes go to a temporary
 // file in the same directory, flushed and synced, which is then renamed over the old file. A reader

@@ -1,5 +1,4 @@
 // benefits import: an earnings statement into the wage file the PERSONAL DATA screen will load.
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -78,21 +77,20 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   if (lastName.empty())
     return fail(lastNameOption ? "the last name has no character the program can hold"
                                : file + ": the statement gives no name; give one with --last-name");
-  const std::string wageFile = diskFileName(makeWageFileName(lastName));
-
-  std::error_code ignored;
-  const bool exists =
-      std::filesystem::symlink_status(wageFile, ignored).type() != std::filesystem::file_type::not_found;
+  // The file is handled by its screen name, as the screens handle it; it is shown as the system
+  // names it.
+  const std::string screenName = makeWageFileName(lastName);
+  const std::string wageFile = diskFileName(screenName);
   std::string backup;
-  if (exists) {
+  if (filePresent(screenName)) {
     if (!replace)
       return fail(wageFile + " already exists; --replace replaces it and keeps the old one as " +
-                  diskFileName(backupFileName(makeWageFileName(lastName))));
-    if (const WageFileResult kept = keepBackup(wageFile); !kept.ok) return fail(kept.error);
-    backup = backupFileName(wageFile);
+                  diskFileName(backupFileName(screenName)));
+    if (const WageFileResult kept = keepBackup(screenName); !kept.ok) return fail(cp437ForOutput(kept.error));
+    backup = diskFileName(backupFileName(screenName));
   }
-  if (const WageFileResult saved = saveWageFile(wageFile, read.statement.wages); !saved.ok)
-    return fail(saved.error);
+  if (const WageFileResult saved = saveWageFile(screenName, read.statement.wages); !saved.ok)
+    return fail(cp437ForOutput(saved.error));
   std::cout << importSummary(read.statement, wageFile, backup, cp437ForOutput(lastName));
   return commandline::EXIT_OK;
 }

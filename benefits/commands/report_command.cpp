@@ -108,10 +108,14 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
                 ", the current year in " + std::to_string(DATA_YEAR) + "-" +
                 std::to_string(MAX_CURRENT_YEAR) + ".");
 
-  const std::string wagesFile =
-      given.has("wages") ? given.value("wages") : diskFileName(state.personal.wageFileName);
+  // A path given with --wages is the system's own; the one the last name names is a screen name
+  // (and its messages are in the screen's code page).
+  const bool pathGiven = given.has("wages");
+  const std::string wagesFile = pathGiven ? given.value("wages") : diskFileName(state.personal.wageFileName);
   WageTable wages;
-  if (const WageFileResult loaded = loadWageFile(wagesFile, wages); !loaded.ok) return fail(loaded.error);
+  const WageFileResult loaded =
+      pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(state.personal.wageFileName, wages);
+  if (!loaded.ok) return fail(pathGiven ? loaded.error : cp437ForOutput(loaded.error));
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("You have entered data which is out of range.");

@@ -2,6 +2,7 @@
 // loading the imported file, and CALCULATE with PRINT Report after the same answers.
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -274,6 +275,35 @@ TEST_F(BenefitsCommands, NamesHoldWhatTheScreensLineStores) {
   EXPECT_EQ(typedCp437("A\x7F"
                        "B"),
             "AB");
+  std::setlocale(LC_CTYPE, previous.c_str());
+}
+
+// A name outside ASCII: the commands handle the file by the screen's name, as the screens do, so
+// it lands on disk under the locale's spelling once (not converted twice) and the name entry and
+// the report find it.
+TEST_F(BenefitsCommands, ANameOutsideAsciiIsTheFileTheScreenFinds) {
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  const CommandRun first = benefitsCommand({"import", STATEMENT, "--last-name", "Müller"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_TRUE(first.out.starts_with("Wrote MüLLER.WAG: ")) << first.out;
+  const CommandRun again = benefitsCommand({"import", STATEMENT, "--last-name", "Müller", "--replace"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(again.out.starts_with("Wrote MüLLER.WAG (the old one is kept as MüLLER.BAK): ")) << again.out;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"MüLLER.BAK", "MüLLER.WAG"}));
+
+  const CommandRun report = benefitsCommand(
+      {"report", "--last-name", "Müller", "--first-name", "Ann", "--born", "1961", "--year", "2000"});
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out.find("Prepared for ANN MüLLER"), std::string::npos) << report.out;
+
+  ScriptedRun r;
+  enterOnScreen(r, "M\x81ller", "Ann", "1961", "1992", "");
+  EXPECT_EQ(r.program.wages, readStatementFile(STATEMENT).statement.wages);
   std::setlocale(LC_CTYPE, previous.c_str());
 }
 
