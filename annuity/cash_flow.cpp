@@ -76,11 +76,11 @@ Half sized(std::array<int, 4> widths, int column, int ageHeadingOffset, int year
 // every figure fits its column there; else two halves whose columns are as wide as their widest
 // figure, while both fit the 80 columns; else one table a page (four figures of the number form take
 // at most 56 columns).
-std::vector<Half> chooseLayout(const std::vector<CashFlowRow>& rows) {
+std::vector<Half> chooseLayout(const std::vector<Figures>& rows) {
   bool originalFits = true;
   std::array<int, 4> left{}, right{}, all{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Figures row = figures(rows[i]);
+    const Figures& row = rows[i];
     const bool inLeft = static_cast<int>(i % TWO_HALVES_YEARS) < LEFT_HALF.years;
     originalFits = originalFits && fits(inLeft ? LEFT_HALF : RIGHT_HALF, row);
     for (std::size_t f = 0; f < row.size(); ++f) {
@@ -119,13 +119,13 @@ void writeHeadings(kit::Ui& ui, const std::vector<Half>& halves) {
 
 // Writes one page of rows from `next` on; returns the lowest row written (the row above the table
 // when none).
-int writePage(kit::Ui& ui, const std::vector<Half>& halves, const std::vector<CashFlowRow>& rows,
+int writePage(kit::Ui& ui, const std::vector<Half>& halves, const std::vector<Figures>& rows,
               std::size_t& next) {
   int lowest = FIRST_TABLE_ROW - 1;
   for (const Half& half : halves) {
     for (int k = 0; k < half.years && next < rows.size(); ++k, ++next) {
       const int row = FIRST_TABLE_ROW + k;
-      const Figures text = figures(rows[next]);
+      const Figures& text = rows[next];
       for (std::size_t f = 0; f < text.size(); ++f)
         ui.writeAt(row, half.start[f], text[f]);
       lowest = std::max(lowest, row);
@@ -156,7 +156,11 @@ Next showCashFlow(kit::Ui& ui, Program& program) {
     return Next::DataMenu;
   }
 
-  const std::vector<CashFlowRow>& rows = table.rows;
+  // Each figure is formatted once: the layout is chosen from all of them, then they are written.
+  std::vector<Figures> rows;
+  rows.reserve(table.rows.size());
+  for (const CashFlowRow& row : table.rows)
+    rows.push_back(figures(row));
   const std::vector<Half> layout = chooseLayout(rows);
   // The warning stands below the last page's rows where two rows are free above the pause line;
   // otherwise it follows on a page of its own rather than cover a row.
