@@ -1,6 +1,6 @@
-#include "commands/solve_command.hpp"
+#include "annuity/commands/solve_command.hpp"
+#include "annuity/screens/screens.hpp"
 #include "screen/terminal/run_on_terminal.hpp"
-#include "screens.hpp"
 
 int main(int argc, char** argv) {
   // A command word, --help or --version: the command beside the screens.

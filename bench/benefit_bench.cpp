@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "benefits/benefit_computation.hpp"
-#include "benefits/statutory_tables.hpp"
+#include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/statutory_tables.hpp"
 
 namespace {
 

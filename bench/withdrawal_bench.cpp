@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "annuity/solver.hpp"
+#include "annuity/core/solver.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "benefits/commands/commands.hpp"
-#include "benefits/program.hpp"
+#include "benefits/screens/program.hpp"
 #include "screen/terminal/run_on_terminal.hpp"
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "benefits/wage_file.hpp"
+#include "benefits/core/wage_file.hpp"
 
 namespace {
 

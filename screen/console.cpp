@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cp437.hpp"
+#include "codepage/cp437.hpp"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cp437.hpp"
+#include "codepage/cp437.hpp"
 #include "key.hpp"
 #include "ui.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/cp437.hpp"
 #include "console.hpp"
-#include "cp437.hpp"
 #include "device.hpp"
 #include "key.hpp"
 

@@ -3,6 +3,7 @@
 set -euo pipefail
 clang_format=${1:-clang-format}
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find numbers screen benefits annuity commandline tests fuzz bench -name '*.cpp' -o -name '*.hpp' 2>/dev/null | sort)
+mapfile -t files < <(find . \( -path './build*' -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.hpp' \) -print |
+                       sort)
 "$clang_format" --dry-run --Werror "${files[@]}"
 echo "format: ${#files[@]} files clean"

@@ -1,4 +1,4 @@
-#include "solve_command.hpp"
+#include "annuity/commands/solve_command.hpp"
 
 #include <charconv>
 #include <clocale>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "annuity/cash_flow_table.hpp"
+#include "annuity/core/cash_flow_table.hpp"
 #include "commandline/command_line.hpp"
 #include "numbers/number_format.hpp"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "annuity/annuity_data.hpp"
-#include "annuity/solver.hpp"
+#include "annuity/core/annuity_data.hpp"
+#include "annuity/core/solver.hpp"
 
 namespace annuity {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "benefits/commands/statement.hpp"
-#include "benefits/records.hpp"
+#include "benefits/core/records.hpp"
 #include "commandline/command_line.hpp"
 
 namespace benefits {

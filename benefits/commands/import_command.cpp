@@ -5,9 +5,9 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/wage_backup.hpp"
-#include "benefits/wage_file.hpp"
-#include "screen/cp437.hpp"
+#include "benefits/core/wage_backup.hpp"
+#include "benefits/core/wage_file.hpp"
+#include "codepage/cp437.hpp"
 
 namespace benefits {
 namespace {
@@ -80,14 +80,14 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   // The file is handled by its screen name, as the screens handle it; it is shown as the system
   // names it.
   const std::string screenName = makeWageFileName(lastName);
-  const std::string wageFile = diskFileName(screenName);
+  const std::string wageFile = files::diskFileName(screenName);
   std::string backup;
-  if (filePresent(screenName)) {
+  if (files::filePresent(screenName)) {
     if (!replace)
       return fail(wageFile + " already exists; --replace replaces it and keeps the old one as " +
-                  diskFileName(backupFileName(screenName)));
+                  files::diskFileName(backupFileName(screenName)));
     if (const WageFileResult kept = keepBackup(screenName); !kept.ok) return fail(cp437ForOutput(kept.error));
-    backup = diskFileName(backupFileName(screenName));
+    backup = files::diskFileName(backupFileName(screenName));
   }
   if (const WageFileResult saved = saveWageFile(screenName, read.statement.wages); !saved.ok)
     return fail(cp437ForOutput(saved.error));

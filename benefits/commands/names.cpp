@@ -5,8 +5,8 @@
 #include <cstring>
 #include <optional>
 
-#include "benefits/wage_file.hpp"
-#include "screen/cp437.hpp"
+#include "benefits/core/wage_file.hpp"
+#include "codepage/cp437.hpp"
 
 namespace benefits {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/core.hpp"
-#include "screen/cp437.hpp"
+#include "benefits/core/core.hpp"
+#include "codepage/cp437.hpp"
 
 namespace benefits {
 namespace {
@@ -111,7 +111,8 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
   // A path given with --wages is the system's own; the one the last name names is a screen name
   // (and its messages are in the screen's code page).
   const bool pathGiven = given.has("wages");
-  const std::string wagesFile = pathGiven ? given.value("wages") : diskFileName(state.personal.wageFileName);
+  const std::string wagesFile =
+      pathGiven ? given.value("wages") : files::diskFileName(state.personal.wageFileName);
   WageTable wages;
   const WageFileResult loaded =
       pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(state.personal.wageFileName, wages);

@@ -1,11 +1,8 @@
 #include "benefits/commands/statement.hpp"
 
-#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +14,8 @@
 #include <mutex>
 #include <optional>
 #include <set>
+
+#include "files/file_access.hpp"
 
 namespace benefits {
 namespace {
@@ -340,28 +339,9 @@ StatementRead readStatementFile(const std::string& fileName) {
   const auto failed = [&fileName](int line, const std::string& reason) {
     return refused(line, fileName + (line > 0 ? ", line " + std::to_string(line) : "") + ": " + reason);
   };
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return failed(0, std::strerror(errno));
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return failed(0, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return failed(0, std::strerror(error));
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > MAX_STATEMENT_BYTES) break;
-  }
-  ::close(fd);
+  const files::ReadBytes file = files::readFileBytes(fileName, MAX_STATEMENT_BYTES + 1);
+  if (!file.ok) return failed(0, file.reason);
+  const std::string& bytes = file.bytes;
   StatementRead read = readStatement(bytes);
   if (!read.ok) read.error = failed(read.line, read.error).error;
   return read;

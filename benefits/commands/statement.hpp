@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "benefits/records.hpp"
+#include "benefits/core/records.hpp"
 
 namespace benefits {
 

@@ -1,6 +1,6 @@
 #include "glyphs.hpp"
 
-#include "screen/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 namespace kit::terminal {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "annuity/screens.hpp"
-#include "annuity/solver.hpp"
+#include "annuity/core/solver.hpp"
+#include "annuity/screens/screens.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 

@@ -1,6 +1,6 @@
 // The cash-flow table as figures: the years it replays, and the table SHOW CASH FLOW can show.
 
-#include "annuity/cash_flow_table.hpp"
+#include "annuity/core/cash_flow_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "annuity/solver.hpp"
+#include "annuity/core/solver.hpp"
 #include "sample_data.hpp"
 
 namespace annuity {

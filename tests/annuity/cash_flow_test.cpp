@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "annuity/cash_flow_table.hpp"
-#include "annuity/screens.hpp"
-#include "annuity/solver.hpp"
+#include "annuity/core/cash_flow_table.hpp"
+#include "annuity/core/solver.hpp"
+#include "annuity/screens/screens.hpp"
 #include "harness.hpp"
 #include "numbers/number_format.hpp"
 #include "screen/key.hpp"

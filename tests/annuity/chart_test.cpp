@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "annuity/screens.hpp"
+#include "annuity/screens/screens.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 

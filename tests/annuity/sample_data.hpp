@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "annuity/annuity_data.hpp"
-#include "annuity/solver.hpp"
+#include "annuity/core/annuity_data.hpp"
+#include "annuity/core/solver.hpp"
 
 namespace annuity::fixture {
 

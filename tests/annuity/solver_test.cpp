@@ -1,4 +1,4 @@
-#include "annuity/solver.hpp"
+#include "annuity/core/solver.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "benefits/benefit_computation.hpp"
-#include "benefits/statutory_tables.hpp"
+#include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/statutory_tables.hpp"
 #include "tests/case_name.hpp"
 
 namespace benefits {

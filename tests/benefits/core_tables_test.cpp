@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "benefits/statutory_tables.hpp"
+#include "benefits/core/statutory_tables.hpp"
 #include "tests/case_name.hpp"
 
 namespace benefits {

@@ -17,14 +17,19 @@
 #include <string>
 #include <vector>
 
-#include "benefits/wage_backup.hpp"
-#include "benefits/wage_file.hpp"
+#include "benefits/core/wage_backup.hpp"
+#include "benefits/core/wage_file.hpp"
 #include "tests/case_name.hpp"
 
 namespace benefits {
 namespace {
 
 namespace fs = std::filesystem;
+using files::diskFileName;
+using files::filePresent;
+using files::replaceFile;
+using files::replaceProblem;
+using files::SaveStep;
 
 std::string zeros(int lines) {
   std::string s;

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "benefits/program.hpp"
-#include "screen/cp437.hpp"
+#include "benefits/screens/program.hpp"
+#include "codepage/cp437.hpp"
 #include "screen/virtual_device.hpp"
 #include "tests/support/scripted_run.hpp"
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "annuity/cash_flow_table.hpp"
 #include "annuity/commands/solve_command.hpp"
-#include "annuity/screens.hpp"
-#include "annuity/solver.hpp"
+#include "annuity/core/cash_flow_table.hpp"
+#include "annuity/core/solver.hpp"
+#include "annuity/screens/screens.hpp"
 #include "command_run.hpp"
 #include "commandline/command_line.hpp"
 #include "numbers/number_parse.hpp"

@@ -10,8 +10,8 @@
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/personal_data.hpp"
-#include "benefits/wage_backup.hpp"
+#include "benefits/core/personal_data.hpp"
+#include "benefits/core/wage_backup.hpp"
 #include "command_run.hpp"
 #include "numbers/number_parse.hpp"
 
@@ -19,6 +19,8 @@ namespace benefits::testing {
 namespace {
 
 using commands_testing::CommandRun;
+using files::diskFileName;
+using files::replaceFile;
 using kit::charKey;
 
 const std::string STATEMENT = std::string(FIXTURES) + "/statement.xml";

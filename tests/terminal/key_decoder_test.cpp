@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 #include <string>
 #include <vector>

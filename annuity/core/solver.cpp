@@ -1,0 +1,178 @@
+#include "annuity/core/solver.hpp"
+
+#include <cmath>
+
+namespace annuity {
+namespace {
+
+using Wide = long double;
+
+constexpr Wide HALF_YEAR_WITHDRAWALS = 6;
+constexpr Wide PER_CENT = 100;
+constexpr Wide FIRST_GUESS_DIVISOR = 1200;  // 12 months times 100 per cent
+
+// A step of the trial that no longer changes it, or makes it infinite, can never end a phase.
+bool stepUsable(float before, float after) noexcept {
+  return after != before && std::isfinite(after);
+}
+
+WithdrawalSearch refused(Refusal refusal) {
+  WithdrawalSearch search;
+  search.refusal = refusal;
+  return search;
+}
+
+// The march of trials, with an optional limit on the years simulated.
+class Search {
+ public:
+  Search(const AnnuityData& data, const PassObserver& onPass, std::optional<long long> yearSteps)
+      : data_(data), onPass_(onPass), budget_(yearSteps) {}
+
+  std::optional<WithdrawalSearch> run();
+
+ private:
+  enum class Trial { Made, OutOfRange, OverBudget };
+
+  Trial tryTrial(float trial, float& balance);
+
+  const AnnuityData& data_;
+  const PassObserver& onPass_;
+  std::optional<long long> budget_;
+  WithdrawalSearch search_;
+};
+
+Search::Trial Search::tryTrial(float trial, float& balance) {
+  if (budget_) {
+    // Whole years of the trial, counted as the pass will count them.
+    const Wide years = std::floor(Wide{RetirementYears(data_).lastAge()} - data_.retirementAge) + 1;
+    if (years > *budget_) return Trial::OverBudget;
+    *budget_ -= static_cast<long long>(years);
+  }
+  balance = projectBalance(data_, trial);
+  if (!std::isfinite(balance)) return Trial::OutOfRange;
+  search_.passes.push_back(Pass{trial, balance});
+  if (onPass_) onPass_(search_.passes.back());
+  return Trial::Made;
+}
+
+std::optional<WithdrawalSearch> Search::run() {
+  if (const Refusal refusal = checkData(data_); refusal != Refusal::None) return refused(refusal);
+
+  // Steps the trial by `factor` (up) or by its inverse (down) and tries it; gives the reason to stop,
+  // or nothing when the trial was made.
+  const auto step = [this](float& trial, float& balance, float factor, bool up) -> std::optional<Trial> {
+    const auto next = static_cast<float>(up ? Wide{trial} * factor : Wide{trial} / factor);
+    if (!stepUsable(trial, next)) return Trial::OutOfRange;
+    trial = next;
+    const Trial made = tryTrial(trial, balance);
+    if (made != Trial::Made) return made;
+    return std::nullopt;
+  };
+  const auto stopped = [](Trial t) -> std::optional<WithdrawalSearch> {
+    if (t == Trial::OverBudget) return std::nullopt;
+    return refused(Refusal::OutOfRange);
+  };
+
+  float balance = data_.initialBalance;
+  auto trial = static_cast<float>((Wide{data_.interestPercent} - data_.inflationPercent) * balance /
+                                  FIRST_GUESS_DIVISOR);
+
+  // Coarse phase: up in steps of one per cent until a trial runs dry.
+  while (balance >= 0)
+    if (const auto t = step(trial, balance, COARSE_STEP_FACTOR, true)) return stopped(*t);
+  const bool firstTrialRanDry = search_.passes.size() == 1;
+  trial = static_cast<float>(Wide{trial} / COARSE_STEP_FACTOR);
+  if (firstTrialRanDry) {
+    // Stepping back lands on the untried first guess, which may run dry as well: keep going down
+    // until a trial holds, so that the fine phase starts from a withdrawal the fund can pay.
+    if (const Trial t = tryTrial(trial, balance); t != Trial::Made) return stopped(t);
+    while (balance < 0)
+      if (const auto t = step(trial, balance, COARSE_STEP_FACTOR, false)) return stopped(*t);
+  }
+  search_.coarsePasses = static_cast<int>(search_.passes.size());
+
+  // Fine phase: up in steps of one hundredth of a per cent until a trial runs dry again.
+  balance = data_.initialBalance;
+  while (balance >= 0)
+    if (const auto t = step(trial, balance, FINE_STEP_FACTOR, true)) return stopped(*t);
+  search_.withdrawal = static_cast<float>(Wide{trial} / FINE_STEP_FACTOR);
+  return std::move(search_);
+}
+
+}  // namespace
+
+RetirementYears::RetirementYears(const AnnuityData& data) noexcept
+    : age_(data.retirementAge),
+      lastAge_(static_cast<float>(Wide{data.lifeExpectancyAge} - 1)),
+      running_(age_ <= lastAge_) {}
+
+void RetirementYears::advance() noexcept {
+  const auto next = static_cast<float>(Wide{age_} + 1);
+  running_ = next != age_ && next <= lastAge_;
+  age_ = next;
+}
+
+YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept {
+  YearEnd year{};
+  year.balance = static_cast<float>(Wide{balance} - HALF_YEAR_WITHDRAWALS * withdrawal);
+  year.interest = static_cast<float>(Wide{year.balance} * data.interestPercent / PER_CENT);
+  year.balance =
+      static_cast<float>((Wide{year.interest} - HALF_YEAR_WITHDRAWALS * withdrawal) + year.balance);
+  year.nextWithdrawal = static_cast<float>((data.inflationPercent / PER_CENT + 1) * Wide{withdrawal});
+  return year;
+}
+
+float projectBalance(const AnnuityData& data, float trial) noexcept {
+  float balance = data.initialBalance;
+  float withdrawal = trial;
+  for (RetirementYears years(data); years.running(); years.advance()) {
+    const YearEnd year = advanceYear(data, balance, withdrawal);
+    // A year depends only on the balance and the withdrawal it starts with: once a year leaves both
+    // as they were (rates so small that they round away), every later year does the same, and a
+    // pass over millions of such years ends here instead of after seconds.
+    if (year.balance == balance && year.nextWithdrawal == withdrawal) break;
+    balance = year.balance;
+    withdrawal = year.nextWithdrawal;
+    if (!std::isfinite(balance)) break;
+  }
+  return balance;
+}
+
+std::string_view refusalText(Refusal refusal) noexcept {
+  switch (refusal) {
+    case Refusal::None:
+      break;
+    case Refusal::RatesInconsistent:
+      return "       Your Interest Rate must be greater than your Inflation Rate.";
+    case Refusal::NoYearToSimulate:
+      return "       Your Life Expectancy Age must be at least one year greater than your Retirement Age.";
+    case Refusal::AgeTooLarge:
+      return "       Your ages are too large to count your retirement years one by one.";
+    case Refusal::OutOfRange:
+      return "       Your values lead to amounts too large or too small to calculate.";
+  }
+  return {};
+}
+
+Refusal checkData(const AnnuityData& data) noexcept {
+  if (data.inflationPercent >= data.interestPercent) return Refusal::RatesInconsistent;
+  return checkAges(data);
+}
+
+Refusal checkAges(const AnnuityData& data) noexcept {
+  const RetirementYears years(data);
+  if (!years.running()) return Refusal::NoYearToSimulate;
+  if (years.lastAge() >= LARGEST_COUNTABLE_AGE) return Refusal::AgeTooLarge;
+  return Refusal::None;
+}
+
+WithdrawalSearch searchWithdrawal(const AnnuityData& data, const PassObserver& onPass) {
+  return *Search(data, onPass, std::nullopt).run();
+}
+
+std::optional<WithdrawalSearch> searchWithinBudget(const AnnuityData& data, long long yearSteps) {
+  const PassObserver none;
+  return Search(data, none, yearSteps).run();
+}
+
+}  // namespace annuity

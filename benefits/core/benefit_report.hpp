@@ -1,0 +1,20 @@
+#pragma once
+// PRINT Report's 42-line report of a calculation and the wage table, and the file it is written to.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "benefits/core/records.hpp"
+
+namespace benefits {
+
+// "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
+std::string reportFileName(std::string_view wageFileName);
+// The printed lines without their line ends: 42, more when a wide amount pushes a pair on.
+std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
+                                            const WageTable& wages);
+// Writes the lines with CR LF ends, replacing an older file whole; returns the reason of a failure.
+std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines);
+
+}  // namespace benefits

@@ -1,0 +1,158 @@
+// PERSONAL DATA: the earner's name, years and rate, with the wage-file recall after the name entry.
+#include <string>
+
+#include "benefits/screens/program.hpp"
+#include "numbers/number_format.hpp"
+#include "screen/menu.hpp"
+#include "screen/page.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr float MIN_BIRTH = static_cast<float>(MIN_BIRTH_YEAR);
+constexpr float FIRST_CURRENT_YEAR = static_cast<float>(DATA_YEAR);
+
+// The name entry shows this notice in the normal colours, the birth-year item in reverse.
+void showBirthYearRefusal(kit::Ui& ui, bool inReverse) {
+  ui.normal();
+  ui.clear();
+  if (inReverse) ui.reverse();
+  ui.writeAt(10, 1, "Your year of birth must be at least 1918.");
+  ui.writeLine();
+  ui.pauseSeconds(3);
+  ui.normal();
+}
+
+void showRateRefusal(kit::Ui& ui, float keptRate) {
+  ui.normal();
+  ui.clear();
+  ui.reverse();
+  ui.writeAt(10, 1, "The inflation rate must be greater than -100 percent.");
+  ui.writeAt(11, 1,
+             "The rate stays at" +
+                 numbers::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
+                 "percent.");
+  ui.normal();
+  ui.pauseSeconds(3);
+}
+
+}  // namespace
+
+PersonalDataChoice showPersonalDataMenu(Program& program) {
+  static const kit::Menu<PersonalDataChoice> MENU{
+      "           PERSONAL DATA",
+      20,
+      10,
+      kit::LIGHT_GREY,
+      kit::BLACK,
+      {{PersonalDataChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
+       {PersonalDataChoice::Name, "Your name - "},
+       {PersonalDataChoice::BirthYear, "Year of your birth, ie/ 1930"},
+       {PersonalDataChoice::CurrentYear, "Current year, ie/ 199X      "},
+       {PersonalDataChoice::InflationRate, "Average inflation rate since"}}};
+  kit::Ui& ui = program.ui;
+  PersonalData& personal = program.personal;
+  ui.normal();
+  ui.clear();
+  ui.drawBox(10, 70, 6, 16);
+  showYearsAsTheMenu(personal);
+  ui.locate(11, 50);
+  ui.writeLine(personal.fullName);
+  ui.locate(12, 55);
+  ui.writeLine(numbers::formatNumber(personal.birthYear));
+  ui.locate(13, 55);
+  ui.writeLine(numbers::formatNumber(personal.currentYear));
+  ui.locate(14, 48);
+  ui.writeLine(numbers::formatNumber(FIRST_CURRENT_YEAR));
+  ui.locate(14, 57);
+  ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
+  ui.writeLine("percent");
+  return kit::runMenu(ui, MENU);
+}
+
+bool askInflationRate(Program& program) {
+  PersonalData& personal = program.personal;
+  if (!asksInflationRate(personal)) return true;
+  kit::Ui& ui = program.ui;
+  ui.writeLine("This program includes inflation factors for all years up through" +
+               numbers::formatNumber(FIRST_CURRENT_YEAR));
+  const float answer =
+      ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
+  if (!inflationRateAccepted(answer)) {
+    showRateRefusal(ui, personal.inflationRate);
+    return false;
+  }
+  // A negative rate is taken as typed, in per cent like a positive one; the screen shows its sign.
+  personal.inflationRate = static_cast<float>(static_cast<long double>(answer) / 100.0L);
+  return true;
+}
+
+Next enterPersonalData(Program& program) {
+  kit::Ui& ui = program.ui;
+  PersonalData& personal = program.personal;
+  ui.reverse();
+  ui.locate(18, 1);
+  ui.writeLine("Your last name will be used to name the file for storing your data.");
+  ui.writeLine("Do NOT use any punctuation symbols or spaces.                      ");
+  ui.normal();
+  const std::string lastName = ui.inputLine("Enter your last name - ");
+  const std::string firstName = ui.inputLine("Enter your first name - ");
+  enterNames(personal, lastName, firstName);
+  ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
+
+  if (personal.birthYear < MIN_BIRTH)
+    personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 -         ");
+  if (personal.birthYear < MIN_BIRTH) {
+    showBirthYearRefusal(ui, false);
+    return Next::PersonalDataMenu;
+  }
+  if (personal.currentYear == 0.0F)
+    personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X -               ");
+  settleCurrentYear(personal, [&program] { askInflationRate(program); });
+
+  std::string loadProblem;
+  if (wageFileExists(personal.wageFileName)) loadProblem = loadWages(program);
+  ui.normal();
+  buildBenefitTables(program.tables, program.personal);
+  if (!loadProblem.empty()) showProblem(ui, loadProblem);
+  return Next::PersonalDataMenu;
+}
+
+Next enterBirthYear(Program& program) {
+  kit::Ui& ui = program.ui;
+  ui.reverse();
+  ui.locate(18, 7);
+  program.personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 - ");
+  ui.normal();
+  if (program.personal.birthYear < MIN_BIRTH) {
+    showBirthYearRefusal(ui, true);
+    return Next::PersonalDataMenu;
+  }
+  buildBenefitTables(program.tables, program.personal);
+  return Next::PersonalDataMenu;
+}
+
+Next enterCurrentYear(Program& program) {
+  kit::Ui& ui = program.ui;
+  ui.reverse();
+  ui.locate(18, 7);
+  program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
+  // This item does not ask the rate: the one stored stays, unless the year is the data year.
+  raiseCurrentYear(program.personal);
+  dropRateInTheDataYear(program.personal);
+  ui.normal();
+  buildBenefitTables(program.tables, program.personal);
+  return Next::PersonalDataMenu;
+}
+
+Next enterInflationRate(Program& program) {
+  kit::Ui& ui = program.ui;
+  ui.reverse();
+  ui.locate(18, 1);
+  askInflationRate(program);
+  ui.normal();
+  buildBenefitTables(program.tables, program.personal);
+  return Next::PersonalDataMenu;
+}
+
+}  // namespace benefits

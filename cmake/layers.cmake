@@ -1,0 +1,41 @@
+# Each library of the tree is one folder: its sources are the folder's .cpp files and its public
+# headers the folder's .hpp files (the file set HEADERS), named from the source root, as in
+# #include "benefits/core/records.hpp". A new file joins its library without being listed; EXCLUDE
+# names the files of the folder that belong to another library.
+function(rp_folder_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    list(REMOVE_ITEM headers ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PRIVATE rp_warnings)
+  target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_SOURCE_DIR} FILES ${headers})
+endfunction()
+
+# Every header of `target` compiled on its own in a tree that holds nothing but the headers of
+# `target` and of the libraries named after ALLOWS: a header that reaches for anything else (a
+# screen, menu, console or terminal header from a core) fails the build. Adds the object library
+# ${target}_headers_alone, built with the tests.
+function(rp_check_headers_alone target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWS")
+  set(tree ${CMAKE_BINARY_DIR}/headers_alone/${target})
+  set(units)
+  foreach(library IN ITEMS ${target} ${arg_ALLOWS})
+    get_target_property(headers ${library} HEADER_SET)
+    foreach(header IN LISTS headers)
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+      configure_file(${header} ${tree}/include/${relative} COPYONLY)
+      if(library STREQUAL target)
+        string(MAKE_C_IDENTIFIER ${relative} unit)
+        file(CONFIGURE OUTPUT ${tree}/units/${unit}.cpp CONTENT "#include \"${relative}\"\n")
+        list(APPEND units ${tree}/units/${unit}.cpp)
+      endif()
+    endforeach()
+  endforeach()
+  add_library(${target}_headers_alone OBJECT ${units})
+  target_link_libraries(${target}_headers_alone PRIVATE rp_warnings)
+  target_include_directories(${target}_headers_alone PRIVATE ${tree}/include)
+endfunction()
