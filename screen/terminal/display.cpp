@@ -46,11 +46,11 @@ void CursesDevice::present() {
   if (!fullRedraw_ && console_->version() == drawnVersion_) return;
   const bool full = fullRedraw_;
   if (full) {
-    // Back from endwin (at start, after a suspend) curses first clears the screen in the
-    // terminal's own colours, and then takes the terminal for being in the normal pair, so that
-    // the clear below would not send the programs' black: on a light terminal the blank cells
-    // would stay light. So the return is made first, and then curses is told (sending nothing)
-    // that another pair is set, which the clear then changes to the normal one explicitly.
+    // Back from endwin (after a suspend) curses first clears the screen in the terminal's own
+    // colours, and then takes the terminal for being in the normal pair, so that the clear below
+    // would not send the programs' black: on a light terminal the blank cells would stay light.
+    // So the return is made first, and then curses is told (sending nothing) that another pair
+    // is set, which the clear then changes to the normal one explicitly.
     if (isendwin()) doupdate();
     if (curses_->colours > 0) vid_puts(A_NORMAL, 1, nullptr, discard);
     werase(stdscr);

@@ -26,12 +26,25 @@ namespace {
 // program has ended (which could only approximate it: plain text, the frames in ASCII outside
 // UTF-8, colours only as far as each row's text, the wrong place where the alternate screen is
 // ignored, as in GNU screen) but the very cells the user saw, left where they are. Curses has no
-// switch for it: newterm has already queued the switch to the alternate screen, so it is sent
-// out together with the way back at once (endwin) before anything is drawn, and then both
-// capabilities are emptied in curses' own copy (tigetstr answers with it), so that neither a
-// later update nor the return from a suspend switches again.
+// switch for it: newterm has already queued the switch to the alternate screen, so an update that
+// draws nothing sends it out, the way back goes right behind it, and then both capabilities are
+// emptied in curses' own copy (tigetstr answers with it), so that neither a later update nor the
+// return from a suspend switches again. Not endwin: the first update after it would clear the
+// screen in the terminal's own colours, and the first screen's clear in black would then push
+// that empty page into the scrollback of a terminal that keeps cleared screens there (VTE).
 void stayOnNormalScreen() noexcept {
-  endwin();
+  if (hasCapability("smcup")) {
+    // Nor does the update clear (the alternate screen, for nothing) or move the cursor: the way
+    // back puts the cursor where the shell had it, and curses must still take its place for
+    // unknown, or the first screen, painted cell by cell where the terminal cannot clear in a
+    // colour (tmux, screen), would begin wherever that is.
+    clearok(newscr, FALSE);
+    leaveok(newscr, TRUE);
+    doupdate();
+    // putp writes to stdout's buffer, not to curses' own, which the update has just emptied.
+    sendCapability("rmcup");
+    std::fflush(stdout);
+  }
   for (const char* capability : {"smcup", "rmcup"}) {
     if (hasCapability(capability)) *tigetstr(capability) = '\0';
   }
