@@ -5,7 +5,5 @@
 int main(int argc, char** argv) {
   // A command word, --help or --version: the command beside the screens.
   if (argc > 1) return annuity::runAnnuityCommandLine(argc, argv);
-  return kit::terminal::runOnTerminal(argc, argv, "annuity",
-                                      "find the largest monthly withdrawal a retirement fund sustains",
-                                      [](kit::Ui& ui) { annuity::runAnnuity(ui); });
+  return kit::terminal::runOnTerminal("annuity", [](kit::Ui& ui) { annuity::runAnnuity(ui); });
 }

@@ -23,15 +23,14 @@ const kit::Menu<bool> MENU{"        MAIN MENU",
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return kit::terminal::runOnTerminal(argc, argv, "menu_app", "A menu for measuring the terminal backend.",
-                                      [](kit::Ui& ui) {
-                                        bool leave = false;
-                                        while (!leave) {
-                                          ui.normal();
-                                          ui.clear();
-                                          ui.drawBox(12, 60, 7, 19);
-                                          leave = kit::runMenu(ui, MENU);  // true: the last item
-                                        }
-                                      });
+int main() {
+  return kit::terminal::runOnTerminal("menu_app", [](kit::Ui& ui) {
+    bool leave = false;
+    while (!leave) {
+      ui.normal();
+      ui.clear();
+      ui.drawBox(12, 60, 7, 19);
+      leave = kit::runMenu(ui, MENU);  // true: the last item
+    }
+  });
 }

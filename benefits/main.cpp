@@ -5,7 +5,5 @@
 int main(int argc, char** argv) {
   // A command word, --help or --version: the commands beside the screens.
   if (argc > 1) return benefits::runBenefitsCommandLine(argc, argv);
-  return kit::terminal::runOnTerminal(argc, argv, "benefits",
-                                      "estimates a Social Security retirement benefit from a wage history",
-                                      [](kit::Ui& ui) { benefits::runBenefits(ui); });
+  return kit::terminal::runOnTerminal("benefits", [](kit::Ui& ui) { benefits::runBenefits(ui); });
 }

@@ -37,7 +37,6 @@ void highlight(Ui& ui, const Bars& bars, int bar) {
 
 int runMenuBars(Ui& ui, std::string_view title, MenuPlace place, int foreground, int background,
                 std::span<const std::string_view> items) {
-  ui.keyLabelsOff();
   const int count = menuBarCount(items.size());
   Bars bars{place, foreground, background, items, 0};
 

@@ -29,7 +29,6 @@ class Ui {
 
   [[nodiscard]] Console& console() noexcept { return console_; }
   [[nodiscard]] const Console& console() const noexcept { return console_; }
-  [[nodiscard]] Device& device() noexcept { return device_; }
 
   // Console operations.
   void clear();
@@ -43,8 +42,6 @@ class Ui {
   void putChar(std::uint8_t code);
   void advanceTo(int column);
   void writeNumber(float x);
-  // The DOS console's function-key label line; nothing to do here but kept for the menu's order.
-  void keyLabelsOff() noexcept {}
 
   // Kit operations.
   void drawBox(int leftColumn, int rightColumn, int topRow, int bottomRow);

@@ -71,15 +71,14 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   if (!read.ok) return fail(read.error);
 
   // The name as the screen will hold it once typed, so that its name entry finds this file.
-  const std::string lastName = lastNameOption
-                                   ? kit::upperCased(typedCp437(*lastNameOption))
-                                   : kit::upperCased(typedCp437FromUtf8(lastWord(read.statement.name)));
+  const std::string lastName =
+      lastNameOption ? typedCp437(*lastNameOption) : typedCp437FromUtf8(lastWord(read.statement.name));
   if (lastName.empty())
     return fail(lastNameOption ? "the last name has no character the program can hold"
                                : file + ": the statement gives no name; give one with --last-name");
   // The file is handled by its screen name, as the screens handle it; it is shown as the system
   // names it.
-  const std::string screenName = makeWageFileName(lastName);
+  const std::string screenName = screenWageFileName(lastName);
   const std::string wageFile = files::diskFileName(screenName);
   std::string backup;
   if (files::filePresent(screenName)) {
@@ -91,7 +90,7 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   }
   if (const WageFileResult saved = saveWageFile(screenName, read.statement.wages); !saved.ok)
     return fail(cp437ForOutput(saved.error));
-  std::cout << importSummary(read.statement, wageFile, backup, cp437ForOutput(lastName));
+  std::cout << importSummary(read.statement, wageFile, backup, cp437ForOutput(kit::upperCased(lastName)));
   return commandline::EXIT_OK;
 }
 

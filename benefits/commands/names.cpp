@@ -59,8 +59,8 @@ std::string cp437ForOutput(std::string_view cp437) {
   return out;
 }
 
-std::string screenWageFileName(std::string_view lastNameInLocale) {
-  return makeWageFileName(kit::upperCased(typedCp437(lastNameInLocale)));
+std::string screenWageFileName(std::string_view typedLastName) {
+  return makeWageFileName(kit::upperCased(typedLastName));
 }
 
 std::string_view lastWord(std::string_view text) noexcept {

@@ -16,8 +16,9 @@ std::string typedCp437FromUtf8(std::string_view utf8Text);
 // CP437 text of the screens for a terminal or a file in the locale's encoding.
 std::string cp437ForOutput(std::string_view cp437);
 
-// The wage file of a last name as the PERSONAL DATA screen names it (CP437, upper-cased a to z).
-std::string screenWageFileName(std::string_view lastNameInLocale);
+// The wage file the PERSONAL DATA screen names after a last name typed there (CP437, as typedCp437
+// or typedCp437FromUtf8 give it): upper-cased a to z, as the screen holds it.
+std::string screenWageFileName(std::string_view typedLastName);
 
 // The last blank-separated word of a text; empty when there is none.
 std::string_view lastWord(std::string_view text) noexcept;

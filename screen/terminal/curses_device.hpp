@@ -35,9 +35,6 @@ class CursesDevice final : public Device {
   // as drawn with the cursor where the program left it; otherwise the screen is cleared.
   void restore(bool keepScreen);
 
-  [[nodiscard]] ColourMode colourMode() const noexcept { return mode_; }
-  [[nodiscard]] bool utf8() const noexcept { return utf8_; }
-
  private:
   struct Curses;  // the curses screen and what was set up for it
 

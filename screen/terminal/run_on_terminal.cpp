@@ -1,4 +1,4 @@
-// The main of a program on the real terminal: the command line, the checks, and the one place where
+// The main of a program on the real terminal: the checks, and the one place where
 // every way out (normal end, error, signal) gives the terminal back as it was found.
 
 #include "run_on_terminal.hpp"
@@ -18,18 +18,8 @@
 
 namespace kit::terminal {
 
-int runOnTerminal(int argc, char** argv, std::string_view programName, std::string_view summary,
-                  const std::function<void(Ui&)>& program) {
+int runOnTerminal(std::string_view programName, const std::function<void(Ui&)>& program) {
   const std::string name(programName);
-  const std::string usage = "usage: " + name + " (takes no arguments)";
-  if (argc > 1) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-      std::cout << usage << '\n' << summary << '\n' << "It needs a terminal of at least 80x24 characters.\n";
-      return 0;
-    }
-    std::cerr << usage << '\n';
-    return 2;
-  }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::cerr << name << ": needs an interactive terminal (standard input and output must both be one)\n";
     return 1;

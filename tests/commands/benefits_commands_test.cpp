@@ -242,11 +242,11 @@ TEST(BenefitsCommandLine, HelpVersionAndUsage) {
 TEST(BenefitsNames, AsTheScreenHoldsThemTypedAndOnDisk) {
   const std::string previous = std::setlocale(LC_CTYPE, nullptr);
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-  EXPECT_EQ(screenWageFileName("Müller"), "M\x81LLER.WAG");  // ü is CP437 129, left as it is
+  EXPECT_EQ(screenWageFileName(typedCp437("Müller")), "M\x81LLER.WAG");  // ü is CP437 129, left as it is
   EXPECT_EQ(diskFileName("M\x81LLER.WAG"), "MüLLER.WAG");
-  EXPECT_EQ(screenWageFileName("van der Berg"), "VAN.WAG");
-  EXPECT_EQ(screenWageFileName("O'Brien-Łukasz"), "O'BRIEN-.WAG");  // Ł cannot be typed on the PC
-  EXPECT_EQ(screenWageFileName("../x"), ".._X.WAG");
+  EXPECT_EQ(screenWageFileName(typedCp437("van der Berg")), "VAN.WAG");
+  EXPECT_EQ(screenWageFileName(typedCp437("O'Brien-Łukasz")), "O'BRIEN-.WAG");  // Ł cannot be typed on the PC
+  EXPECT_EQ(screenWageFileName(typedCp437("../x")), ".._X.WAG");
   EXPECT_EQ(cp437ForOutput("M\x81LLER"), "MüLLER");
   EXPECT_EQ(lastWord("JANE Q PUBLIC "), "PUBLIC");
   std::setlocale(LC_CTYPE, previous.c_str());
@@ -270,7 +270,7 @@ TEST_F(BenefitsCommands, NamesHoldWhatTheScreensLineStores) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   const std::string typed = "A⌂☺é";
   EXPECT_EQ(typedCp437(typed), "A\x7F\x82");
-  EXPECT_EQ(screenWageFileName(typed), r.program.personal.wageFileName);
+  EXPECT_EQ(screenWageFileName(typedCp437(typed)), r.program.personal.wageFileName);
   EXPECT_EQ(enterPersonalDataAtOnce(typedCp437(typed), "Ann", 1950.0F, 1992.0F, 0.0F).personal.fullName,
             r.program.personal.fullName);
   // A DEL byte is the Backspace key to the terminal, not a character of the name.

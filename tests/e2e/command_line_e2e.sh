@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The command line and the terminal check: no arguments are taken (a one-line usage on stderr and
-# status 2; --help prints it to stdout with status 0), and without a terminal on both standard
-# input and output, or with one of no known type, one clear line on stderr and status 1. Needs no tmux for the cases without a
-# terminal; the cases with one half a terminal use tmux when it is there.
+# The terminal check: without a terminal on both standard input and output, or with one of no
+# known type, one clear line on stderr and status 1. (The programs' arguments never reach the
+# terminal; the commands' tests cover them.) Needs no tmux for the case without a terminal; the
+# cases with half a terminal use tmux when it is there.
 # usage: command_line_e2e.sh KITDEMO
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -10,29 +10,14 @@ demo=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# args | status | where the text goes (out: stdout only, err: stderr only) | text it starts with
-while IFS='|' read -r args expected where start; do
-  # shellcheck disable=SC2086
-  timeout 10 "$demo" $args </dev/null >"$out/stdout" 2>"$out/stderr"
-  status=$?
-  [ "$status" = "$expected" ] || e2e_fail "kitdemo $args: status $status, expected $expected"
-  case $where in
-    out) text=$(cat "$out/stdout") other=$out/stderr ;;
-    err) text=$(cat "$out/stderr") other=$out/stdout ;;
-  esac
-  [ -s "$other" ] && e2e_fail "kitdemo $args: wrote to the other stream: $(cat "$other")"
-  [[ $text == "$start"* ]] || e2e_fail "kitdemo $args: printed \"$text\", expected it to start with \"$start\""
-  if [ "$where" = err ]; then
-    [ "$(wc -l <"$out/stderr")" = 1 ] || e2e_fail "kitdemo $args: more than one line: $text"
-  fi
-done <<'CASES'
---help|0|out|usage: kitdemo
-x|2|err|usage: kitdemo
--h|2|err|usage: kitdemo
---help extra|2|err|usage: kitdemo
--- |2|err|usage: kitdemo
-|1|err|kitdemo: needs an interactive terminal
-CASES
+# Neither side a terminal.
+timeout 10 "$demo" </dev/null >"$out/stdout" 2>"$out/stderr"
+status=$?
+[ "$status" = 1 ] || e2e_fail "kitdemo: status $status, expected 1"
+[ -s "$out/stdout" ] && e2e_fail "kitdemo: wrote to stdout: $(cat "$out/stdout")"
+[[ $(cat "$out/stderr") == "kitdemo: needs an interactive terminal"* ]] ||
+  e2e_fail "kitdemo: printed \"$(cat "$out/stderr")\", expected it to start with \"kitdemo: needs an interactive terminal\""
+[ "$(wc -l <"$out/stderr")" = 1 ] || e2e_fail "kitdemo: more than one line: $(cat "$out/stderr")"
 
 # Half a terminal: the terminal on one side only.
 if command -v tmux >/dev/null 2>&1; then

@@ -133,10 +133,9 @@ Next showMenu(Ui& ui) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return kit::terminal::runOnTerminal(argc, argv, "kitdemo", "Shows the text-screen kit on this terminal.",
-                                      [](Ui& ui) {
-                                        while (showMenu(ui) == Next::Menu) {
-                                        }
-                                      });
+int main() {
+  return kit::terminal::runOnTerminal("kitdemo", [](Ui& ui) {
+    while (showMenu(ui) == Next::Menu) {
+    }
+  });
 }
