@@ -11,9 +11,9 @@
 namespace annuity {
 namespace {
 
-using fixture::programWith;
-using fixture::sampleData;
-using fixture::ScreenRun;
+using test_support::programWith;
+using test_support::sampleData;
+using test_support::ScreenRun;
 using namespace std::chrono_literals;
 
 TEST(CalculateScreen, SampleDataShowsEveryPassAndStatesTheResult) {

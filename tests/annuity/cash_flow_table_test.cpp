@@ -14,8 +14,8 @@
 namespace annuity {
 namespace {
 
-using fixture::calculated;
-using fixture::sampleData;
+using test_support::calculated;
+using test_support::sampleData;
 
 TEST(CashFlowRows, ReplayExactlyTheYearsOfTheSearch) {
   struct Case {

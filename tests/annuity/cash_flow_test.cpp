@@ -16,9 +16,9 @@
 namespace annuity {
 namespace {
 
-using fixture::calculated;
-using fixture::sampleData;
-using fixture::ScreenRun;
+using test_support::calculated;
+using test_support::sampleData;
+using test_support::ScreenRun;
 
 const std::string TITLE = "             ANNUAL CASH FLOW FOR YOUR RETIREMENT ACCOUNT";
 const std::string PAUSE = "Press any key to continue";

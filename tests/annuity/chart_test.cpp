@@ -10,8 +10,8 @@
 namespace annuity {
 namespace {
 
-using fixture::ScreenRun;
-using kit::testing::returnsBeforeScriptEnds;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScreenRun;
 using namespace std::chrono_literals;
 
 // Compares the screen with the expected text (rows ended by '\n') row by row, so that a failure names

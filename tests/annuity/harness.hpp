@@ -10,9 +10,10 @@
 #include "sample_data.hpp"
 #include "screen/ui.hpp"
 #include "screen/virtual_device.hpp"
+#include "tests/support/screen_reading.hpp"
 #include "tests/support/scripted_run.hpp"
 
-namespace annuity::fixture {
+namespace test_support {
 
 using namespace std::chrono_literals;
 
@@ -43,31 +44,21 @@ class WatchedDevice final : public kit::Device {
   const kit::Console* console_ = nullptr;
 };
 
-struct ScreenRun {
+struct ScreenRun : ScreenReading<ScreenRun> {
   WatchedDevice device;
   kit::Ui ui{device};
   kit::VirtualDevice& keys = device.keys;
 
-  [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
-  [[nodiscard]] const kit::Cell& cell(int r, int c) const { return ui.console().cell(r, c); }
-  // The code page 437 characters of `length` cells from (r, c): columns stay columns even on rows
-  // with frame characters, which take several bytes in rowText.
-  [[nodiscard]] std::string cells(int r, int c, int length) const {
-    std::string text;
-    for (int column = c; column < c + length && column <= kit::COLUMNS; ++column)
-      text += static_cast<char>(cell(r, column).ch);
-    return text;
-  }
   [[nodiscard]] std::chrono::seconds elapsed() const {
     return std::chrono::duration_cast<std::chrono::seconds>(keys.elapsed());
   }
 };
 
 // The screens' state of a run that starts from `data`.
-inline Program programWith(const AnnuityData& data) {
-  Program program;
+inline annuity::Program programWith(const annuity::AnnuityData& data) {
+  annuity::Program program;
   program.data = data;
   return program;
 }
 
-}  // namespace annuity::fixture
+}  // namespace test_support

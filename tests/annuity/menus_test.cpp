@@ -7,8 +7,8 @@
 namespace annuity {
 namespace {
 
-using fixture::ScreenRun;
-using kit::testing::returnsBeforeScriptEnds;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScreenRun;
 using namespace std::chrono_literals;
 
 const std::string NOTICE = "The data shown is only sample data. Change it as appropriate.";

@@ -7,7 +7,7 @@
 namespace annuity {
 namespace {
 
-using fixture::ScreenRun;
+using test_support::ScreenRun;
 using namespace std::chrono_literals;
 
 // Every page of a screen, as shown when it waits for its key.

@@ -7,8 +7,8 @@
 namespace annuity {
 namespace {
 
-using fixture::ScreenRun;
-using kit::testing::returnsBeforeScriptEnds;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScreenRun;
 using namespace std::chrono_literals;
 
 // Keys that bring a fresh run past the title chart and the GENERAL INSTRUCTIONS to the MAIN MENU.

@@ -7,11 +7,11 @@
 #include "annuity/core/annuity_data.hpp"
 #include "annuity/core/solver.hpp"
 
-namespace annuity::fixture {
+namespace test_support {
 
-inline AnnuityData sampleData(float initialBalance = 500000, float interest = 9, float inflation = 5,
-                              float retirementAge = 65, float lifeExpectancy = 85) {
-  AnnuityData data;
+inline annuity::AnnuityData sampleData(float initialBalance = 500000, float interest = 9, float inflation = 5,
+                                       float retirementAge = 65, float lifeExpectancy = 85) {
+  annuity::AnnuityData data;
   data.initialBalance = initialBalance;
   data.interestPercent = interest;
   data.inflationPercent = inflation;
@@ -21,11 +21,11 @@ inline AnnuityData sampleData(float initialBalance = 500000, float interest = 9,
 }
 
 // The values with the withdrawal that the search finds for them, as CALCULATE stores it.
-inline AnnuityData calculated(AnnuityData data) {
-  const WithdrawalSearch search = searchWithdrawal(data);
-  EXPECT_EQ(search.refusal, Refusal::None);
+inline annuity::AnnuityData calculated(annuity::AnnuityData data) {
+  const annuity::WithdrawalSearch search = annuity::searchWithdrawal(data);
+  EXPECT_EQ(search.refusal, annuity::Refusal::None);
   data.monthlyWithdrawal = search.withdrawal;
   return data;
 }
 
-}  // namespace annuity::fixture
+}  // namespace test_support

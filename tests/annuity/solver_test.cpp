@@ -10,7 +10,7 @@
 namespace annuity {
 namespace {
 
-using fixture::sampleData;
+using test_support::sampleData;
 
 float stepUp(float trial) {
   return static_cast<float>(static_cast<long double>(trial) * FINE_STEP_FACTOR);

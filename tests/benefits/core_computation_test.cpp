@@ -4,10 +4,12 @@
 
 #include "benefits/core/benefit_computation.hpp"
 #include "benefits/core/statutory_tables.hpp"
-#include "tests/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace benefits {
 namespace {
+
+using test_support::caseNameOfNumber;
 
 struct Earner {
   PersonalData personal;
@@ -88,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Vector{1948.0F, 2013.0F, 0.05F, 66.0F, 2015.0F, 40.0F, 8481.29, 1104.74, 5554.41, 3045.0F,
                1.05 * 1.05 * 1.05, 3524.0F}),
     [](const auto& info) {
-      return "born_" + case_name::fromNumber(info.param.birthYear) + "_current_" +
-             case_name::fromNumber(info.param.currentYear) + "_rate_" +
-             case_name::fromNumber(info.param.rate);
+      return "born_" + caseNameOfNumber(info.param.birthYear) + "_current_" +
+             caseNameOfNumber(info.param.currentYear) + "_rate_" + caseNameOfNumber(info.param.rate);
     });
 
 // Figures of this implementation, pinned because they sit close to a dollar boundary: holding 1.01
@@ -170,9 +171,7 @@ TEST_P(ComputationPeriod, DependsOnTheYearOfBirth) {
 INSTANTIATE_TEST_SUITE_P(Computation, ComputationPeriod,
                          ::testing::Values(Period{1918.0F, 29.0F}, Period{1928.0F, 39.0F},
                                            Period{1929.0F, 40.0F}, Period{1980.0F, 40.0F}),
-                         [](const auto& info) {
-                           return "born_" + case_name::fromNumber(info.param.birthYear);
-                         });
+                         [](const auto& info) { return "born_" + caseNameOfNumber(info.param.birthYear); });
 
 // One wage in one year, for an earner born 1930 (indexing year 1990, so factor 1 from 1990 on).
 struct SingleWage {
@@ -265,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{1980.0F, 2050.0F, true}, OutOfRange{1981.0F, 2000.0F, false},
                       OutOfRange{1950.0F, 1991.0F, false}, OutOfRange{1950.0F, 2051.0F, false}),
     [](const auto& info) {
-      return "born_" + case_name::fromNumber(info.param.birthYear) + "_current_" +
-             case_name::fromNumber(info.param.currentYear);
+      return "born_" + caseNameOfNumber(info.param.birthYear) + "_current_" +
+             caseNameOfNumber(info.param.currentYear);
     });
 
 // The cost-of-living factor near the eligibility year e = b + 62.
@@ -299,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Increase{1928.0F, 1992.0F, 0.0F, 1.054 * 1.037, 0.0F},    // e = c - 2
                       Increase{1940.0F, 1992.0F, 0.04F, 1.0, 0.0F}),            // e after c
     [](const auto& info) {
-      return "born_" + case_name::fromNumber(info.param.birthYear) + "_current_" +
-             case_name::fromNumber(info.param.currentYear);
+      return "born_" + caseNameOfNumber(info.param.birthYear) + "_current_" +
+             caseNameOfNumber(info.param.currentYear);
     });
 
 TEST(BenefitComputation, NoWagesGiveNoBenefit) {

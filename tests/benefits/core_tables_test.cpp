@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "benefits/core/statutory_tables.hpp"
-#include "tests/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace benefits {
 namespace {
+
+using test_support::caseNameOfNumber;
 
 BenefitTables builtFor(float birthYear, float rate) {
   PersonalData personal;
@@ -42,7 +44,7 @@ TEST_P(RateEdges, ProjectTheFirstYearsFromTheRate) {
 INSTANTIATE_TEST_SUITE_P(Tables, RateEdges,
                          ::testing::Values(RateEdge{0.0F, 21238.26, 55866.0F, 56424.0F},
                                            RateEdge{0.05F, 22289.66, 55866.0F, 59217.0F}),
-                         [](const auto& info) { return "rate_" + case_name::fromNumber(info.param.rate); });
+                         [](const auto& info) { return "rate_" + caseNameOfNumber(info.param.rate); });
 
 TEST(StatutoryTables, HoldThePublishedValues) {
   const BenefitTables t = builtFor(1930.0F, 0.07F);
@@ -178,17 +180,15 @@ TEST_P(OddInputs, LeaveFiniteTables) {
   EXPECT_GE(t.ficaCeiling[2050], 0.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, OddInputs,
-                         ::testing::Values(OddInput{0.0F, 0.0F}, OddInput{1917.0F, 0.05F},
-                                           OddInput{1850.0F, 0.0F}, OddInput{2100.0F, 0.0F},
-                                           OddInput{-1e30F, 0.0F}, OddInput{1e30F, 0.0F},
-                                           OddInput{1930.5F, 0.0F}, OddInput{1950.0F, -1.01F},
-                                           OddInput{1950.0F, -1.005F}, OddInput{1950.0F, -50.0F},
-                                           OddInput{1950.0F, 1e30F}, OddInput{1950.0F, FLT_MAX}),
-                         [](const auto& info) {
-                           return "born_" + case_name::fromNumber(info.param.birthYear) + "_rate_" +
-                                  case_name::fromNumber(info.param.rate);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, OddInputs,
+    ::testing::Values(OddInput{0.0F, 0.0F}, OddInput{1917.0F, 0.05F}, OddInput{1850.0F, 0.0F},
+                      OddInput{2100.0F, 0.0F}, OddInput{-1e30F, 0.0F}, OddInput{1e30F, 0.0F},
+                      OddInput{1930.5F, 0.0F}, OddInput{1950.0F, -1.01F}, OddInput{1950.0F, -1.005F},
+                      OddInput{1950.0F, -50.0F}, OddInput{1950.0F, 1e30F}, OddInput{1950.0F, FLT_MAX}),
+    [](const auto& info) {
+      return "born_" + caseNameOfNumber(info.param.birthYear) + "_rate_" + caseNameOfNumber(info.param.rate);
+    });
 
 TEST(StatutoryTables, WagesProjectedToNothingGiveZeroRatherThanDivisions) {
   const BenefitTables t = builtFor(1940.0F, -1.01F);  // 1.01 + rate is exactly 0
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AgeRow{2050.0F, 67.0F},
                       // A fractional year uses the row of the truncated year.
                       AgeRow{1938.9F, 65.17F}, AgeRow{1937.5F, 65.0F}, AgeRow{1959.99F, 66.83F}),
-    [](const auto& info) { return "born_" + case_name::fromNumber(info.param.birthYear); });
+    [](const auto& info) { return "born_" + caseNameOfNumber(info.param.birthYear); });
 
 }  // namespace
 }  // namespace benefits

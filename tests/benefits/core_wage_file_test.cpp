@@ -19,11 +19,12 @@
 
 #include "benefits/core/wage_backup.hpp"
 #include "benefits/core/wage_file.hpp"
-#include "tests/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace benefits {
 namespace {
 
+using test_support::caseName;
 namespace fs = std::filesystem;
 using files::diskFileName;
 using files::filePresent;
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"/ETC", "_ETC.WAG"}, NameCase{"A\\B", "A_B.WAG"},
                       NameCase{"A\tB\x7F", "A_B_.WAG"}, NameCase{"AB\nCDEFGHIJ", "AB_CDEFG.WAG"},
                       NameCase{"..", "...WAG"}),
-    [](const auto& info) { return case_name::fromText(info.param.lastName); });
+    [](const auto& info) { return caseName(info.param.lastName); });
 
 // ---- The bytes written ----
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(WageFile, WageFileNumberForm,
                                            FormCase{9999999.0F, "9999999"},
                                            FormCase{12345678.0F, "1.234568E+07"}, FormCase{-250.0F, "-250"},
                                            FormCase{0.5F, ".5"}, FormCase{1234.56F, "1234.56"}),
-                         [](const auto& info) { return "line_" + case_name::fromText(info.param.line); });
+                         [](const auto& info) { return "line_" + caseName(info.param.line); });
 
 // ---- Reading ----
 

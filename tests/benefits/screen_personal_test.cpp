@@ -8,11 +8,15 @@
 
 #include "numbers/number_format.hpp"
 #include "screen_support.hpp"
-#include "tests/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
-namespace benefits::testing {
+namespace benefits {
 namespace {
 
+using test_support::caseName;
+using test_support::InTemporaryDirectory;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
 using namespace std::chrono_literals;
 
 // Chooses item `item` of the PERSONAL DATA menu and runs the chosen entry, as the loop does.
@@ -106,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameEntryNames,
                                            NameCase{"Smith-Jones", "JOHN SMITH-JONES", "SMITH-JO.WAG"},
                                            NameCase{"", "JOHN ", ".WAG"},
                                            NameCase{" smith", "JOHN  SMITH", ".WAG"}),
-                         [](const auto& info) { return case_name::fromText(info.param.lastName); });
+                         [](const auto& info) { return caseName(info.param.lastName); });
 
 TEST(NameEntry, EmptyAnswersStillCountAsAName) {
   ScriptedRun r;
@@ -421,7 +425,7 @@ TEST_P(RateRefusal, ARateOfMinus100OrBelowIsRefusedAndTheStoredRateStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RateRefusal, ::testing::Values("-100", "-250", "-1E+30"),
-                         [](const auto& info) { return "typed_" + case_name::fromText(info.param); });
+                         [](const auto& info) { return "typed_" + caseName(info.param); });
 
 TEST(InflationRateEntry, TheNameEntryRefusesMinus100AndGoesOnWithTheOldRate) {
   ScriptedRun r;
@@ -440,4 +444,4 @@ TEST(InflationRateEntry, TheNameEntryRefusesMinus100AndGoesOnWithTheOldRate) {
 }
 
 }  // namespace
-}  // namespace benefits::testing
+}  // namespace benefits

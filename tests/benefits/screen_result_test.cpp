@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "screen_support.hpp"
-#include "tests/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
-namespace benefits::testing {
+namespace benefits {
 namespace {
 
+using test_support::caseName;
+using test_support::InTemporaryDirectory;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
 using namespace std::chrono_literals;
 using kit::charKey;
 
@@ -309,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ReportNames,
                                            ReportName{"MACDONAL.WAG", "MACDONAL.PRN"},
                                            ReportName{".WAG", "REPORT.PRN"}, ReportName{"", "REPORT.PRN"},
                                            ReportName{".._.._ET.WAG", ".._.._ET.PRN"}),
-                         [](const auto& info) { return case_name::fromText(info.param.wageFile); });
+                         [](const auto& info) { return caseName(info.param.wageFile); });
 
 class PrintReport : public InTemporaryDirectory {
  protected:
@@ -371,7 +375,7 @@ TEST_P(PrinterNotReady, AnyAnswerButYPrintsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PrinterNotReady, ::testing::Values("YES", "N", "", " Y", "yy"),
-                         [](const auto& info) { return case_name::fromText(info.param); });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST_F(PrintReport, WithoutACalculatedBenefitNothingIsPrinted) {
   r.program.result.monthlyBenefit = 0;
@@ -427,4 +431,4 @@ TEST_F(PrintReport, AReportThatCannotBeWrittenIsNamedInReverse) {
 }
 
 }  // namespace
-}  // namespace benefits::testing
+}  // namespace benefits

@@ -7,9 +7,11 @@
 
 #include "screen_support.hpp"
 
-namespace benefits::testing {
+namespace benefits {
 namespace {
 
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
 using namespace std::chrono_literals;
 using kit::charKey;
 using kit::extendedKey;
@@ -298,7 +300,8 @@ TEST_P(OrderingPages, KeepTheirLayout) {
   ScriptedRun r;
   r.dev.enter(page.keysBefore);
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showOrderingUpdates(r.ui); }));
-  EXPECT_EQ(r.at(page.headingRow, page.headingColumn, std::string(page.heading).size()), page.heading);
+  EXPECT_EQ(r.at(page.headingRow, page.headingColumn, static_cast<int>(std::string(page.heading).size())),
+            page.heading);
   for (int row = 1; row <= 25; ++row) {
     const bool heading = row == page.headingRow;
     const bool body = row >= page.firstBodyRow && row <= page.lastBodyRow;
@@ -372,4 +375,4 @@ TEST(ExitScreen, AKeyShortensThePauseAndTheProgramStillEnds) {
 }
 
 }  // namespace
-}  // namespace benefits::testing
+}  // namespace benefits

@@ -11,37 +11,21 @@
 #include <string>
 
 #include "benefits/screens/program.hpp"
-#include "codepage/cp437.hpp"
 #include "screen/virtual_device.hpp"
+#include "tests/support/screen_reading.hpp"
 #include "tests/support/scripted_run.hpp"
 
-namespace benefits::testing {
+namespace test_support {
 
-using kit::testing::returnsBeforeScriptEnds;
-
-class ScriptedRun {
+class ScriptedRun : public ScreenReading<ScriptedRun> {
  public:
   ScriptedRun() : ui(dev), program(ui) {}
   ScriptedRun(const ScriptedRun&) = delete;
   ScriptedRun& operator=(const ScriptedRun&) = delete;
 
-  [[nodiscard]] const kit::Console& console() const { return ui.console(); }
-  [[nodiscard]] std::string row(int r) const { return ui.console().rowTextTrimmed(r); }
-  // The text of `length` cells from (r, c).
-  [[nodiscard]] std::string at(int r, int c, std::size_t length) const {
-    std::string text;
-    for (int column = c; column < c + static_cast<int>(length) && column <= kit::COLUMNS; ++column)
-      kit::appendUtf8(text, kit::cp437ToUnicode(ui.console().cell(r, column).ch));
-    return text;
-  }
-  [[nodiscard]] bool reverseAt(int r, int c) const {
-    const kit::Cell& cell = ui.console().cell(r, c);
-    return cell.fg == kit::BLACK && cell.bg == kit::LIGHT_GREY;
-  }
-
   kit::VirtualDevice dev;
   kit::Ui ui;
-  Program program;
+  benefits::Program program;
 };
 
 // A fresh, empty working directory for the length of one test.
@@ -77,4 +61,4 @@ class InTemporaryDirectory : public ::testing::Test {
   std::filesystem::path directory_;
 };
 
-}  // namespace benefits::testing
+}  // namespace test_support

@@ -7,11 +7,15 @@
 
 #include "numbers/number_format.hpp"
 #include "screen_support.hpp"
-#include "tests/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
-namespace benefits::testing {
+namespace benefits {
 namespace {
 
+using test_support::caseName;
+using test_support::InTemporaryDirectory;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
 using namespace std::chrono_literals;
 using kit::charKey;
 
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswers,
                                            WarningAnswer{"yes", true}, WarningAnswer{"Yes", true},
                                            WarningAnswer{"N", false}, WarningAnswer{"", false},
                                            WarningAnswer{"YE", false}, WarningAnswer{" Y", false}),
-                         [](const auto& info) { return case_name::fromText(info.param.answer); });
+                         [](const auto& info) { return caseName(info.param.answer); });
 
 TEST_F(WageScreens, InstructionPageKeepsTheWarningColoursButForTheWordDone) {
   r.dev.line("Y");
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TypedAmounts,
                                            TypedAmount{"-100", -100}, TypedAmount{"Done", 0},
                                            TypedAmount{"DONE!", 0}, TypedAmount{"abc", 0},
                                            TypedAmount{"1 2 000", 12000}, TypedAmount{"-99.9", -99}),
-                         [](const auto& info) { return case_name::fromText(info.param.answer); });
+                         [](const auto& info) { return caseName(info.param.answer); });
 
 TEST_F(WageScreens, DoneAtTheFirstYearChangesNothingAndShowsTheReview) {
   r.program.wages[1951] = 1234;
@@ -239,7 +243,7 @@ TEST_P(ReviewOtherAnswers, OpenTheChangeDialogue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReviewOtherAnswers, ::testing::Values("no", "", "N", "OK"),
-                         [](const auto& info) { return case_name::fromText(info.param); });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST_F(WageScreens, ChangeDialogueAsksOnTheBottomRowWithTheYearsCeiling) {
   r.dev.line("1960.4");
@@ -280,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Years, ChangedYears,
                          ::testing::Values(RoundedYear{"1960.4", 1960}, RoundedYear{"1960.6", 1961},
                                            RoundedYear{"1960.5", 1960}, RoundedYear{"1961.5", 1962},
                                            RoundedYear{"2049.5", 2050}, RoundedYear{"1951", 1951}),
-                         [](const auto& info) { return "typed_" + case_name::fromText(info.param.typed); });
+                         [](const auto& info) { return "typed_" + caseName(info.param.typed); });
 
 TEST_F(WageScreens, ChangeDialogueAsksForMoreInBlinkingReverse) {
   r.dev.line("1975").line("");
@@ -312,7 +316,7 @@ TEST_P(YearsOutOfRange, StartTheDialogueAgainWithNothingChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, YearsOutOfRange, ::testing::Values("1950", "2051", "1950.9", "-1960", "1e9"),
-                         [](const auto& info) { return "typed_" + case_name::fromText(info.param); });
+                         [](const auto& info) { return "typed_" + caseName(info.param); });
 
 TEST_F(WageScreens, EnterAtTheYearQuestionSavesTheUnchangedTable) {
   r.program.wages[1951] = 3600;
@@ -458,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"Could not save X.WAG: Permission denied", 23, "Could not save..."},
                       FitCase{"Supercalifragilistic", 10, "Superca..."}),
     [](const auto& info) {
-      return "width_" + std::to_string(info.param.width) + "_" + case_name::fromText(info.param.text);
+      return "width_" + std::to_string(info.param.width) + "_" + caseName(info.param.text);
     });
 
 }  // namespace
-}  // namespace benefits::testing
+}  // namespace benefits

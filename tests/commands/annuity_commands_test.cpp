@@ -19,11 +19,11 @@
 namespace annuity {
 namespace {
 
-using commands_testing::CommandRun;
+using test_support::CommandRun;
 
 CommandRun annuityCommand(std::vector<std::string> args) {
   args.insert(args.begin(), "annuity");
-  return commands_testing::runCommand(runAnnuityCommandLine, std::move(args));
+  return test_support::runCommand(runAnnuityCommandLine, std::move(args));
 }
 
 std::vector<std::string> solveArgs(const std::string& b, const std::string& i, const std::string& f,

@@ -15,19 +15,22 @@
 #include "command_run.hpp"
 #include "numbers/number_parse.hpp"
 
-namespace benefits::testing {
+namespace benefits {
 namespace {
 
-using commands_testing::CommandRun;
 using files::diskFileName;
 using files::replaceFile;
 using kit::charKey;
+using test_support::CommandRun;
+using test_support::InTemporaryDirectory;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
 
 const std::string STATEMENT = std::string(FIXTURES) + "/statement.xml";
 
 CommandRun benefitsCommand(std::vector<std::string> args) {
   args.insert(args.begin(), "benefits");
-  return commands_testing::runCommand(runBenefitsCommandLine, std::move(args));
+  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
 }
 
 std::string withLf(std::string crlf) {
@@ -310,4 +313,4 @@ TEST_F(BenefitsCommands, ANameOutsideAsciiIsTheFileTheScreenFinds) {
 }
 
 }  // namespace
-}  // namespace benefits::testing
+}  // namespace benefits

@@ -11,7 +11,7 @@
 
 namespace {
 
-using kit::testing::returnsBeforeScriptEnds;
+using test_support::returnsBeforeScriptEnds;
 
 TEST(Page, LinesFromARowAndPlacedLinesThenThePause) {
   kit::VirtualDevice dev;

@@ -6,7 +6,7 @@
 
 #include "screen/virtual_device.hpp"
 
-namespace kit::testing {
+namespace test_support {
 
 // Runs `body` to its end or to the end of the key script; true when the body returned, false when
 // the script ran out first (the screen then shows what it showed while waiting).
@@ -15,9 +15,9 @@ template <class Body>
   try {
     std::forward<Body>(body)();
     return true;
-  } catch (const ScriptExhausted&) {
+  } catch (const kit::ScriptExhausted&) {
     return false;
   }
 }
 
-}  // namespace kit::testing
+}  // namespace test_support

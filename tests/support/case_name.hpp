@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-namespace case_name {
+namespace test_support {
 
 // Letters and digits as they are, any other character by its name, the parts joined by '_':
 // "" is "empty", " Y" is "blank_Y", "-99.9" is "minus_99_dot_9". A name of digits only would read as
 // a case's index (and ctest's discovery replaces such a name by the value): put a word in front.
-inline std::string fromText(std::string_view text) {
+inline std::string caseName(std::string_view text) {
   if (text.empty()) return "empty";
   std::string name;
   bool inWord = false;
@@ -73,10 +73,10 @@ inline std::string fromText(std::string_view text) {
 }
 
 // A number as "%g" writes it, named by the same rule: 0.05 is "0_dot_05", -1e+30 "minus_1e_plus_30".
-inline std::string fromNumber(double x) {
+inline std::string caseNameOfNumber(double x) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", x);
-  return fromText(text);
+  return caseName(text);
 }
 
-}  // namespace case_name
+}  // namespace test_support
