@@ -5,11 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "fund_model.hpp"
 #include "sample_data.hpp"
 
 namespace annuity {
 namespace {
 
+using test_support::modelBalance;
+using test_support::modelTolerance;
 using test_support::sampleData;
 
 float stepUp(float trial) {
@@ -70,30 +73,27 @@ TEST(SearchWithdrawal, FirstTrialRunningDryGoesOnDownward) {
 }
 
 TEST(ProjectBalance, YearsRunFromRetirementAgeWhileAtMostLifeExpectancyLessOne) {
-  // Only the number of years enters the figures, so equal counts give equal balances.
+  // The years counted by hand; the balances from the independent model (fund_model.hpp). One year
+  // more or less moves a balance by tens of thousands, the model's rounding by cents.
   struct Case {
     float retirement, lifeExpectancy;
-    float sameAsRetirement, sameAsLifeExpectancy;  // whole ages with the same years
+    int years;
   };
   const Case cases[] = {
-      {65, 84.5F, 65, 84},  // ages 65 to 83
-      {65.5F, 85, 65, 84},  // ages 65.5 to 83.5
-      {65, 79, 65, 79},     // a 14-year period
-      {65, 80, 65, 80},     // a 15-year period
-      {65, 66, 65, 66},     // a single year
+      {65, 84.5F, 19},  // ages 65 to 83
+      {65.5F, 85, 19},  // ages 65.5 to 83.5
+      {65, 79, 14},     // a 14-year period
+      {65, 80, 15},     // a 15-year period
+      {65, 66, 1},      // a single year
   };
   for (const Case& c : cases) {
     const AnnuityData data = sampleData(500000, 9, 5, c.retirement, c.lifeExpectancy);
-    // The balance of n whole years with 3000 a month, counted here year by year.
-    float balance = 500000;
-    float monthly = 3000;
-    for (float age = c.sameAsRetirement; age <= c.sameAsLifeExpectancy - 1; ++age) {
-      const YearEnd year = advanceYear(data, balance, monthly);
-      balance = year.balance;
-      monthly = year.nextWithdrawal;
-    }
-    EXPECT_EQ(projectBalance(data, 3000), balance) << c.retirement << " to " << c.lifeExpectancy;
+    EXPECT_NEAR(projectBalance(data, 3000), modelBalance(500000, 9, 5, c.years, 3000),
+                modelTolerance(500000, 9, c.years))
+        << c.retirement << " to " << c.lifeExpectancy;
   }
+  // The single year by hand: 500000 - 6 x 3000 = 482000, 9 per cent of it 43380, less 18000 again.
+  EXPECT_EQ(projectBalance(sampleData(500000, 9, 5, 65, 66), 3000), 507380);
 }
 
 TEST(ProjectBalance, YearsThatChangeNothingLeaveTheFundAsItWas) {

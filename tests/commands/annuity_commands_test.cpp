@@ -15,11 +15,14 @@
 #include "commandline/command_line.hpp"
 #include "numbers/number_parse.hpp"
 #include "screen/virtual_device.hpp"
+#include "tests/annuity/fund_model.hpp"
 
 namespace annuity {
 namespace {
 
 using test_support::CommandRun;
+using test_support::modelBalance;
+using test_support::modelTolerance;
 
 CommandRun annuityCommand(std::vector<std::string> args) {
   args.insert(args.begin(), "annuity");
@@ -47,12 +50,15 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
+  // The years are counted by hand (retirement age, +1, ... while at most life expectancy - 1); the
+  // balances and the withdrawal are checked against the independent model (fund_model.hpp).
   struct Case {
     std::string b, i, f, r, l;
+    std::size_t years;
   };
-  const Case cases[] = {{"500000", "9", "5", "65", "85"},   {"500000", "9", "5", "65", "84.5"},
-                        {"250000", "6", "3", "65.5", "85"}, {"1e8", "12", "2", "40", "100"},
-                        {"1000", "5", "1", "70", "71"},     {"100000", "3.5", "3.4", "60", "95"}};
+  const Case cases[] = {{"500000", "9", "5", "65", "85", 20},   {"500000", "9", "5", "65", "84.5", 19},
+                        {"250000", "6", "3", "65.5", "85", 19}, {"1e8", "12", "2", "40", "100", 60},
+                        {"1000", "5", "1", "70", "71", 1},      {"100000", "3.5", "3.4", "60", "95", 35}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.b + " " + c.i + " " + c.f + " " + c.r + " " + c.l);
     AnnuityData data;
@@ -75,6 +81,38 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     ASSERT_GE(out.size(), 4U);
     EXPECT_EQ(out[0], ui.console().rowTextTrimmed(17));
     EXPECT_EQ(out[1], "");
+    EXPECT_EQ(out.size(), c.years + 3);
+
+    const CommandRun json = annuityCommand([&] {
+      auto a = solveArgs(c.b, c.i, c.f, c.r, c.l);
+      a.emplace_back("--json");
+      return a;
+    }());
+    ASSERT_EQ(json.status, 0);
+    const auto j = nlohmann::json::parse(json.out);
+    const auto withdrawal = j["withdrawal"].get<float>();
+    EXPECT_EQ(withdrawal, onScreen.data.monthlyWithdrawal);
+    ASSERT_EQ(j["years"].size(), c.years);
+    const auto finalBalance = j["years"].back()["year_end_balance"].get<float>();
+    const auto years = static_cast<int>(c.years);
+    const auto model = [&](double trial) {
+      return modelBalance(data.initialBalance, data.interestPercent, data.inflationPercent, years, trial);
+    };
+    const double tolerance = modelTolerance(data.initialBalance, data.interestPercent, years);
+    EXPECT_NEAR(finalBalance, model(withdrawal), tolerance);
+    // The largest withdrawal of the fine steps: it holds, and one step more runs dry.
+    EXPECT_GE(finalBalance, 0.0F);
+    EXPECT_LT(model(withdrawal * 1.0001), -tolerance);
+    // The passes reach it from the first guess, one month of inflation-free interest: up by one per
+    // cent a pass until one runs dry and back one, or, when the first step up already runs dry,
+    // down from the first guess until one holds; then up by a hundredth of a per cent until one runs
+    // dry and back one.
+    const double firstGuess = (data.interestPercent - data.inflationPercent) * data.initialBalance / 1200;
+    const int coarse = j["coarse_passes"].get<int>();
+    const int fine = j["fine_passes"].get<int>();
+    const int coarseSteps = model(firstGuess * 1.01) < 0 ? -(coarse - 2) : coarse - 1;
+    EXPECT_NEAR(withdrawal, firstGuess * std::pow(1.01, coarseSteps) * std::pow(1.0001, fine - 1),
+                1e-5 * withdrawal);
 
     const CommandRun csv = annuityCommand([&] {
       auto a = solveArgs(c.b, c.i, c.f, c.r, c.l);
@@ -85,31 +123,10 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     const std::vector<std::string> rows = lines(csv.out);
     EXPECT_EQ(rows[0], "age,interest,monthly_withdrawal,year_end_balance\r");
     // One row per simulated year; the last one ends with the balance of the search's result.
-    const float lastAge = data.lifeExpectancyAge - 1;
-    std::size_t years = 0;
-    for (float age = data.retirementAge; age <= lastAge; age += 1)
-      ++years;
-    EXPECT_EQ(rows.size(), years + 1);
-    EXPECT_EQ(out.size(), years + 3);
-    const float finalBalance = projectBalance(data, onScreen.data.monthlyWithdrawal);
+    EXPECT_EQ(rows.size(), c.years + 1);
     std::ostringstream whole;
     whole << ',' << std::fixed << std::setprecision(0) << std::trunc(finalBalance) + 0.0F << '\r';
     EXPECT_TRUE(rows.back().ends_with(whole.str())) << rows.back() << " " << finalBalance;
-    EXPECT_GE(finalBalance, 0.0F);
-
-    const CommandRun json = annuityCommand([&] {
-      auto a = solveArgs(c.b, c.i, c.f, c.r, c.l);
-      a.emplace_back("--json");
-      return a;
-    }());
-    ASSERT_EQ(json.status, 0);
-    const auto j = nlohmann::json::parse(json.out);
-    const WithdrawalSearch search = searchWithdrawal(data);
-    EXPECT_EQ(j["withdrawal"].get<float>(), onScreen.data.monthlyWithdrawal);
-    EXPECT_EQ(j["coarse_passes"].get<int>(), search.coarsePasses);
-    EXPECT_EQ(j["fine_passes"].get<int>(), static_cast<int>(search.passes.size()) - search.coarsePasses);
-    EXPECT_EQ(j["years"].size(), years);
-    EXPECT_EQ(j["years"].back()["year_end_balance"].get<float>(), finalBalance);
   }
 }
 
