@@ -2,18 +2,6 @@
 
 namespace kit {
 
-void writeLines(Ui& ui, int firstRow, std::span<const std::string_view> lines) {
-  ui.locate(firstRow, 1);
-  for (std::string_view line : lines)
-    ui.writeLine(line);
-}
-
-void writeLines(Ui& ui, int firstRow, std::span<const std::string> lines) {
-  ui.locate(firstRow, 1);
-  for (const std::string& line : lines)
-    ui.writeLine(line);
-}
-
 void writeLines(Ui& ui, std::span<const PageLine> lines) {
   for (const PageLine& line : lines) {
     ui.locate(line.row, line.column);

@@ -11,16 +11,15 @@
 
 namespace kit {
 
+// One line of a fixed page at its place: the one form of the pages of both programs. A page lists
+// only the rows that carry text; the text of a line built while the program runs (a page that
+// carries a figure) lives beside the page.
 struct PageLine {
   int row;
   int column;
   std::string_view text;
 };
 
-// Lines one per row from column 1 of `firstRow` on; an empty line leaves its row blank.
-void writeLines(Ui& ui, int firstRow, std::span<const std::string_view> lines);
-// The same for lines built while the program runs (a page that carries a figure).
-void writeLines(Ui& ui, int firstRow, std::span<const std::string> lines);
 // Each line at its place, ended by a line end, in the current colours.
 void writeLines(Ui& ui, std::span<const PageLine> lines);
 // "Press any key to continue" at (23, 1), then one key: the ending of every fixed page.

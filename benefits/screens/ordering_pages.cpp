@@ -1,5 +1,4 @@
 // ORDERING: the page on how current the built-in data are, then the four catalogue pages.
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,29 +14,26 @@ using numbers::formatNumber;
 
 // The catalogue pages. Their wording is the house's own; the rows that carry the data year are
 // built where the page is shown.
-constexpr std::array<std::string_view, 5> ORDERING_PAGE_2 = {
-    "",
-    "Tollimere publishes a small family of retirement-planning programs for the",
-    "home computer. Each needs 256K of memory, one diskette drive and a text screen",
-    "of 80 columns; a printer is needed only for the printed reports.",
-    "",
+constexpr kit::PageLine ORDERING_PAGE_2[] = {
+    {8, 25, "ORDERING INFORMATION"},
+    {10, 1, "Tollimere publishes a small family of retirement-planning programs for the"},
+    {11, 1, "home computer. Each needs 256K of memory, one diskette drive and a text screen"},
+    {12, 1, "of 80 columns; a printer is needed only for the printed reports."},
 };
 
-constexpr std::array<std::string_view, 14> ORDERING_PAGE_4 = {
-    "",
-    "ANVELLO finds the largest monthly withdrawal that a retirement fund can pay",
-    "from your retirement age to your life expectancy, while the withdrawal grows",
-    "each year with inflation and the fund earns a fixed rate of interest. It",
-    "shows the year-by-year cash flow of the plan.",
-    "",
-    "SPARROWIN, the full retirement planner from which ANVELLO is taken, is sold",
-    "on registration only. It adds these five features to ANVELLO:",
-    "",
-    " - projections of your savings and investments up to the retirement age",
-    " - a retirement budget with your pension and Social Security income",
-    " - printed cash flow tables and summaries",
-    " - data files that keep your plans from one session to the next",
-    " - several savings accounts, each with its own interest rate",
+constexpr kit::PageLine ORDERING_PAGE_4[] = {
+    {5, 25, "ORDERING INFORMATION - continued"},
+    {7, 1, "ANVELLO finds the largest monthly withdrawal that a retirement fund can pay"},
+    {8, 1, "from your retirement age to your life expectancy, while the withdrawal grows"},
+    {9, 1, "each year with inflation and the fund earns a fixed rate of interest. It"},
+    {10, 1, "shows the year-by-year cash flow of the plan."},
+    {12, 1, "SPARROWIN, the full retirement planner from which ANVELLO is taken, is sold"},
+    {13, 1, "on registration only. It adds these five features to ANVELLO:"},
+    {15, 1, " - projections of your savings and investments up to the retirement age"},
+    {16, 1, " - a retirement budget with your pension and Social Security income"},
+    {17, 1, " - printed cash flow tables and summaries"},
+    {18, 1, " - data files that keep your plans from one session to the next"},
+    {19, 1, " - several savings accounts, each with its own interest rate"},
 };
 
 constexpr std::string_view ADDRESS_INDENT = "                      ";
@@ -47,99 +43,86 @@ std::string year(long double value) {
 }
 
 void showOrderingPage3(kit::Ui& ui) {
-  ui.clear();
-  const std::array<std::string, 21> lines = {
-      "                 SOCIAL SECURITY RELATED PROGRAMS",
-      "",
-      "MERIDOX" + year(DATA_YEAR) + "Version - this program. It estimates the monthly Social",
-      "Security retirement benefit of one wage earner from the yearly wages that were",
-      "subject to FICA, using the published data of its year and your own estimate",
-      "of inflation for the years after. The wages are kept on disk for each earner.",
-      "",
-      "The wage history you enter here is used again by the companion program below.",
-      "",
-      "TOLVANIC - the benefit options program. Starting from the same wage history,",
-      "it works out the adjustments that this program leaves out:",
-      "  - the reduction for retirement before the normal retirement age,",
-      "  - the credits for retirement after the normal retirement age,",
-      "  - the earnings test for wages earned while benefits are paid,",
-      "  - the alternate PIA for pensions based on earnings not subject to FICA,",
-      "  - the payments to a spouse and to qualifying dependants.",
-      "TOLVANIC is sent to registered users of this program only.",
-      "",
-      "Both programs are updated each year with the newly published data, so that",
-      "the benefit figures stay close to the amounts actually paid. See the next",
-      "pages for the other programs of the range and for how to order.",
+  const std::string row3 =
+      "MERIDOX" + year(DATA_YEAR) + "Version - this program. It estimates the monthly Social";
+  const kit::PageLine page[] = {
+      {1, 1, "                 SOCIAL SECURITY RELATED PROGRAMS"},
+      {3, 1, row3},
+      {4, 1, "Security retirement benefit of one wage earner from the yearly wages that were"},
+      {5, 1, "subject to FICA, using the published data of its year and your own estimate"},
+      {6, 1, "of inflation for the years after. The wages are kept on disk for each earner."},
+      {8, 1, "The wage history you enter here is used again by the companion program below."},
+      {10, 1, "TOLVANIC - the benefit options program. Starting from the same wage history,"},
+      {11, 1, "it works out the adjustments that this program leaves out:"},
+      {12, 1, "  - the reduction for retirement before the normal retirement age,"},
+      {13, 1, "  - the credits for retirement after the normal retirement age,"},
+      {14, 1, "  - the earnings test for wages earned while benefits are paid,"},
+      {15, 1, "  - the alternate PIA for pensions based on earnings not subject to FICA,"},
+      {16, 1, "  - the payments to a spouse and to qualifying dependants."},
+      {17, 1, "TOLVANIC is sent to registered users of this program only."},
+      {19, 1, "Both programs are updated each year with the newly published data, so that"},
+      {20, 1, "the benefit figures stay close to the amounts actually paid. See the next"},
+      {21, 1, "pages for the other programs of the range and for how to order."},
   };
-  kit::writeLines(ui, 1, lines);
-  kit::pressAnyKey(ui);
+  kit::showPage(ui, page);
 }
 
 void showOrderingPage5(kit::Ui& ui) {
-  ui.clear();
-  ui.writeAt(2, 25, "ORDERING INFORMATION - continued");
-  const std::array<std::string, 19> lines = {
-      "",
-      "Every registered program is sent on diskette by post, with a printed guide.",
-      "Registered users are told of each yearly data update.",
-      "",
-      "MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00",
-      "TOLVANIC, benefit options (registered users only) ............. $ 29.00",
-      "",
-      "ANVELLO, withdrawal calculator (shareware) ............ cost of copying",
-      "SPARROWIN, the full retirement planner ........................ $ 49.00",
-      "",
-      "Yearly data update of any registered program .................. $ 10.00",
-      "All prices include postage; please name the size of diskette you need.",
-      "",
-      "Send your order, with a cheque or money order, to the address below; please",
-      "print your name and address clearly.",
-      "",
-      std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK),
-      std::string(ADDRESS_INDENT) + std::string(MAKER_STREET),
-      std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN),
+  const std::string row7 =
+      "MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00";
+  const std::string row19 = std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK);
+  const std::string row20 = std::string(ADDRESS_INDENT) + std::string(MAKER_STREET);
+  const std::string row21 = std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN);
+  const kit::PageLine page[] = {
+      {2, 25, "ORDERING INFORMATION - continued"},
+      {4, 1, "Every registered program is sent on diskette by post, with a printed guide."},
+      {5, 1, "Registered users are told of each yearly data update."},
+      {7, 1, row7},
+      {8, 1, "TOLVANIC, benefit options (registered users only) ............. $ 29.00"},
+      {10, 1, "ANVELLO, withdrawal calculator (shareware) ............ cost of copying"},
+      {11, 1, "SPARROWIN, the full retirement planner ........................ $ 49.00"},
+      {13, 1, "Yearly data update of any registered program .................. $ 10.00"},
+      {14, 1, "All prices include postage; please name the size of diskette you need."},
+      {16, 1, "Send your order, with a cheque or money order, to the address below; please"},
+      {17, 1, "print your name and address clearly."},
+      {19, 1, row19},
+      {20, 1, row20},
+      {21, 1, row21},
   };
-  kit::writeLines(ui, 3, lines);
-  kit::pressAnyKey(ui);
+  kit::showPage(ui, page);
 }
 
 }  // namespace
 
 Next showOrderingUpdates(kit::Ui& ui) {
-  ui.clear();
-  ui.writeAt(3, 25, "ORDERING UPDATES");
-  const std::array<std::string, 16> lines = {
-      "",
-      "",
-      "This" + year(DATA_YEAR) + "Version of the program uses data published by the Social Security",
-      "Administration in October," + year(DATA_YEAR - 1) + "for monthly benefit payments to be made in",
-      year(DATA_YEAR) + ". These data include the Average Annual Wages, Inflation, Benefit Formula",
-      "constants and the Retirement Earnings Test Exempt Amounts.",
-      "",
-      "The inflation factor you use will provide approximately correct future values.",
-      "but the results will be precise only for payments to be received in" + year(DATA_YEAR) + ".",
-      "",
-      "The error will be small until the cumulative inflation becomes significant.",
-      "",
-      "However, it is recommended that you periodically obtain an UPDATED version, ",
-      "which will use current year Social Security Administration data.",
-      "",
-      "Updated versions of this program will be available at the end of each year.",
+  const std::string row6 =
+      "This" + year(DATA_YEAR) + "Version of the program uses data published by the Social Security";
+  const std::string row7 =
+      "Administration in October," + year(DATA_YEAR - 1) + "for monthly benefit payments to be made in";
+  const std::string row8 =
+      year(DATA_YEAR) + ". These data include the Average Annual Wages, Inflation, Benefit Formula";
+  const std::string row12 =
+      "but the results will be precise only for payments to be received in" + year(DATA_YEAR) + ".";
+  const kit::PageLine page[] = {
+      {3, 25, "ORDERING UPDATES"},
+      {6, 1, row6},
+      {7, 1, row7},
+      {8, 1, row8},
+      {9, 1, "constants and the Retirement Earnings Test Exempt Amounts."},
+      {11, 1, "The inflation factor you use will provide approximately correct future values."},
+      {12, 1, row12},
+      {14, 1, "The error will be small until the cumulative inflation becomes significant."},
+      {16, 1, "However, it is recommended that you periodically obtain an UPDATED version, "},
+      {17, 1, "which will use current year Social Security Administration data."},
+      {19, 1, "Updated versions of this program will be available at the end of each year."},
   };
-  kit::writeLines(ui, 4, lines);
-  kit::pressAnyKey(ui);
+  kit::showPage(ui, page);
 
-  ui.clear();
-  ui.writeAt(8, 25, "ORDERING INFORMATION");
-  kit::writeLines(ui, 9, ORDERING_PAGE_2);
-  kit::pressAnyKey(ui);
+  kit::showPage(ui, ORDERING_PAGE_2);
 
   showOrderingPage3(ui);
 
-  ui.clear();
-  ui.writeAt(5, 25, "ORDERING INFORMATION - continued");
-  kit::writeLines(ui, 6, ORDERING_PAGE_4);
-  kit::pressAnyKey(ui);
+  kit::showPage(ui, ORDERING_PAGE_4);
 
   showOrderingPage5(ui);
   return Next::MainMenu;

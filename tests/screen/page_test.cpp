@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "screen/virtual_device.hpp"
 #include "tests/support/scripted_run.hpp"
@@ -13,12 +12,12 @@ namespace {
 
 using test_support::returnsBeforeScriptEnds;
 
-TEST(Page, LinesFromARowAndPlacedLinesThenThePause) {
+TEST(Page, PlacedLinesInTheCurrentColoursThenThePause) {
   kit::VirtualDevice dev;
   dev.type("x");
   kit::Ui ui(dev);
-  constexpr std::array<std::string_view, 3> rows = {"first", "", "third"};
-  kit::writeLines(ui, 4, rows);
+  constexpr std::array<kit::PageLine, 2> rows = {{{4, 1, "first"}, {6, 1, "third"}}};
+  kit::writeLines(ui, rows);
   ui.reverse();
   constexpr std::array<kit::PageLine, 2> placed = {{{10, 30, "placed"}, {12, 5, "also"}}};
   kit::writeLines(ui, placed);
