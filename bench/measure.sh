@@ -3,7 +3,7 @@
 #  - the two programs as a terminal sees them (xterm-256color, 80x25): the time from start to the
 #    first screen, the bytes of one bar move of the MAIN MENU, for annuity the bytes of a whole
 #    CALCULATE of the sample data (from the Enter on CALCULATE to "Press any key to continue"),
-#    and the peak resident memory;
+#    the resident memory at the MAIN MENU (and benefits' beside annuity's) and the peak;
 #  - the kit's menu on several terminal types: bytes of a bar move, CPU while the menu waits 3 s;
 #  - the commands benefits import, benefits report and annuity solve, whole runs from the shell;
 #  - the time of formatNumber, of the benefit computation and of the withdrawal search.
@@ -26,25 +26,38 @@ trap 'rm -rf "$work"' EXIT
 cost=$build/bench/program_cost
 down=$'\e[B'
 up=$'\e[A'
+resident() {  # the resident memory at the MAIN MENU in program_cost's output
+  sed -n 's/^MAIN MENU: .*resident memory VmRSS \([0-9]*\) kB$/\1/p'
+}
 if [ -x "$build/benefits" ]; then
   # Title screen, then "n" (no instructions) for the MAIN MENU.
-  (cd "$work" && "$cost" "$build/benefits" xterm-256color "Produced by" \
-    - n "MAIN MENU" \
+  out=$(cd "$work" && "$cost" "$build/benefits" xterm-256color "Produced by" \
+    "MAIN MENU" n "MAIN MENU" \
     "MAIN MENU bar move down" "$down" - \
-    "MAIN MENU bar move up" "$up" -) || echo "benefits: not measured"
+    "MAIN MENU bar move up" "$up" -) || out="benefits: not measured"
+  echo "$out"
+  benefits_menu=$(resident <<<"$out")
   echo
 fi
 if [ -x "$build/annuity" ]; then
   # Title text, the chart after its 3-s pause, the general instructions, then the MAIN MENU with
   # the sample data; CALCULATE is its second item.
-  (cd "$work" && "$cost" "$build/annuity" xterm-256color "Produced by" \
+  out=$(cd "$work" && "$cost" "$build/annuity" xterm-256color "Produced by" \
     - "" "Press any key" \
     - " " "GENERAL INSTRUCTIONS" \
-    - " " "MAIN MENU" \
+    "MAIN MENU" " " "MAIN MENU" \
     "MAIN MENU bar move down" "$down" - \
     "MAIN MENU bar move up" "$up" - \
     - "$down" - \
-    "CALCULATE of the sample data" $'\r' "Press any key") || echo "annuity: not measured"
+    "CALCULATE of the sample data" $'\r' "Press any key") || out="annuity: not measured"
+  echo "$out"
+  annuity_menu=$(resident <<<"$out")
+  echo
+fi
+# The screens of both programs share the kit; what benefits loads beyond annuity shows here.
+if [ -n "${benefits_menu:-}" ] && [ -n "${annuity_menu:-}" ]; then
+  echo "resident memory at the MAIN MENU: benefits $benefits_menu kB, annuity $annuity_menu kB," \
+    "difference $((benefits_menu - annuity_menu)) kB"
   echo
 fi
 

@@ -1,6 +1,7 @@
 // Measures a whole program from the outside, as a terminal sees it: runs it on a pseudo-terminal of
 // 80x25, times its first screen, then types a list of steps and counts the bytes each one makes the
-// program send, and reports the peak resident memory before it ends the program with Ctrl-C.
+// program send and its resident memory once the step is done, and reports the peak resident memory
+// before it ends the program with Ctrl-C.
 //
 // usage: program_cost PROGRAM TERM FIRST_TEXT [LABEL KEYS UNTIL]...
 //   FIRST_TEXT  a text of the first screen; its arrival is "the first screen drawn"
@@ -138,8 +139,8 @@ int main(int argc, char** argv) {
     if (until != "-" && !pane.readUntil(until, before)) return fail(label.c_str(), until);
     const Clock::time_point done = pane.drainQuiet();
     if (label != "-")
-      std::printf("%s: %zu bytes, last one after %.1f ms\n", label.c_str(), pane.size() - before,
-                  msSince(sent, done));
+      std::printf("%s: %zu bytes, last one after %.1f ms, resident memory VmRSS %ld kB\n", label.c_str(),
+                  pane.size() - before, msSince(sent, done), statusKilobytes(pid, "VmRSS"));
   }
 
   const long hwm = statusKilobytes(pid, "VmHWM");

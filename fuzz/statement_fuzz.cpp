@@ -13,10 +13,11 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
+// As XML counts them: a line ends at a line feed, a carriage return, or the two together.
 int countLines(std::string_view bytes) {
   int lines = 1;
-  for (char c : bytes)
-    if (c == '\n') ++lines;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++lines;
   return lines;
 }
 

@@ -1,26 +1,30 @@
 #include "benefits/commands/statement.hpp"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlerror.h>
+#include <expat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <mutex>
+#include <new>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/file_access.hpp"
 
 namespace benefits {
 namespace {
 
-constexpr std::size_t MAX_STATEMENT_BYTES = 16U << 20U;
+// A statement is a few tens of KiB; the limit, far above any, bounds the time and memory of a
+// hostile file.
+constexpr std::size_t MAX_STATEMENT_BYTES = std::size_t{1} << 20U;
+constexpr const char* TOO_LARGE = "the file is larger than 1 MiB, which no earnings statement is";
+// A statement nests a few elements deep.
+constexpr int MAX_DEPTH = 256;
 // The first and last year a row of several years may hold without being split.
 constexpr int FIRST_SPLIT_YEAR = 1951;
 constexpr int LAST_SPLIT_YEAR = LAST_TABLE_YEAR;
@@ -107,55 +111,9 @@ std::string quoteRootNamespaces(std::string_view bytes) {
   return out;
 }
 
-std::string_view localName(const xmlNode* node) noexcept {
-  const std::string_view name = reinterpret_cast<const char*>(node->name);
+std::string_view localName(std::string_view name) noexcept {
   const std::size_t colon = name.rfind(':');  // an undeclared prefix stays in the name
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-bool isElement(const xmlNode* node, std::string_view name) noexcept {
-  return node->type == XML_ELEMENT_NODE && localName(node) == name;
-}
-
-const xmlNode* firstChild(const xmlNode* parent, std::string_view name) noexcept {
-  for (const xmlNode* n = parent->children; n != nullptr; n = n->next)
-    if (isElement(n, name)) return n;
-  return nullptr;
-}
-
-// Depth first, in document order; iterative so that deep nesting cannot exhaust the stack.
-const xmlNode* findElement(const xmlNode* root, std::string_view name) noexcept {
-  const xmlNode* n = root;
-  while (n != nullptr) {
-    if (isElement(n, name)) return n;
-    if (n->children != nullptr && n->type == XML_ELEMENT_NODE) {
-      n = n->children;
-      continue;
-    }
-    while (n != nullptr && n != root && n->next == nullptr)
-      n = n->parent;
-    if (n == nullptr || n == root) return nullptr;
-    n = n->next;
-  }
-  return nullptr;
-}
-
-// The text directly inside an element; nothing when it holds anything but text.
-std::optional<std::string> textOf(const xmlNode* element) {
-  std::string text;
-  for (const xmlNode* n = element->children; n != nullptr; n = n->next) {
-    if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
-      if (n->content != nullptr) text += reinterpret_cast<const char*>(n->content);
-    } else if (n->type != XML_COMMENT_NODE && n->type != XML_PI_NODE) {
-      return std::nullopt;
-    }
-  }
-  return text;
-}
-
-int lineOf(const xmlNode* node) noexcept {
-  const long line = xmlGetLineNo(node);
-  return line > 0 && line < std::numeric_limits<int>::max() ? static_cast<int>(line) : 0;
 }
 
 std::optional<int> wholeYear(std::string_view text) noexcept {
@@ -167,14 +125,6 @@ std::optional<int> wholeYear(std::string_view text) noexcept {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-std::optional<std::string> attribute(const xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (value == nullptr) return std::nullopt;
-  std::string text(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return text;
 }
 
 // An amount: an optional minus, digits, optionally a point and more digits; kept as whole dollars.
@@ -207,65 +157,170 @@ StatementRead refused(int line, std::string error) {
   return read;
 }
 
-struct DocFree {
-  void operator()(xmlDoc* d) const noexcept { xmlFreeDoc(d); }
-};
-struct ContextFree {
-  void operator()(xmlParserCtxt* c) const noexcept { xmlFreeParserCtxt(c); }
-};
-
-void ignoreXmlError(void* /*context*/, const char* /*message*/, ...) {}
-
-// The first error the parser meets names the place where the file goes wrong; later ones follow
-// from it.
-struct FirstError {
-  bool seen = false;
+// An element whose own text the reader takes: its text and character sections, comments and
+// processing instructions left out. An element inside it makes it hold more than text.
+struct TextElement {
+  bool found = false;
   int line = 0;
-  std::string message;
+  int depth = 0;
+  std::string text;
+  bool holdsElements = false;
 };
-void keepFirstError(void* context, xmlError* error) {
-  auto* first = static_cast<FirstError*>(context);
-  if (first->seen || error == nullptr || error->level < XML_ERR_ERROR) return;
-  first->seen = true;
-  first->line = error->line;
-  first->message = error->message != nullptr ? std::string(trimmed(error->message)) : "not well-formed XML";
+
+struct Row {
+  int line = 0;
+  std::optional<std::string> startYear;
+  std::optional<std::string> endYear;
+  TextElement fica;
+};
+
+// What the reader takes from a statement, gathered while it is parsed, so that no tree of the
+// whole document is ever built: the Name and DateOfBirth of the first UserInformation, and the
+// Earnings rows of the first EarningsRecord (first in document order, at any depth). A depth of 0
+// is an element not open, or not met yet.
+struct Gathered {
+  XML_Parser parser = nullptr;
+  int depth = 0;
+  bool userSeen = false;
+  int userDepth = 0;
+  TextElement name;
+  TextElement born;
+  bool recordSeen = false;
+  int recordDepth = 0;
+  int recordLine = 0;
+  std::vector<Row> rows;
+  int rowDepth = 0;
+  TextElement* collecting = nullptr;  // the element whose text comes in now
+  // Why the parse was stopped from here, and where.
+  std::string stopReason;
+  int stopLine = 0;
+};
+
+int currentLine(XML_Parser parser) noexcept {
+  const XML_Size line = XML_GetCurrentLineNumber(parser);
+  return line < static_cast<XML_Size>(std::numeric_limits<int>::max()) ? static_cast<int>(line) : 0;
 }
 
-StatementRead readDocument(const xmlDoc* doc) {
-  const xmlNode* root = xmlDocGetRootElement(doc);
-  if (root == nullptr) return refused(0, "no document element");
-  if (doc->intSubset != nullptr)
-    return refused(lineOf(reinterpret_cast<const xmlNode*>(doc->intSubset)),
-                   "a document type declaration is not accepted");
+void stop(Gathered& g, std::string reason) {
+  if (g.stopReason.empty()) {
+    g.stopReason = std::move(reason);
+    g.stopLine = currentLine(g.parser);
+  }
+  XML_StopParser(g.parser, XML_FALSE);
+}
+
+void beginText(Gathered& g, TextElement& element) noexcept {
+  element.found = true;
+  element.line = currentLine(g.parser);
+  element.depth = g.depth;
+  g.collecting = &element;
+}
+
+void gatherStart(Gathered& g, std::string_view qualified, const XML_Char** attributes) {
+  if (++g.depth > MAX_DEPTH) {
+    stop(g, "the elements are nested more than " + std::to_string(MAX_DEPTH) + " deep");
+    return;
+  }
+  if (g.collecting != nullptr) g.collecting->holdsElements = true;
+  const std::string_view name = localName(qualified);
+  if (!g.userSeen && name == "UserInformation") {
+    g.userSeen = true;
+    g.userDepth = g.depth;
+  } else if (g.userDepth != 0 && g.depth == g.userDepth + 1) {
+    if (name == "Name" && !g.name.found) beginText(g, g.name);
+    if (name == "DateOfBirth" && !g.born.found) beginText(g, g.born);
+  }
+  if (!g.recordSeen && name == "EarningsRecord") {
+    g.recordSeen = true;
+    g.recordDepth = g.depth;
+    g.recordLine = currentLine(g.parser);
+  } else if (g.recordDepth != 0 && g.depth == g.recordDepth + 1 && name == "Earnings") {
+    Row& row = g.rows.emplace_back();
+    row.line = currentLine(g.parser);
+    g.rowDepth = g.depth;
+    // Attributes come as name, value, ...; only those without a prefix count.
+    for (const XML_Char** a = attributes; a[0] != nullptr && a[1] != nullptr; a += 2) {
+      const std::string_view attribute = a[0];
+      if (attribute == "startYear") row.startYear = a[1];
+      if (attribute == "endYear") row.endYear = a[1];
+    }
+  } else if (g.rowDepth != 0 && g.depth == g.rowDepth + 1 && name == "FicaEarnings" &&
+             !g.rows.back().fica.found) {
+    beginText(g, g.rows.back().fica);
+  }
+}
+
+void gatherEnd(Gathered& g) noexcept {
+  if (g.collecting != nullptr && g.collecting->depth == g.depth) g.collecting = nullptr;
+  if (g.rowDepth == g.depth) g.rowDepth = 0;
+  if (g.recordDepth == g.depth) g.recordDepth = 0;
+  if (g.userDepth == g.depth) g.userDepth = 0;
+  --g.depth;
+}
+
+// The parser's callbacks, each on the Gathered it was given. The parser is C: nothing may throw
+// through it, so a failure stops the parse instead.
+void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+  auto& g = *static_cast<Gathered*>(data);
+  try {
+    gatherStart(g, name, attributes);
+  } catch (const std::bad_alloc&) {
+    stop(g, "out of memory");
+  }
+}
+
+void onEnd(void* data, const XML_Char* /*name*/) {
+  gatherEnd(*static_cast<Gathered*>(data));
+}
+
+void onText(void* data, const XML_Char* text, int length) {
+  auto& g = *static_cast<Gathered*>(data);
+  if (g.collecting == nullptr || g.collecting->depth != g.depth || length <= 0) return;
+  try {
+    g.collecting->text.append(text, static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    stop(g, "out of memory");
+  }
+}
+
+// Before the document type's internal subset is read: no entity is ever declared, no DTD loaded.
+void onDocumentType(void* data, const XML_Char* /*name*/, const XML_Char* /*system*/,
+                    const XML_Char* /*public*/, int /*internalSubset*/) {
+  auto& g = *static_cast<Gathered*>(data);
+  try {
+    stop(g, "a document type declaration is not accepted");
+  } catch (const std::bad_alloc&) {
+    XML_StopParser(g.parser, XML_FALSE);
+  }
+}
+
+std::optional<std::string> textOf(const TextElement& element) {
+  if (element.holdsElements) return std::nullopt;
+  return element.text;
+}
+
+StatementRead readGathered(const Gathered& g) {
   StatementRead read;
   Statement& s = read.statement;
-  if (const xmlNode* user = findElement(root, "UserInformation")) {
-    if (const xmlNode* name = firstChild(user, "Name")) {
-      const std::optional<std::string> text = textOf(name);
-      if (!text) return refused(lineOf(name), "the Name holds more than text");
-      s.name = std::string(trimmed(*text));
-    }
-    if (const xmlNode* born = firstChild(user, "DateOfBirth")) {
-      const std::optional<std::string> text = textOf(born);
-      const std::string_view date = text ? trimmed(*text) : std::string_view{};
-      const std::optional<int> year = date.size() >= 4 ? wholeYear(date.substr(0, 4)) : std::nullopt;
-      if (!year || (date.size() > 4 && date[4] != '-'))
-        return refused(lineOf(born), "the DateOfBirth is not a date (YYYY-MM-DD)");
-      s.birthYear = *year;
-    }
+  if (g.name.found) {
+    const std::optional<std::string> text = textOf(g.name);
+    if (!text) return refused(g.name.line, "the Name holds more than text");
+    s.name = std::string(trimmed(*text));
   }
-  const xmlNode* record = findElement(root, "EarningsRecord");
-  if (record == nullptr) return refused(0, "no EarningsRecord: this is not an earnings statement");
+  if (g.born.found) {
+    const std::optional<std::string> text = textOf(g.born);
+    const std::string_view date = text ? trimmed(*text) : std::string_view{};
+    const std::optional<int> year = date.size() >= 4 ? wholeYear(date.substr(0, 4)) : std::nullopt;
+    if (!year || (date.size() > 4 && date[4] != '-'))
+      return refused(g.born.line, "the DateOfBirth is not a date (YYYY-MM-DD)");
+    s.birthYear = *year;
+  }
+  if (!g.recordSeen) return refused(0, "no EarningsRecord: this is not an earnings statement");
   std::set<int> seen;
-  bool anyRow = false;
-  for (const xmlNode* row = record->children; row != nullptr; row = row->next) {
-    if (!isElement(row, "Earnings")) continue;
-    anyRow = true;
-    const int line = lineOf(row);
-    const std::optional<std::string> startText = attribute(row, "startYear");
-    const std::optional<std::string> endText = attribute(row, "endYear");
-    const std::optional<int> start = startText ? wholeYear(*startText) : std::nullopt;
-    const std::optional<int> end = endText ? wholeYear(*endText) : std::nullopt;
+  for (const Row& row : g.rows) {
+    const int line = row.line;
+    const std::optional<int> start = row.startYear ? wholeYear(*row.startYear) : std::nullopt;
+    const std::optional<int> end = row.endYear ? wholeYear(*row.endYear) : std::nullopt;
     if (!start || !end)
       return refused(line, "an Earnings row without a startYear and endYear of whole years");
     const int first = start.value_or(0);
@@ -276,17 +331,16 @@ StatementRead readDocument(const xmlDoc* doc) {
       return refused(line, "the Earnings row " + std::to_string(first) + "-" + std::to_string(last) +
                                " holds several years; its amount cannot be split into years");
     }
-    const xmlNode* fica = firstChild(row, "FicaEarnings");
-    if (fica == nullptr)
+    if (!row.fica.found)
       return refused(line, "the Earnings row of " + std::to_string(first) + " has no FicaEarnings");
-    const std::optional<std::string> text = textOf(fica);
+    const std::optional<std::string> text = textOf(row.fica);
     const std::optional<float> value = text ? amount(*text) : std::nullopt;
     if (!value) {
       std::string shown = text ? std::string(trimmed(*text)).substr(0, 20) : "";
       for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20U || static_cast<unsigned char>(c) >= 0x7FU) c = '?';
-      return refused(lineOf(fica), "the FicaEarnings of " + std::to_string(first) + " (\"" + shown +
-                                       "\") is not an amount of dollars");
+      return refused(row.fica.line, "the FicaEarnings of " + std::to_string(first) + " (\"" + shown +
+                                        "\") is not an amount of dollars");
     }
     const int year = first;
     if (!WageTable::holds(year)) continue;
@@ -298,41 +352,44 @@ StatementRead readDocument(const xmlDoc* doc) {
       s.years.push_back(year);
     }
   }
-  if (!anyRow) return refused(lineOf(record), "the EarningsRecord holds no Earnings");
+  if (g.rows.empty()) return refused(g.recordLine, "the EarningsRecord holds no Earnings");
   std::sort(s.years.begin(), s.years.end());
   std::sort(s.notPosted.begin(), s.notPosted.end());
   read.ok = true;
   return read;
 }
 
+struct ParserFree {
+  void operator()(XML_ParserStruct* p) const noexcept { XML_ParserFree(p); }
+};
+
 }  // namespace
 
 StatementRead readStatement(std::string_view bytes) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { xmlInitParser(); });
-  if (bytes.size() > MAX_STATEMENT_BYTES) return refused(0, "the file is larger than 16 MiB");
+  if (bytes.size() > MAX_STATEMENT_BYTES) return refused(0, TOO_LARGE);
+  if (trimmed(bytes).empty()) return refused(0, "the file is empty");
   const std::string mended = quoteRootNamespaces(bytes);
 
-  // No messages of the library's own on the terminal: its errors go to keepFirstError, and the first
-  // one is reported here.
-  FirstError first;
-  xmlSetGenericErrorFunc(nullptr, ignoreXmlError);
-  xmlSetStructuredErrorFunc(&first, keepFirstError);
-  const std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
-  std::unique_ptr<xmlDoc, DocFree> doc;
-  // No network, no DTD loaded, entities left unsubstituted, nothing mended by the parser.
-  if (context)
-    doc.reset(xmlCtxtReadMemory(context.get(), mended.data(), static_cast<int>(mended.size()), nullptr,
-                                nullptr, XML_PARSE_NONET));
-  xmlSetStructuredErrorFunc(nullptr, nullptr);
-  xmlSetGenericErrorFunc(nullptr, nullptr);
-  if (!context) return refused(0, "out of memory");
-  if (!doc || context->wellFormed == 0) {
-    if (trimmed(bytes).empty()) return refused(0, "the file is empty");
-    return refused(first.line,
-                   "not a readable XML file: " + (first.seen ? first.message : "not well-formed XML"));
+  // Without namespace processing: elements are matched by their local name, and a prefix nobody
+  // declared is no error. No handler for external entities, so none is ever read.
+  const std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
+  if (!parser) return refused(0, "out of memory");
+  Gathered g;
+  g.parser = parser.get();
+  XML_SetUserData(parser.get(), &g);
+  XML_SetElementHandler(parser.get(), onStart, onEnd);
+  XML_SetCharacterDataHandler(parser.get(), onText);
+  XML_SetStartDoctypeDeclHandler(parser.get(), onDocumentType);
+  if (XML_Parse(parser.get(), mended.data(), static_cast<int>(mended.size()), XML_TRUE) != XML_STATUS_OK) {
+    if (!g.stopReason.empty()) return refused(g.stopLine, g.stopReason);
+    const XML_Error code = XML_GetErrorCode(parser.get());
+    const XML_LChar* message = XML_ErrorString(code);
+    const XML_Size line = XML_GetErrorLineNumber(parser.get());
+    return refused(
+        line < static_cast<XML_Size>(std::numeric_limits<int>::max()) ? static_cast<int>(line) : 0,
+        std::string("not a readable XML file: ") + (message != nullptr ? message : "not well-formed XML"));
   }
-  return readDocument(doc.get());
+  return readGathered(g);
 }
 
 StatementRead readStatementFile(const std::string& fileName) {

@@ -25,7 +25,9 @@ struct StatementRead {
   std::string error;  // what is wrong, when not ok
 };
 
-// Reads the bytes of a statement. No network, no external entities, no document type loaded.
+// Reads the bytes of a statement. No network, no external entities, no document type loaded; a
+// file above 1 MiB or with elements nested more than 256 deep is refused unread, so that any input
+// is answered in a time and memory of its size.
 // Elements are matched by their local name, whatever the prefix or namespace; a namespace
 // declaration whose value lost its quotes in the start tag of the root is quoted again first.
 //  - Each Earnings row of the EarningsRecord with startYear = endYear gives that year its

@@ -1,7 +1,10 @@
 // The statement reader: what comes in, what is skipped, and every kind of file it refuses.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -135,6 +138,96 @@ TEST(Statement, LoadsNoEntityAndNoDocumentType) {
     EXPECT_FALSE(read.ok);
     EXPECT_NE(read.error.find("document type"), std::string::npos) << read.error;
   }
+}
+
+// The given opening, then as many copies of what `item` makes of 0, 1, ... as fit beside the
+// closing into `size` bytes.
+std::string filled(const std::string& opening, const std::function<std::string(int)>& item,
+                   const std::string& closing, std::size_t size) {
+  std::string bytes = opening;
+  for (int i = 0;; ++i) {
+    const std::string next = item(i);
+    if (bytes.size() + next.size() + closing.size() > size) break;
+    bytes += next;
+  }
+  return bytes + closing;
+}
+
+std::string hex(int i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", i);
+  return text;
+}
+
+TEST(Statement, AnswersHostileStatementsOfAnySize) {
+  // Shapes that once cost seconds to minutes and hundreds of MiB in a parser, each as large as a
+  // statement may be; and the first byte beyond that. Each is answered at once; the bound on the
+  // time only catches a parse that grows faster than the input.
+  constexpr std::size_t LIMIT = 1U << 20U;
+  const std::string row =
+      "<Earnings startYear=\"1990\" endYear=\"1990\"><FicaEarnings>5</FicaEarnings></Earnings>";
+  const std::string record = "<EarningsRecord>" + row + "</EarningsRecord>";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* error;  // nullptr: read
+  };
+  const Case cases[] = {
+      {"attributes on one element",
+       filled(
+           "<s><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\"",
+           [](int i) { return " a" + hex(i) + "=\"\""; },
+           "><FicaEarnings>5</FicaEarnings></Earnings></EarningsRecord></s>", LIMIT),
+       nullptr},
+      {"distinct element names",
+       filled(
+           "<s>", [](int i) { return "<n" + hex(i) + "/>"; }, record + "</s>", LIMIT),
+       nullptr},
+      {"distinct attribute names",
+       filled(
+           "<s>", [](int i) { return "<n a" + hex(i) + "=\"\"/>"; }, record + "</s>", LIMIT),
+       nullptr},
+      {"rows",
+       filled(
+           "<s><EarningsRecord>", [&row](int) { return row; }, "</EarningsRecord></s>", LIMIT),
+       "comes twice"},
+      {"a Name",
+       "<s><UserInformation><Name>" + std::string(LIMIT - 200, 'A') + "</Name></UserInformation>" + record +
+           "</s>",
+       nullptr},
+      {"nesting",
+       filled(
+           "", [](int) { return "<a>"; }, "", LIMIT),
+       "nested more than 256 deep"},
+      {"a byte beyond the limit",
+       filled(
+           "<s>" + record, [](int) { return " "; }, "</s>", LIMIT) +
+           " ",
+       "larger than 1 MiB"},
+      {"the limit",
+       filled(
+           "<s>" + record, [](int) { return " "; }, "</s>", LIMIT),
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    ASSERT_LE(c.bytes.size(), LIMIT + 1) << c.what;
+    const auto start = std::chrono::steady_clock::now();
+    const StatementRead read = readStatement(c.bytes);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 10.0) << c.what;
+    if (c.error == nullptr) {
+      EXPECT_TRUE(read.ok) << c.what << ": " << read.error;
+      EXPECT_EQ(read.statement.wages[1990], 5.0F) << c.what;
+    } else {
+      EXPECT_FALSE(read.ok) << c.what;
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << c.what << ": " << read.error;
+    }
+  }
+  // As deep as a statement may nest (the record is three deep), it is read.
+  std::string deep = record;
+  for (int i = 0; i < 256 - 3; ++i)
+    deep = "<a>" + deep + "</a>";
+  EXPECT_TRUE(readStatement(deep).ok);
 }
 
 TEST(Statement, NamesTheFileInEveryError) {
