@@ -56,14 +56,14 @@ std::string monthsFromNormalAge(int months) {
   return std::to_string(count) + (count == 1 ? " month " : " months ") + (months < 0 ? "early" : "late");
 }
 
-// "Starting at age 62 in January 2026 (60 months early):  $    1826 a month": at most 78 columns,
-// the amount right-aligned in 8 and wider only for amounts no rate short of absurd reaches.
+// "Starting at age 62 in January 2026 (60 months early):  $    1826 a month": 73 columns, the
+// amount right-aligned in 8 and wider only for amounts no rate short of absurd reaches (79 at most).
 std::string claimingAgeLine(const ClaimingAge& a) {
   constexpr std::size_t AMOUNT_WIDTH = 8;
   const std::string start = "Starting at age " + std::to_string(a.age) + " in January " +
                             std::to_string(a.year) + " (" + monthsFromNormalAge(a.monthsFromNormalAge) + "):";
   const std::string amount = std::to_string(a.monthlyBenefit);
-  return padded(start, 55) + "$" +
+  return padded(start + " ", 56) + "$" +
          std::string(amount.size() < AMOUNT_WIDTH ? AMOUNT_WIDTH - amount.size() : 0, ' ') + amount +
          " a month";
 }

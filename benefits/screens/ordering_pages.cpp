@@ -46,12 +46,12 @@ std::string year(long double value) {
   return formatNumber(static_cast<float>(value));
 }
 
-void showOrderingPage3(kit::Ui& ui) {
+void showOrderingPage3(kit::Ui& ui, int dataYear) {
   ui.clear();
   const std::array<std::string, 21> lines = {
       "                 SOCIAL SECURITY RELATED PROGRAMS",
       "",
-      "MERIDOX" + year(DATA_YEAR) + "Version - this program. It estimates the monthly Social",
+      "MERIDOX" + year(dataYear) + "Version - this program. It estimates the monthly Social",
       "Security retirement benefit of one wage earner from the yearly wages that were",
       "subject to FICA, using the published data of its year and your own estimate",
       "of inflation for the years after. The wages are kept on disk for each earner.",
@@ -75,7 +75,7 @@ void showOrderingPage3(kit::Ui& ui) {
   kit::pressAnyKey(ui);
 }
 
-void showOrderingPage5(kit::Ui& ui) {
+void showOrderingPage5(kit::Ui& ui, int dataYear) {
   ui.clear();
   ui.writeAt(2, 25, "ORDERING INFORMATION - continued");
   const std::array<std::string, 19> lines = {
@@ -83,7 +83,7 @@ void showOrderingPage5(kit::Ui& ui) {
       "Every registered program is sent on diskette by post, with a printed guide.",
       "Registered users are told of each yearly data update.",
       "",
-      "MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00",
+      "MERIDOX" + year(dataYear) + "Version, benefit estimate ........................ $ 29.00",
       "TOLVANIC, benefit options (registered users only) ............. $ 29.00",
       "",
       "ANVELLO, withdrawal calculator (shareware) ............ cost of copying",
@@ -105,19 +105,19 @@ void showOrderingPage5(kit::Ui& ui) {
 
 }  // namespace
 
-Next showOrderingUpdates(kit::Ui& ui) {
+Next showOrderingUpdates(kit::Ui& ui, int dataYear) {
   ui.clear();
   ui.writeAt(3, 25, "ORDERING UPDATES");
   const std::array<std::string, 16> lines = {
       "",
       "",
-      "This" + year(DATA_YEAR) + "Version of the program uses data published by the Social Security",
-      "Administration in October," + year(DATA_YEAR - 1) + "for monthly benefit payments to be made in",
-      year(DATA_YEAR) + ". These data include the Average Annual Wages, Inflation, Benefit Formula",
+      "This" + year(dataYear) + "Version of the program uses data published by the Social Security",
+      "Administration in October," + year(dataYear - 1) + "for monthly benefit payments to be made in",
+      year(dataYear) + ". These data include the Average Annual Wages, Inflation, Benefit Formula",
       "constants and the Retirement Earnings Test Exempt Amounts.",
       "",
       "The inflation factor you use will provide approximately correct future values.",
-      "but the results will be precise only for payments to be received in" + year(DATA_YEAR) + ".",
+      "but the results will be precise only for payments to be received in" + year(dataYear) + ".",
       "",
       "The error will be small until the cumulative inflation becomes significant.",
       "",
@@ -134,14 +134,14 @@ Next showOrderingUpdates(kit::Ui& ui) {
   kit::writeLines(ui, 9, ORDERING_PAGE_2);
   kit::pressAnyKey(ui);
 
-  showOrderingPage3(ui);
+  showOrderingPage3(ui, dataYear);
 
   ui.clear();
   ui.writeAt(5, 25, "ORDERING INFORMATION - continued");
   kit::writeLines(ui, 6, ORDERING_PAGE_4);
   kit::pressAnyKey(ui);
 
-  showOrderingPage5(ui);
+  showOrderingPage5(ui, dataYear);
   return Next::MainMenu;
 }
 
