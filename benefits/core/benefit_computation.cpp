@@ -46,7 +46,8 @@ BenefitComputation computeInEdition(const PersonalData& personal, const WageTabl
   r.computationYears = static_cast<float>(e.computationYears);
   r.computationMonths = store(static_cast<long double>(e.computationYears) * MONTHS_PER_YEAR);
   r.aime = store(static_cast<long double>(e.aime));
-  r.pia = store(static_cast<long double>(e.pia / 100));
+  const std::int64_t wholeDollarsOfPia = e.pia / 100;  // the dimes stay in `edition`
+  r.pia = store(static_cast<long double>(wholeDollarsOfPia));
   r.monthlyBenefit = store(static_cast<long double>(e.monthlyBenefit));
   r.claimingAges = e.claimingAges;
   out.firstYearAfterRetirement = static_cast<float>(e.firstYearAfterRetirement);
