@@ -56,6 +56,46 @@ void BM_buildBenefitTables(benchmark::State& state) {
 }
 BENCHMARK(BM_buildBenefitTables);
 
+// The 2026 edition: SSA's Case B (born 1959, the taxable maximum 1986-2025, current year 2026),
+// the result screen's amount and the nine starting ages in whole cents.
+Earner caseB2026() {
+  Earner e;
+  e.personal.fullName = "JANE PUBLIC";
+  e.personal.dataYear = 2026;
+  e.personal.birthYear = 1959.0F;
+  e.personal.currentYear = 2026.0F;
+  benefits::buildBenefitTables(e.tables, e.personal);
+  for (int y = 1986; y <= 2025; ++y)
+    e.wages[y] = e.tables.ficaCeiling[y];
+  return e;
+}
+
+void BM_computeBenefit2026(benchmark::State& state) {
+  Earner e = caseB2026();
+  std::optional<benefits::BenefitComputation> c;
+  for (auto _ : state) {
+    c = benefits::computeBenefit(e.personal, e.wages, e.tables);
+    benchmark::DoNotOptimize(c);
+  }
+  if (!c) {
+    state.SkipWithError("Case B was refused");
+    return;
+  }
+  state.counters["monthlyBenefit"] = c->result.monthlyBenefit;  // 4152 expected
+}
+BENCHMARK(BM_computeBenefit2026);
+
+// The rebuild of an edition's tables on a change of the personal data; the published series
+// themselves are a constant array, read in place.
+void BM_buildBenefitTables2026(benchmark::State& state) {
+  Earner e = caseB2026();
+  for (auto _ : state) {
+    benefits::buildBenefitTables(e.tables, e.personal);
+    benchmark::DoNotOptimize(e.tables);
+  }
+}
+BENCHMARK(BM_buildBenefitTables2026);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -26,6 +26,10 @@ measure "benefits report (text)" "$build/benefits" report --last-name Abernethy 
   --born 1961 --year 2026 --rate 3
 measure "benefits report --json" "$build/benefits" report --last-name Abernethy --first-name Rosalind \
   --born 1961 --year 2026 --rate 3 --json
+measure "benefits report --data-year 2026 (text)" "$build/benefits" report --last-name Abernethy \
+  --first-name Rosalind --born 1961 --year 2026 --data-year 2026
+measure "benefits report --data-year 2026 --json" "$build/benefits" report --last-name Abernethy \
+  --first-name Rosalind --born 1961 --year 2026 --data-year 2026 --json
 measure "annuity solve (sample data)" "$build/annuity" solve --balance 500000 --interest 9 --inflation 5 \
   --retire 65 --life 85
 measure "annuity solve --csv (sample data)" "$build/annuity" solve --balance 500000 --interest 9 \

@@ -38,6 +38,10 @@ if [ -x "$build/benefits" ]; then
   echo "$out"
   benefits_menu=$(resident <<<"$out")
   echo
+  # The 2026 edition: its tables are one constant array, so its first screen comes as soon.
+  (cd "$work" && PROGRAM_ARGUMENT=--data-year=2026 "$cost" "$build/benefits" xterm-256color "Produced by" \
+    - n "MAIN MENU") || echo "benefits --data-year=2026: not measured"
+  echo
 fi
 if [ -x "$build/annuity" ]; then
   # Title text, the chart after its 3-s pause, the general instructions, then the MAIN MENU with

@@ -3,7 +3,7 @@
 // program send and its resident memory once the step is done, and reports the peak resident memory
 // before it ends the program with Ctrl-C.
 //
-// usage: program_cost PROGRAM TERM FIRST_TEXT [LABEL KEYS UNTIL]...
+// usage: [PROGRAM_ARGUMENT=ARG] program_cost PROGRAM TERM FIRST_TEXT [LABEL KEYS UNTIL]...
 //   FIRST_TEXT  a text of the first screen; its arrival is "the first screen drawn"
 //   LABEL       the name of a step in the report ("-" for a step that only gets somewhere)
 //   KEYS        the bytes typed in one write ("" types nothing)
@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
   }
   int master = -1;
   const Clock::time_point started = Clock::now();
-  const pid_t pid = startOnPty(argv[1], argv[2], master);
+  // PROGRAM may carry one argument in the environment, so that the step list stays as it is.
+  const char* argument = std::getenv("PROGRAM_ARGUMENT");
+  const pid_t pid = startOnPty(argv[1], argv[2], master, argument && *argument ? argument : nullptr);
   if (pid < 0) return 1;
   Pane pane(master);
   const auto fail = [&](const char* what, const std::string& text) {

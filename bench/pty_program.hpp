@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 // Returns the child's pid (or -1 when no pty could be had) and the terminal's side in `master`.
-inline pid_t startOnPty(const char* program, const char* term, int& master) {
+// `argument`, when given, is the program's one argument (benefits --data-year=2026).
+inline pid_t startOnPty(const char* program, const char* term, int& master, const char* argument = nullptr) {
   winsize ws{};
   ws.ws_row = 25;
   ws.ws_col = 80;
@@ -22,7 +23,7 @@ inline pid_t startOnPty(const char* program, const char* term, int& master) {
     setenv("TERM", term, 1);
     setenv("LANG", "C.UTF-8", 1);
     unsetenv("LC_ALL");
-    execl(program, program, static_cast<char*>(nullptr));
+    execl(program, program, argument, static_cast<char*>(nullptr));
     std::perror("exec");
     _exit(127);
   }

@@ -34,7 +34,16 @@ std::string usageLine(std::string_view program, const Command& command) {
 }
 
 std::string programUsage(const Program& program) {
-  std::string text = "usage: " + std::string(program.name) + "                 (the interactive program)\n";
+  std::string text = "usage: ";
+  text += program.name;
+  if (program.interactiveOptions.empty()) {
+    text.append(17, ' ');
+  } else {
+    text += ' ';
+    text += program.interactiveOptions;
+    text.append(2, ' ');
+  }
+  text += "(the interactive program)\n";
   for (const Command& c : program.commands)
     text += "       " + std::string(program.name) + " " + std::string(c.word) + " " +
             std::string(c.synopsis) + "\n";
@@ -55,6 +64,10 @@ std::string helpText(const Program& program) {
   for (const Command& c : program.commands)
     text += "  " + std::string(c.word) + std::string(c.word.size() < 10 ? 10 - c.word.size() : 1, ' ') +
             std::string(c.summary) + "\n";
+  if (!program.details.empty()) {
+    text += '\n';
+    text += program.details;
+  }
   text += "\n'" + std::string(program.name) + " COMMAND --help' shows the options of one command.\n";
   return text;
 }

@@ -39,6 +39,8 @@ struct Program {
   std::string_view name;     // "benefits"
   std::string_view summary;  // what the interactive program does
   std::vector<Command> commands;
+  std::string_view interactiveOptions = {};  // "[--data-year YEAR]": what the interactive program takes
+  std::string_view details = {};             // paragraphs --help adds after the commands
 };
 
 // The text of --help: the usage lines of the interactive program and of each command.

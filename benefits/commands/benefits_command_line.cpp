@@ -3,19 +3,34 @@
 #include "benefits/commands/commands.hpp"
 
 namespace benefits {
+namespace {
+
+constexpr std::string_view EDITIONS_HELP =
+    "--data-year YEAR chooses the edition, the year whose data the program computes with, 1992 to\n"
+    "2026 (the interactive program and report alike). 1992, the default, is the original program:\n"
+    "the data published in October 1991, the rest projected from the inflation rate. Each later\n"
+    "edition holds the wage index, taxable maximum, cost-of-living increases and bend points SSA\n"
+    "published in October of the year before, computes in whole cents as SSA does, and its report\n"
+    "adds the benefit at each starting age 62 to 70. For today's estimate: --data-year 2026.\n";
+
+}  // namespace
 
 int runBenefitsCommandLine(int argc, char** argv) {
   // Names and file names follow the locale's encoding; numbers keep the "C" form.
   std::setlocale(LC_CTYPE, "");
-  commandline::Program program{
-      "benefits", "estimates a Social Security retirement benefit from a wage history", {}};
+  commandline::Program program{"benefits",
+                               "estimates a Social Security retirement benefit from a wage history",
+                               {},
+                               "[--data-year YEAR]",
+                               EDITIONS_HELP};
   program.commands.push_back({"import",
                               "STATEMENT.xml [--last-name NAME] [--replace]",
                               "reads a Social Security earnings statement (XML) into the wage file",
                               {}});
   program.commands.push_back(
       {"report",
-       "--last-name NAME --first-name NAME --born YEAR --year YEAR [--rate PERCENT] [--wages FILE] [--json]",
+       "--last-name NAME --first-name NAME --born YEAR --year YEAR [--rate PERCENT] [--wages FILE] "
+       "[--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {}});
   program.commands[0].run = [&program](int c, char** v) { return runImport(program.commands[0], c, v); };

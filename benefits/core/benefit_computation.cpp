@@ -33,12 +33,34 @@ void countWages(const WageTable& wages, const BenefitTables& tables, int firstYe
   }
 }
 
+// The whole-unit figures as the screens and the report read them: whole dollars in the float
+// record (exact up to 16,777,216 dollars, far beyond any benefit).
+BenefitComputation computeInEdition(const PersonalData& personal, const WageTable& wages,
+                                    BenefitTables& tables) noexcept {
+  if (tables.edition.dataYear != personal.dataYear) buildBenefitTables(tables, personal);
+  BenefitComputation out;
+  const EditionComputation& e = out.edition.emplace(computeEditionBenefit(personal, wages, tables.edition));
+  BenefitResult& r = out.result;
+  r.normalRetirementAge = normalRetirementAge(personal.birthYear);
+  r.elapsedYears = static_cast<float>(e.elapsedYears);
+  r.computationYears = static_cast<float>(e.computationYears);
+  r.computationMonths = store(static_cast<long double>(e.computationYears) * MONTHS_PER_YEAR);
+  r.aime = store(static_cast<long double>(e.aime));
+  const std::int64_t wholeDollarsOfPia = e.pia / 100;  // the dimes stay in `edition`
+  r.pia = store(static_cast<long double>(wholeDollarsOfPia));
+  r.monthlyBenefit = store(static_cast<long double>(e.monthlyBenefit));
+  r.claimingAges = e.claimingAges;
+  out.firstYearAfterRetirement = static_cast<float>(e.firstYearAfterRetirement);
+  out.eligibilityYear = static_cast<float>(e.eligibilityYear);
+  return out;
+}
+
 }  // namespace
 
 bool yearsInAcceptedRange(const PersonalData& personal) noexcept {
   return personal.birthYear >= static_cast<float>(MIN_BIRTH_YEAR) &&
          personal.birthYear <= static_cast<float>(MAX_BIRTH_YEAR) &&
-         personal.currentYear >= static_cast<float>(DATA_YEAR) &&
+         personal.currentYear >= static_cast<float>(personal.dataYear) &&
          personal.currentYear <= static_cast<float>(MAX_CURRENT_YEAR);
 }
 
@@ -82,6 +104,7 @@ float primaryInsuranceAmount(float aime, float firstBend, float bandWidth) noexc
 std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, const WageTable& wages,
                                                  BenefitTables& tables) noexcept {
   if (!yearsInAcceptedRange(personal)) return std::nullopt;
+  if (personal.dataYear != DATA_YEAR) return computeInEdition(personal, wages, tables);
   const long double b = personal.birthYear;
   const long double c = personal.currentYear;
   BenefitComputation out;

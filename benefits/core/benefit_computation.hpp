@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "benefits/core/edition_computation.hpp"
 #include "benefits/core/records.hpp"
 
 namespace benefits {
@@ -15,7 +16,8 @@ struct BestYears {
   std::array<int, MAX_COUNTED_YEARS> years{};  // the year each pass took, in order
 };
 
-// The result with the figures that lead to it, for the screens and for checking by hand.
+// The result with the figures that lead to it, for the screens and for checking by hand. In the
+// editions after 1992 the figures are those of `edition` and the float ones below `result` stay 0.
 struct BenefitComputation {
   BenefitResult result;
   float firstYearAfterRetirement = 0.0F;  // Z: wages from this year on are not counted
@@ -27,10 +29,11 @@ struct BenefitComputation {
   YearSeries cappedWages;    // 1951-2050: each wage at most its year's ceiling, 0 from year Z on
   YearSeries indexedWages;   // 1951-2050: the capped wages indexed to the year the earner turns 60
   BestYears bestYears;       // the passes over indexedWages that give the AIME
+  std::optional<EditionComputation> edition;
 };
 
 // The years a calculation accepts: a birth year MIN_BIRTH_YEAR..MAX_BIRTH_YEAR and a current year
-// DATA_YEAR..MAX_CURRENT_YEAR.
+// from the edition to MAX_CURRENT_YEAR.
 bool yearsInAcceptedRange(const PersonalData& personal) noexcept;
 
 // The best-years step: `passes` passes over 1951-2050, each taking the largest remaining amount
@@ -42,10 +45,11 @@ BestYears selectBestYears(const YearSeries& indexedWages, float passes) noexcept
 float primaryInsuranceAmount(float aime, float firstBendPoint, float secondBandWidth) noexcept;
 
 // Caps, indexes and averages the wages, applies the bend points and the cost-of-living factors.
-// First rebuilds the bend points into `tables` (the other series must already be built for the
-// earner by buildBenefitTables); never changes `wages`. Returns nothing (and changes nothing)
-// when the years are not yearsInAcceptedRange; the caller shows its out-of-range message then.
-// The name is the caller's to check.
+// In the 1992 edition first rebuilds the bend points into `tables` (the other series must already
+// be built for the earner by buildBenefitTables); after it, computes with computeEditionBenefit,
+// whose figures fill `result` as whole dollars and the starting ages. Never changes `wages`. Returns nothing
+// (and changes nothing) when the years are not yearsInAcceptedRange; the caller shows its out-of-range
+// message then. The name is the caller's to check.
 std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, const WageTable& wages,
                                                  BenefitTables& tables) noexcept;
 

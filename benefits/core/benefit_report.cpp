@@ -45,6 +45,29 @@ std::string number(float x) {
   return formatNumber(x);
 }
 
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string monthsFromNormalAge(int months) {
+  if (months == 0) return "at the normal age";
+  const int count = months < 0 ? -months : months;
+  return std::to_string(count) + (count == 1 ? " month " : " months ") + (months < 0 ? "early" : "late");
+}
+
+// "Starting at age 62 in January 2026 (60 months early):  $    1826 a month": 73 columns, the
+// amount right-aligned in 8 and wider only for amounts no rate short of absurd reaches (79 at most).
+std::string claimingAgeLine(const ClaimingAge& a) {
+  constexpr std::size_t AMOUNT_WIDTH = 8;
+  const std::string start = "Starting at age " + std::to_string(a.age) + " in January " +
+                            std::to_string(a.year) + " (" + monthsFromNormalAge(a.monthsFromNormalAge) + "):";
+  const std::string amount = std::to_string(a.monthlyBenefit);
+  return padded(start + " ", 56) + "$" +
+         std::string(amount.size() < AMOUNT_WIDTH ? AMOUNT_WIDTH - amount.size() : 0, ' ') + amount +
+         " a month";
+}
+
 }  // namespace
 
 std::string reportFileName(std::string_view wageFileName) {
@@ -67,10 +90,11 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.end();
   out.line("Social Security Monthly Benefit Payment for insured = $" + number(result.monthlyBenefit));
   out.end();
-  out.line("This report uses the program version dated " + number(static_cast<float>(DATA_YEAR)));
+  const float dataYear = static_cast<float>(personal.dataYear);
+  out.line("This report uses the program version dated " + number(dataYear));
   out.line("The current year is                        " + number(personal.currentYear));
   out.end();
-  out.line("The annual inflation rate since" + number(static_cast<float>(DATA_YEAR)) + "was" +
+  out.line("The annual inflation rate since" + number(dataYear) + "was" +
            number(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L)) +
            "per cent / year.");
   for (int i = 0; i < 3; ++i)
@@ -92,6 +116,11 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
       out.text(number(static_cast<float>(pairYear)) + number(wages[pairYear]));
     }
     out.end();
+  }
+  if (result.claimingAges.count > 0) {
+    out.end();
+    for (int i = 0; i < result.claimingAges.count; ++i)
+      out.line(claimingAgeLine(result.claimingAges.ages[static_cast<std::size_t>(i)]));
   }
   return out.take();
 }

@@ -11,7 +11,8 @@ namespace benefits {
 
 // "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
 std::string reportFileName(std::string_view wageFileName);
-// The printed lines without their line ends: 42, more when a wide amount pushes a pair on.
+// The printed lines without their line ends: 42, more when a wide amount pushes a pair on; in the
+// editions after 1992 then a blank line and the benefit at each starting age 62 to 70.
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
                                             const WageTable& wages);
 // Writes the lines with CR LF ends, replacing an older file whole; returns the reason of a failure.

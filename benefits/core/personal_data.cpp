@@ -11,7 +11,10 @@
 namespace benefits {
 namespace {
 
-constexpr float FIRST_CURRENT_YEAR = static_cast<float>(DATA_YEAR);
+// The edition is the first current year: its data are the newest the tables hold.
+float firstCurrentYear(const PersonalData& personal) noexcept {
+  return static_cast<float>(personal.dataYear);
+}
 
 }  // namespace
 
@@ -30,15 +33,15 @@ void enterNames(PersonalData& personal, std::string_view typedLastName, std::str
 }
 
 bool asksInflationRate(const PersonalData& personal) noexcept {
-  return personal.currentYear > FIRST_CURRENT_YEAR;
+  return personal.currentYear > firstCurrentYear(personal);
 }
 
 void raiseCurrentYear(PersonalData& personal) noexcept {
-  if (personal.currentYear < FIRST_CURRENT_YEAR) personal.currentYear = FIRST_CURRENT_YEAR;
+  if (personal.currentYear < firstCurrentYear(personal)) personal.currentYear = firstCurrentYear(personal);
 }
 
 void dropRateInTheDataYear(PersonalData& personal) noexcept {
-  if (std::trunc(personal.currentYear) == FIRST_CURRENT_YEAR) personal.inflationRate = 0.0F;
+  if (std::trunc(personal.currentYear) == firstCurrentYear(personal)) personal.inflationRate = 0.0F;
 }
 
 void showYearsAsTheMenu(PersonalData& personal) noexcept {
@@ -48,9 +51,11 @@ void showYearsAsTheMenu(PersonalData& personal) noexcept {
 }
 
 EnteredPersonalData enterPersonalDataAtOnce(std::string_view typedLastName, std::string_view typedFirstName,
-                                            float birthYear, float currentYear, float ratePercent) {
+                                            float birthYear, float currentYear, float ratePercent,
+                                            int dataYear) {
   EnteredPersonalData entered;
   PersonalData& p = entered.personal;
+  p.dataYear = dataYear;
   enterNames(p, typedLastName, typedFirstName);
   p.birthYear = birthYear;
   p.currentYear = currentYear;

@@ -10,14 +10,15 @@ namespace benefits {
 
 // The completeness rule of the PERSONAL DATA menu: a name, a birth year and a current year.
 bool personalDataComplete(const PersonalData& personal) noexcept;
-// The ranges a calculation accepts: a name, a birth year 1918-1980, a current year 1992-2050.
+// The ranges a calculation accepts: a name, a birth year 1918-1980, a current year from the
+// edition to 2050.
 bool personalDataInRange(const PersonalData& personal) noexcept;
 
 // The typed last and first name (CP437, as the line held them): upper-cased a to z, the full name
 // first name first, and the wage file named after the last name.
 void enterNames(PersonalData& personal, std::string_view typedLastName, std::string_view typedFirstName);
 
-// The rate is asked only for a current year after the data year.
+// The rate is asked only for a current year after the data year (the edition's).
 bool asksInflationRate(const PersonalData& personal) noexcept;
 
 // Prices cannot fall by all they are worth or more: at -100 per cent or below the factors would
@@ -29,8 +30,8 @@ inline constexpr bool inflationRateAccepted(float percent) noexcept {
 // A current year before the data year counts as the data year.
 void raiseCurrentYear(PersonalData& personal) noexcept;
 // The menu shows the current year truncated and no rate for the data year. A year that it will show
-// as the data year (1992 itself, or 1992.5) must drop the rate before the tables are rebuilt, or a
-// calculation would project with a rate the earner no longer sees.
+// as the data year (1992 itself, or 1992.5, in the 1992 edition) must drop the rate before the tables are
+// rebuilt, or a calculation would project with a rate the earner no longer sees.
 void dropRateInTheDataYear(PersonalData& personal) noexcept;
 
 // After a current year is entered: raised, the rate asked (`askRate` runs and may set it) only
@@ -46,16 +47,17 @@ void settleCurrentYear(PersonalData& personal, const AskRate& askRate) {
 // tables keep what was typed until the next entry rebuilds them.
 void showYearsAsTheMenu(PersonalData& personal) noexcept;
 
-// The record and the tables of a first name entry with these answers (names as typed, in CP437),
-// as they stand when the PERSONAL DATA menu has shown them: the names entered, the current year
-// settled with the rate (in per cent) as the answer to the rate question, the tables built from the
-// years as typed, the years then shown by the menu.
+// The record and the tables of a first name entry with these answers (names as typed, in CP437) in
+// the edition `dataYear`, as they stand when the PERSONAL DATA menu has shown them: the names
+// entered, the current year settled with the rate (in per cent) as the answer to the rate question,
+// the tables built from the years as typed, the years then shown by the menu.
 struct EnteredPersonalData {
   PersonalData personal;
   BenefitTables tables;
   bool rateDropped = false;  // a rate other than 0 was given, and the screen would not use it
 };
 EnteredPersonalData enterPersonalDataAtOnce(std::string_view typedLastName, std::string_view typedFirstName,
-                                            float birthYear, float currentYear, float ratePercent);
+                                            float birthYear, float currentYear, float ratePercent,
+                                            int dataYear = DATA_YEAR);
 
 }  // namespace benefits

@@ -2,19 +2,28 @@
 // The earner's records and the yearly series, shared by the computation, the wage file and the
 // screens.
 //
-// Number rule for everything below: every stored number is a `float`. Each formula is evaluated in
+// Number rules. The 1992 edition: every stored number is a `float`; each formula is evaluated in
 // `long double` (a 64-bit significand on x86-64) and rounded to `float` once, when its result is
-// stored (see number_rules.hpp). Years, ages and counts are whole-valued floats.
+// stored (see number_rules.hpp); years, ages and counts are whole-valued floats. The editions after
+// 1992 keep their money in whole units (`std::int64_t` cents or dollars, WholeSeries) and compute
+// with integers only; their figures reach the float records only as whole dollars, for display.
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace benefits {
 
-// The last year with published statutory values; it also serves as the version number.
+// An edition is the year whose published statutory values the tables hold (the data published in
+// October of the year before); it also serves as the version number. DATA_YEAR is the original
+// edition and the default; the others run from the year after it to LAST_DATA_YEAR.
 inline constexpr int DATA_YEAR = 1992;
+inline constexpr int LAST_DATA_YEAR = 2026;
+inline constexpr bool editionExists(int dataYear) noexcept {
+  return dataYear >= DATA_YEAR && dataYear <= LAST_DATA_YEAR;
+}
 // The years of birth a calculation accepts.
 inline constexpr int MIN_BIRTH_YEAR = 1918;
 inline constexpr int MAX_BIRTH_YEAR = 1980;
@@ -46,21 +55,53 @@ struct YearSeries {
   bool operator==(const YearSeries&) const = default;
 };
 
-// Who the earner is and the three numbers that steer the computation. All empty or 0 at start.
+// Who the earner is and the three numbers that steer the computation. All empty or 0 at start,
+// but for the edition, which the program is started with and the screens never change.
 struct PersonalData {
   std::string fullName;      // first name, one blank, last name, as upper-cased by the screen
   std::string wageFileName;  // from makeWageFileName (wage_file.hpp)
   float birthYear = 0.0F;
   float currentYear = 0.0F;
   float inflationRate = 0.0F;  // a fraction per year: 0.05 for five per cent
+  int dataYear = DATA_YEAR;    // the edition, editionExists
 };
 
 // The earner's wage in dollars for each year 1950 to 2050 (1950 is only loaded and saved). All 0 at
 // start. The computation only reads it.
 struct WageTable : YearSeries {};
 
+// One whole number per calendar year 1950 to 2050, indexed like YearSeries.
+struct WholeSeries {
+  std::array<std::int64_t, TABLE_YEARS> byYear{};
+
+  std::int64_t& operator[](int year) noexcept {
+    assert(YearSeries::holds(year));
+    return byYear[static_cast<std::size_t>(year - FIRST_TABLE_YEAR)];
+  }
+  const std::int64_t& operator[](int year) const noexcept {
+    assert(YearSeries::holds(year));
+    return byYear[static_cast<std::size_t>(year - FIRST_TABLE_YEAR)];
+  }
+  bool operator==(const WholeSeries&) const = default;
+};
+
+// The series of an edition after 1992 in whole units: published to the edition's horizon, then
+// projected to 2050 from the inflation rate (edition_tables.hpp). A year a series does not hold
+// stays 0.
+struct EditionTables {
+  int dataYear = 0;              // the edition built; 0 before the first build
+  WholeSeries averageWageIndex;  // 1951-2050, cents
+  WholeSeries taxableMaximum;    // 1951-2050, whole dollars a year
+  WholeSeries increase;          // 1975-2050, cost-of-living increase in millionths (0.028 = 28000)
+  WholeSeries firstBendPoint;    // 1979-2050, whole dollars a month, by the year of turning 62
+  WholeSeries secondBendPoint;   // 1979-2050, the bend point itself
+  bool operator==(const EditionTables&) const = default;
+};
+
 // The statutory series, each indexed by calendar year; a year a series does not hold stays 0.
-// Zero-filled until the builders of statutory_tables.hpp run.
+// Zero-filled until the builders of statutory_tables.hpp run. In the editions after 1992 the float
+// series hold only ficaCeiling (the taxable maximum, which the wage screens show and offer); the
+// computation reads `edition`.
 struct BenefitTables {
   YearSeries ficaCeiling;      // 1951-2050, whole dollars per year
   YearSeries averageWage;      // 1951-2050, dollars per year
@@ -68,7 +109,25 @@ struct BenefitTables {
   YearSeries colaFactor;       // 1960-2050, 1.0 means no increase
   YearSeries firstBendPoint;   // 1979-2050, dollars per month, by the year the earner turns 62
   YearSeries secondBandWidth;  // 1979-2050, second bend point minus the first
+  EditionTables edition;
   bool operator==(const BenefitTables&) const = default;
+};
+
+// The benefit starting in January of the year the earner reaches `age` (editions after 1992).
+inline constexpr int FIRST_CLAIMING_AGE = 62;
+inline constexpr int LAST_CLAIMING_AGE = 70;
+inline constexpr int CLAIMING_AGES = LAST_CLAIMING_AGE - FIRST_CLAIMING_AGE + 1;
+struct ClaimingAge {
+  int age = 0;
+  int year = 0;                     // the first year paid: year of birth + age
+  int monthsFromNormalAge = 0;      // negative before the normal retirement age
+  std::int64_t monthlyBenefit = 0;  // whole dollars
+  bool operator==(const ClaimingAge&) const = default;
+};
+struct ClaimingAges {
+  std::array<ClaimingAge, CLAIMING_AGES> ages{};
+  int count = 0;  // 0 in the 1992 edition, CLAIMING_AGES after it
+  bool operator==(const ClaimingAges&) const = default;
 };
 
 // The results of the last calculation; all 0 at start. monthlyBenefit 0 means no benefit computed.
@@ -77,9 +136,10 @@ struct BenefitResult {
   float elapsedYears = 0.0F;
   float computationYears = 0.0F;
   float computationMonths = 0.0F;
-  float aime = 0.0F;  // average indexed monthly earnings, not rounded
-  float pia = 0.0F;   // whole dollars per month
+  float aime = 0.0F;  // average indexed monthly earnings, not rounded (whole dollars after 1992)
+  float pia = 0.0F;   // whole dollars per month (after 1992 the dimes are in BenefitComputation)
   float monthlyBenefit = 0.0F;
+  ClaimingAges claimingAges;  // the report's table of starting ages (editions after 1992)
   bool operator==(const BenefitResult&) const = default;
 };
 

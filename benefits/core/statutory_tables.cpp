@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "benefits/core/edition_tables.hpp"
 #include "benefits/core/number_rules.hpp"
 
 namespace benefits {
@@ -89,6 +90,13 @@ bool wageSeriesBuilt(const BenefitTables& tables) noexcept {
   return tables.averageWage[FIRST_SERIES_YEAR] != 0.0F;
 }
 
+// The taxable maximum as the wage screens show and offer it: whole dollars, exact in a float up
+// to 16,777,216 (a projection beyond that is rounded like any float).
+void copyTaxableMaximum(BenefitTables& tables) noexcept {
+  for (int y = FIRST_SERIES_YEAR; y <= LAST_TABLE_YEAR; ++y)
+    tables.ficaCeiling[y] = store(static_cast<long double>(tables.edition.taxableMaximum[y]));
+}
+
 }  // namespace
 
 const std::array<NormalRetirementAgeRow, NORMAL_RETIREMENT_AGE_ROWS> NormalRetirementAgeSchedule = {{
@@ -147,6 +155,12 @@ void buildWageSeries(BenefitTables& tables, const PersonalData& personal) noexce
 }
 
 void buildFicaCeilings(BenefitTables& tables, const PersonalData& personal) noexcept {
+  if (personal.dataYear != DATA_YEAR) {
+    if (tables.edition.dataYear != personal.dataYear)
+      buildEditionTables(tables.edition, personal.dataYear, personal.inflationRate);
+    copyTaxableMaximum(tables);
+    return;
+  }
   if (!wageSeriesBuilt(tables)) buildWageSeries(tables, personal);
   YearSeries& ceiling = tables.ficaCeiling;
   const YearSeries& average = tables.averageWage;
@@ -173,6 +187,11 @@ void buildBendPoints(BenefitTables& tables, const PersonalData& personal) noexce
 }
 
 void buildBenefitTables(BenefitTables& tables, const PersonalData& personal) noexcept {
+  if (personal.dataYear != DATA_YEAR) {
+    buildEditionTables(tables.edition, personal.dataYear, personal.inflationRate);
+    copyTaxableMaximum(tables);
+    return;
+  }
   buildColaFactors(tables, personal);
   buildWageSeries(tables, personal);
   buildFicaCeilings(tables, personal);

@@ -1,7 +1,8 @@
 #pragma once
-// The statutory series: published values up to DATA_YEAR, projected to 2050 from the inflation rate.
-// The builders report nothing and never fail: every input, however odd, leaves finite values inside
-// the tables.
+// The statutory series: published values up to the edition, projected to 2050 from the inflation
+// rate. The builders report nothing and never fail: every input, however odd, leaves finite values
+// inside the tables. The 1992 edition has the builders below; an edition after it is built whole by
+// buildEditionTables (edition_tables.hpp), which buildBenefitTables and buildFicaCeilings run for it.
 
 #include <array>
 
@@ -10,7 +11,8 @@
 namespace benefits {
 
 // Runs buildColaFactors, buildWageSeries and buildFicaCeilings, in that order. Reads only
-// birthYear and inflationRate.
+// birthYear, inflationRate and the edition. After 1992: the edition's tables, and ficaCeiling from
+// their taxable maximum.
 void buildBenefitTables(BenefitTables& tables, const PersonalData& personal) noexcept;
 
 // colaFactor 1960-2050: 1.0 up to 1978, the published factors 1979-1991, 1 + rate from DATA_YEAR on
@@ -25,7 +27,8 @@ void buildWageSeries(BenefitTables& tables, const PersonalData& personal) noexce
 
 // ficaCeiling 1951-2050: published to 1991, projected from the average wages. When the wage series
 // has never been built (a wage entry before any personal data), builds it first with the current
-// rate. A ratio with a zero divisor gives a ceiling of 0.
+// rate. A ratio with a zero divisor gives a ceiling of 0. After 1992: the edition's taxable maximum,
+// its tables built first when they are not yet.
 void buildFicaCeilings(BenefitTables& tables, const PersonalData& personal) noexcept;
 
 // firstBendPoint and secondBandWidth 1979-2050: published to 1992, projected from the average

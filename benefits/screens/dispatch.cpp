@@ -19,9 +19,9 @@ Next dispatch(Program& program, MainChoice choice) {
     case MainChoice::ProgramLogic:
       return showProgramLogic(program.ui);
     case MainChoice::Ordering:
-      return showOrderingUpdates(program.ui);
+      return showOrderingUpdates(program.ui, program.personal.dataYear);
     case MainChoice::Exit:
-      return exitProgram(program.ui);
+      return exitProgram(program.ui, program.personal.dataYear);
   }
   return Next::MainMenu;
 }
@@ -55,7 +55,7 @@ Next dispatch(Program& program, WageChoice choice) {
     case WageChoice::ChangeWages:
       return changeWages(program);
     case WageChoice::Exit:
-      return exitProgram(program.ui);
+      return exitProgram(program.ui, program.personal.dataYear);
   }
   return Next::WageMenu;
 }
@@ -78,9 +78,9 @@ void runProgram(Program& program, Next next) {
   }
 }
 
-void runBenefits(kit::Ui& ui) {
-  Program program(ui);
-  runProgram(program, showTitleScreen(ui));
+void runBenefits(kit::Ui& ui, int dataYear) {
+  Program program(ui, dataYear);
+  runProgram(program, showTitleScreen(ui, dataYear));
 }
 
 }  // namespace benefits

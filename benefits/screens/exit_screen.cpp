@@ -7,7 +7,7 @@
 
 namespace benefits {
 
-Next exitProgram(kit::Ui& ui) {
+Next exitProgram(kit::Ui& ui, int dataYear) {
   ui.clear();
   ui.locate(8, 13);
   ui.writeLine("Thank you for using the QUIRVALE.");
@@ -18,7 +18,7 @@ Next exitProgram(kit::Ui& ui) {
   ui.writeLine(indent + std::string(MAKER_TOWN));
   ui.writeLine();
   ui.writeLine();
-  ui.writeLine("            Copyright" + numbers::formatNumber(static_cast<float>(DATA_YEAR)) +
+  ui.writeLine("            Copyright" + numbers::formatNumber(static_cast<float>(dataYear)) +
                "Tollimere.  All rights reserved.");
   ui.writeLine("            This copy is licensed for the use of one household.");
   ui.drawBox(1, 76, 6, 17);

@@ -42,9 +42,9 @@ std::string year(long double value) {
   return formatNumber(static_cast<float>(value));
 }
 
-void showOrderingPage3(kit::Ui& ui) {
+void showOrderingPage3(kit::Ui& ui, int dataYear) {
   const std::string row3 =
-      "MERIDOX" + year(DATA_YEAR) + "Version - this program. It estimates the monthly Social";
+      "MERIDOX" + year(dataYear) + "Version - this program. It estimates the monthly Social";
   const kit::PageLine page[] = {
       {1, 1, "                 SOCIAL SECURITY RELATED PROGRAMS"},
       {3, 1, row3},
@@ -67,9 +67,9 @@ void showOrderingPage3(kit::Ui& ui) {
   kit::showPage(ui, page);
 }
 
-void showOrderingPage5(kit::Ui& ui) {
+void showOrderingPage5(kit::Ui& ui, int dataYear) {
   const std::string row7 =
-      "MERIDOX" + year(DATA_YEAR) + "Version, benefit estimate ........................ $ 29.00";
+      "MERIDOX" + year(dataYear) + "Version, benefit estimate ........................ $ 29.00";
   const std::string row19 = std::string(ADDRESS_INDENT) + std::string(MAKER_ORDER_DESK);
   const std::string row20 = std::string(ADDRESS_INDENT) + std::string(MAKER_STREET);
   const std::string row21 = std::string(ADDRESS_INDENT) + std::string(MAKER_TOWN);
@@ -94,15 +94,15 @@ void showOrderingPage5(kit::Ui& ui) {
 
 }  // namespace
 
-Next showOrderingUpdates(kit::Ui& ui) {
+Next showOrderingUpdates(kit::Ui& ui, int dataYear) {
   const std::string row6 =
-      "This" + year(DATA_YEAR) + "Version of the program uses data published by the Social Security";
+      "This" + year(dataYear) + "Version of the program uses data published by the Social Security";
   const std::string row7 =
-      "Administration in October," + year(DATA_YEAR - 1) + "for monthly benefit payments to be made in";
+      "Administration in October," + year(dataYear - 1) + "for monthly benefit payments to be made in";
   const std::string row8 =
-      year(DATA_YEAR) + ". These data include the Average Annual Wages, Inflation, Benefit Formula";
+      year(dataYear) + ". These data include the Average Annual Wages, Inflation, Benefit Formula";
   const std::string row12 =
-      "but the results will be precise only for payments to be received in" + year(DATA_YEAR) + ".";
+      "but the results will be precise only for payments to be received in" + year(dataYear) + ".";
   const kit::PageLine page[] = {
       {3, 25, "ORDERING UPDATES"},
       {6, 1, row6},
@@ -120,11 +120,11 @@ Next showOrderingUpdates(kit::Ui& ui) {
 
   kit::showPage(ui, ORDERING_PAGE_2);
 
-  showOrderingPage3(ui);
+  showOrderingPage3(ui, dataYear);
 
   kit::showPage(ui, ORDERING_PAGE_4);
 
-  showOrderingPage5(ui);
+  showOrderingPage5(ui, dataYear);
   return Next::MainMenu;
 }
 

@@ -10,7 +10,11 @@ namespace benefits {
 namespace {
 
 constexpr float MIN_BIRTH = static_cast<float>(MIN_BIRTH_YEAR);
-constexpr float FIRST_CURRENT_YEAR = static_cast<float>(DATA_YEAR);
+
+// The edition's year, shown beside the rate and in the rate question.
+std::string dataYearShown(const PersonalData& personal) {
+  return numbers::formatNumber(static_cast<float>(personal.dataYear));
+}
 
 // The name entry shows this notice in the normal colours, the birth-year item in reverse.
 void showBirthYearRefusal(kit::Ui& ui, bool inReverse) {
@@ -63,7 +67,7 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
   ui.locate(13, 55);
   ui.writeLine(numbers::formatNumber(personal.currentYear));
   ui.locate(14, 48);
-  ui.writeLine(numbers::formatNumber(FIRST_CURRENT_YEAR));
+  ui.writeLine(dataYearShown(personal));
   ui.locate(14, 57);
   ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
   ui.writeLine("percent");
@@ -74,8 +78,7 @@ bool askInflationRate(Program& program) {
   PersonalData& personal = program.personal;
   if (!asksInflationRate(personal)) return true;
   kit::Ui& ui = program.ui;
-  ui.writeLine("This program includes inflation factors for all years up through" +
-               numbers::formatNumber(FIRST_CURRENT_YEAR));
+  ui.writeLine("This program includes inflation factors for all years up through" + dataYearShown(personal));
   const float answer =
       ui.inputNumber("Enter the average annual inflation rate since then (per cent/yr), ie/ 5 - ");
   if (!inflationRateAccepted(answer)) {

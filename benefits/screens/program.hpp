@@ -38,7 +38,8 @@ inline constexpr int LAST_WAGE_ENTRY_YEAR = LAST_TABLE_YEAR;
 // Everything the program knows during one run. The numbers follow the records' rule: stored as
 // float, each formula evaluated in long double and rounded once when stored.
 struct Program {
-  explicit Program(kit::Ui& u) : ui(u) {}
+  // `dataYear` is the edition the program was started with (editionExists).
+  explicit Program(kit::Ui& u, int dataYear = DATA_YEAR) : ui(u) { personal.dataYear = dataYear; }
   kit::Ui& ui;
   PersonalData personal;
   WageTable wages;
@@ -51,8 +52,8 @@ struct Program {
 
 enum class InstructionsVariant { StartUp, Menu };
 
-// Program start: the title screen, then the loop of menus until the exit screen.
-void runBenefits(kit::Ui& ui);
+// Program start in an edition: the title screen, then the loop of menus until the exit screen.
+void runBenefits(kit::Ui& ui, int dataYear = DATA_YEAR);
 // The loop from the menu `next` on; returns when an action ends the program.
 void runProgram(Program& program, Next next);
 // Act on a menu's choice; each returns the menu to show next.
@@ -60,13 +61,13 @@ Next dispatch(Program& program, MainChoice choice);
 Next dispatch(Program& program, PersonalDataChoice choice);
 Next dispatch(Program& program, WageChoice choice);
 
-// Shell.
-Next showTitleScreen(kit::Ui& ui);
+// Shell. The pages that name the data year name the edition's.
+Next showTitleScreen(kit::Ui& ui, int dataYear = DATA_YEAR);
 void showInstructionsPage(kit::Ui& ui, InstructionsVariant variant);
 Next showInstructions(kit::Ui& ui);
 Next showProgramLogic(kit::Ui& ui);
-Next showOrderingUpdates(kit::Ui& ui);
-Next exitProgram(kit::Ui& ui);
+Next showOrderingUpdates(kit::Ui& ui, int dataYear = DATA_YEAR);
+Next exitProgram(kit::Ui& ui, int dataYear = DATA_YEAR);
 MainChoice showMainMenu(Program& program);
 
 // Personal data.

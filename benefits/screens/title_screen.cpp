@@ -14,17 +14,17 @@ void lineAt(kit::Ui& ui, int row, int column, std::string_view text) {
 
 }  // namespace
 
-Next showTitleScreen(kit::Ui& ui) {
+Next showTitleScreen(kit::Ui& ui, int dataYear) {
   ui.normal();
   ui.clear();
   lineAt(ui, 8, 23, "MERIDOX");
   ui.writeAt(9, 33, "Version");
-  ui.writeNumber(static_cast<float>(DATA_YEAR));
+  ui.writeNumber(static_cast<float>(dataYear));
   ui.writeLine();
   lineAt(ui, 11, 34, "Produced by");
   lineAt(ui, 12, 32, "Tollimere");
   ui.writeAt(14, 25, "Copyright");
-  ui.writeNumber(static_cast<float>(DATA_YEAR));
+  ui.writeNumber(static_cast<float>(dataYear));
   ui.writeLine("Tollimere");
   ui.drawBox(20, 60, 6, 16);
   // A key pressed during the pause is left waiting, so it answers the question below.

@@ -1,0 +1,62 @@
+#include "benefits/core/edition_tables.hpp"
+
+#include <algorithm>
+
+#include "benefits/core/published_series.hpp"
+#include "benefits/core/whole_units.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr int FIRST_INCREASE_YEAR = 1975;
+constexpr int FIRST_BEND_POINT_YEAR = 1979;
+constexpr int BEND_POINT_BASE_YEAR = 1977;
+constexpr int TAXABLE_MAXIMUM_BASE_YEAR = 1992;
+constexpr std::int64_t BASE_FIRST_BEND_POINT = 180;
+constexpr std::int64_t BASE_SECOND_BEND_POINT = 1085;
+constexpr std::int64_t BASE_TAXABLE_MAXIMUM = 60'600;  // the 1994 base, on the 1992 wage index
+constexpr std::int64_t TAXABLE_MAXIMUM_STEP = 300;
+constexpr std::int64_t WAGE_GROWTH_ABOVE_PRICES = 10'000;  // one point, in millionths
+constexpr std::int64_t MILLIONTHS_PER_TENTH_OF_A_PER_CENT = 1'000;
+
+}  // namespace
+
+void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate) noexcept {
+  tables = EditionTables{};
+  tables.dataYear = dataYear;
+  const std::int64_t rate = millionthsOf(inflationRate);
+  const std::int64_t growth = std::max<std::int64_t>(MILLION + WAGE_GROWTH_ABOVE_PRICES + rate, 0);
+  const std::int64_t projectedIncrease = std::max<std::int64_t>(rate, 0);
+
+  WholeSeries& wageIndex = tables.averageWageIndex;
+  for (int y = FIRST_PUBLISHED_YEAR; y <= dataYear - 2; ++y)
+    wageIndex[y] = publishedYear(y).averageWageIndex;
+  for (int y = dataYear - 1; y <= LAST_TABLE_YEAR; ++y)
+    wageIndex[y] = scaledToNearest(wageIndex[y - 1], growth, MILLION);
+
+  for (int y = FIRST_INCREASE_YEAR; y < dataYear; ++y)
+    tables.increase[y] = publishedYear(y).increase * MILLIONTHS_PER_TENTH_OF_A_PER_CENT;
+  for (int y = dataYear; y <= LAST_TABLE_YEAR; ++y)
+    tables.increase[y] = projectedIncrease;
+
+  WholeSeries& maximum = tables.taxableMaximum;
+  for (int y = FIRST_PUBLISHED_YEAR; y <= dataYear; ++y)
+    maximum[y] = publishedYear(y).taxableMaximum;
+  for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
+    const std::int64_t formula = scaledToNearest(BASE_TAXABLE_MAXIMUM, wageIndex[y - 2],
+                                                 wageIndex[TAXABLE_MAXIMUM_BASE_YEAR], TAXABLE_MAXIMUM_STEP);
+    maximum[y] = tables.increase[y - 1] == 0 ? maximum[y - 1] : std::max(formula, maximum[y - 1]);
+  }
+
+  for (int y = FIRST_BEND_POINT_YEAR; y <= dataYear; ++y) {
+    tables.firstBendPoint[y] = publishedYear(y).firstBendPoint;
+    tables.secondBendPoint[y] = publishedYear(y).secondBendPoint;
+  }
+  const std::int64_t base = wageIndex[BEND_POINT_BASE_YEAR];
+  for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
+    tables.firstBendPoint[y] = scaledToNearest(BASE_FIRST_BEND_POINT, wageIndex[y - 2], base);
+    tables.secondBendPoint[y] = scaledToNearest(BASE_SECOND_BEND_POINT, wageIndex[y - 2], base);
+  }
+}
+
+}  // namespace benefits

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/edition_computation.hpp"
+#include "benefits/core/published_series.hpp"
+#include "benefits/core/statutory_tables.hpp"
+#include "tests/support/case_name.hpp"
+
+namespace benefits {
+namespace {
+
+struct Earner {
+  PersonalData personal;
+  BenefitTables tables;
+  WageTable wages;
+};
+
+Earner earner(int dataYear, float birthYear, float currentYear, float rate = 0.0F) {
+  Earner e;
+  e.personal.fullName = "JANE PUBLIC";
+  e.personal.dataYear = dataYear;
+  e.personal.birthYear = birthYear;
+  e.personal.currentYear = currentYear;
+  e.personal.inflationRate = rate;
+  buildBenefitTables(e.tables, e.personal);
+  return e;
+}
+
+EditionComputation compute(Earner& e) {
+  const std::optional<BenefitComputation> c = computeBenefit(e.personal, e.wages, e.tables);
+  EXPECT_TRUE(c.has_value() && c->edition.has_value());
+  return c && c->edition ? *c->edition : EditionComputation{};
+}
+
+// SSA's 2026 Case A: born 1964, these earnings 1986-2025, benefits from January 2026 at 62.
+constexpr std::array<float, 40> CASE_A_EARNINGS = {
+    16196, 17283, 18191, 18971, 19909, 20715, 21850, 22107, 22770, 23755, 24994, 26533, 28007, 29657,
+    31392, 32238, 32660, 33558, 35224, 36621, 38419, 40281, 41330, 40826, 41914, 43354, 44839, 45544,
+    47298, 49085, 49783, 51651, 53677, 55848, 57590, 62889, 66421, 69560, 73133, 75868};
+
+TEST(SsaWorkedExamples, CaseABornIn1964StartingAt62In2026) {
+  Earner e = earner(2026, 1964.0F, 2026.0F);
+  for (std::size_t i = 0; i < CASE_A_EARNINGS.size(); ++i)
+    e.wages[1986 + static_cast<int>(i)] = CASE_A_EARNINGS[i];
+  const EditionComputation c = compute(e);
+  EXPECT_EQ(c.indexingYear, 2024);
+  EXPECT_EQ(e.tables.edition.averageWageIndex[2024], 6'984'657);
+  EXPECT_EQ(c.aime, 5825);
+  EXPECT_EQ(c.firstBendPoint, 1286);
+  EXPECT_EQ(c.secondBendPoint, 7749);
+  EXPECT_EQ(c.pia, 2'609'80);
+  // The five lowest years dropped are 1986 to 1990.
+  for (int i = 0; i < c.computationYears; ++i)
+    EXPECT_GT(c.bestYears[static_cast<std::size_t>(i)], 1990);
+  const ClaimingAge& at62 = c.claimingAges.ages[0];
+  EXPECT_EQ(at62.age, 62);
+  EXPECT_EQ(at62.year, 2026);
+  EXPECT_EQ(at62.monthsFromNormalAge, -60);
+  EXPECT_EQ(at62.monthlyBenefit, 1826);
+  // The result screen in 2026: the PIA of 2026 with no increase yet, down to the dollar.
+  EXPECT_EQ(c.monthlyBenefit, 2609);
+}
+
+TEST(SsaWorkedExamples, CaseBBornIn1959AtTheTaxableMaximumOnTheResultScreenIn2026) {
+  Earner e = earner(2026, 1959.0F, 2026.0F);
+  for (int y = 1986; y <= 2025; ++y)
+    e.wages[y] = e.tables.ficaCeiling[y];
+  ASSERT_EQ(e.wages[2025], 176'100.0F);
+  const EditionComputation c = compute(e);
+  EXPECT_EQ(c.indexingYear, 2019);
+  EXPECT_EQ(c.aime, 11'463);
+  EXPECT_EQ(c.firstBendPoint, 996);
+  EXPECT_EQ(c.secondBendPoint, 6002);
+  EXPECT_EQ(c.pia, 3'317'40);
+  constexpr std::array<std::int64_t, 5> STEPS = {3'513'10, 3'818'70, 3'940'80, 4'039'30, 4'152'40};
+  ASSERT_EQ(c.increaseCount, 5);
+  for (std::size_t i = 0; i < STEPS.size(); ++i) {
+    EXPECT_EQ(c.increases[i].year, 2021 + static_cast<int>(i));
+    EXPECT_EQ(c.increases[i].amount, STEPS[i]) << c.increases[i].year;
+  }
+  EXPECT_EQ(c.monthlyBenefit, 4152);
+  const std::optional<BenefitComputation> screen = computeBenefit(e.personal, e.wages, e.tables);
+  ASSERT_TRUE(screen.has_value());
+  EXPECT_EQ(screen->result.monthlyBenefit, 4152.0F);
+  EXPECT_EQ(screen->result.normalRetirementAge, 66.83F);
+}
+
+// The rules one by one, against figures worked by hand.
+struct StartCase {
+  const char* name;
+  std::int64_t pia;
+  int months;
+  int birthYear;
+  std::int64_t amount;
+};
+
+class StartingAgeRule : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartingAgeRule, ReducesOrCreditsToTheDime) {
+  const StartCase& s = GetParam();
+  EXPECT_EQ(adjustedForStartingAge(s.pia, s.months, s.birthYear), s.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, StartingAgeRule,
+    ::testing::Values(
+        // 5/9 % a month for 36 months, then 5/12 %.
+        StartCase{"one_month_early", 1'000'00, -1, 1960, 994'40},   // x 179/180 = 994.444
+        StartCase{"36_months_early", 1'000'00, -36, 1960, 800'00},  // x 144/180
+        StartCase{"37_months_early", 1'000'00, -37, 1960, 795'80},  // x 191/240 = 795.833
+        StartCase{"60_months_early", 1'000'00, -60, 1960, 700'00},  // x 168/240
+        StartCase{"case_a_at_62", 2'609'80, -60, 1964, 1'826'80},   // 1826.86
+        StartCase{"at_the_normal_age", 2'609'80, 0, 1964, 2'609'80},
+        // The credit, the year's rate / 12 a month, by year of birth.
+        StartCase{"born_1924_a_year_late", 1'000'00, 12, 1924, 1'030'00},
+        StartCase{"born_1925_a_year_late", 1'000'00, 12, 1925, 1'035'00},
+        StartCase{"born_1937_seven_months_late", 1'000'00, 7, 1937, 1'037'90},  // 1037.9166
+        StartCase{"born_1942_a_year_late", 1'000'00, 12, 1942, 1'075'00},
+        StartCase{"born_1943_36_months_late", 1'000'00, 36, 1943, 1'240'00},
+        StartCase{"born_1960_36_months_late", 1'000'00, 36, 1960, 1'240'00},
+        // Born 1960 the normal age is 67: no credit accrues after 70.
+        StartCase{"born_1960_no_credit_past_70", 1'000'00, 48, 1960, 1'240'00}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditionRules, DelayedCreditByYearOfBirth) {
+  const std::array<std::pair<int, int>, 14> rates = {{{1918, 30},
+                                                      {1924, 30},
+                                                      {1925, 35},
+                                                      {1926, 35},
+                                                      {1927, 40},
+                                                      {1929, 45},
+                                                      {1931, 50},
+                                                      {1933, 55},
+                                                      {1935, 60},
+                                                      {1938, 65},
+                                                      {1939, 70},
+                                                      {1941, 75},
+                                                      {1943, 80},
+                                                      {1980, 80}}};
+  for (const auto& [year, rate] : rates)
+    EXPECT_EQ(delayedCreditPerYear(year), rate) << year;
+}
+
+TEST(EditionRules, NormalRetirementAgeInMonths) {
+  const std::array<std::pair<int, int>, 8> ages = {{{1937, 780},
+                                                    {1938, 782},
+                                                    {1939, 784},
+                                                    {1942, 790},
+                                                    {1943, 792},
+                                                    {1955, 794},
+                                                    {1959, 802},
+                                                    {1960, 804}}};
+  for (const auto& [year, months] : ages)
+    EXPECT_EQ(normalRetirementAgeMonths(year), months) << year;
+}
+
+TEST(EditionRules, IncreasesRoundDownToTheDimeAtEachStep) {
+  EXPECT_EQ(increasedToTheDime(3'317'40, 59'000), 3'513'10);  // 3513.1266
+  EXPECT_EQ(increasedToTheDime(3'513'10, 87'000), 3'818'70);  // 3818.7397
+  EXPECT_EQ(increasedToTheDime(1'000'00, 0), 1'000'00);
+  EXPECT_EQ(increasedToTheDime(1'000'00, 99), 1'000'00);  // 1000.099: the dime not reached
+  EXPECT_EQ(increasedToTheDime(1'000'00, 100), 1'000'10);
+}
+
+TEST(EditionRules, IndexingToTheCentAndTheAimeDownToTheDollar) {
+  // 16196 x 69846.57 / 17321.82 = 65306.9393...
+  EXPECT_EQ(indexedEarnings(16'196'00, 6'984'657, 1'732'182), 6'530'694);
+  EXPECT_EQ(averageIndexedMonthlyEarnings(420 * 1'000'00 - 1, 35), 999);
+  EXPECT_EQ(averageIndexedMonthlyEarnings(420 * 1'000'00, 35), 1000);
+  // 90 % / 32 % / 15 % across the bend points 1286 and 7749.
+  EXPECT_EQ(formulaAmount(1000, 1286, 7749), 900'00);
+  EXPECT_EQ(formulaAmount(5825, 1286, 7749), 1157'40 + 1452'48);
+  EXPECT_EQ(formulaAmount(8749, 1286, 7749), 1157'40 + 2068'16 + 150'00);
+}
+
+TEST(EditionRules, AWorkerWhoTurned62LastYearGetsThatDecembersIncrease) {
+  Earner e = earner(2026, 1963.0F, 2026.0F);
+  for (int y = 1990; y <= 2024; ++y)
+    e.wages[y] = 50'000.0F;
+  const EditionComputation c = compute(e);
+  ASSERT_EQ(c.increaseCount, 1);
+  EXPECT_EQ(c.increases[0].year, 2025);
+  EXPECT_EQ(c.increases[0].millionths, 28'000);  // the 2.8 % of December 2025
+  EXPECT_EQ(c.increasedPia, c.pia * 1028 / 1000 / 10 * 10);
+  EXPECT_EQ(c.monthlyBenefit, c.increasedPia / 100);
+  // One year earlier no increase has come yet.
+  Earner before = earner(2025, 1963.0F, 2025.0F);
+  before.wages = e.wages;
+  EXPECT_EQ(compute(before).increaseCount, 0);
+}
+
+TEST(EditionRules, StartingAgesCountTheWagesAndIncreasesBeforeTheirYear) {
+  // Born 1960, normal age 67, edition 2026 at 3 %: each later start gets more increases (from 2022,
+  // the year of turning 62, to the year before it) and more months of credit or fewer of reduction.
+  Earner e = earner(2026, 1960.0F, 2026.0F, 0.03F);
+  for (int y = 1985; y <= 2021; ++y)
+    e.wages[y] = 40'000.0F;
+  const EditionComputation c = compute(e);
+  ASSERT_EQ(c.claimingAges.count, CLAIMING_AGES);
+  for (int i = 0; i < CLAIMING_AGES; ++i) {
+    const ClaimingAge& a = c.claimingAges.ages[static_cast<std::size_t>(i)];
+    EXPECT_EQ(a.age, 62 + i);
+    EXPECT_EQ(a.year, 1960 + 62 + i);
+    EXPECT_EQ(a.monthsFromNormalAge, (62 + i - 67) * 12);
+    if (i > 0) {
+      EXPECT_GT(a.monthlyBenefit, c.claimingAges.ages[static_cast<std::size_t>(i - 1)].monthlyBenefit);
+    }
+  }
+  // At 67 (2027): the PIA with the increases of 2022 to 2026 (8.7, 3.2, 2.5, 2.8 published; 3 % from 2026).
+  std::int64_t at67 = c.pia;
+  for (const std::int64_t increase : {87'000, 32'000, 25'000, 28'000, 30'000})
+    at67 = increasedToTheDime(at67, increase);
+  EXPECT_EQ(c.claimingAges.ages[5].monthlyBenefit, at67 / 100);
+}
+
+TEST(EditionRules, TheCurrentYearRunsFromTheEdition) {
+  Earner e = earner(2026, 1960.0F, 2025.0F);
+  EXPECT_FALSE(yearsInAcceptedRange(e.personal));
+  e.personal.currentYear = 2026.0F;
+  EXPECT_TRUE(yearsInAcceptedRange(e.personal));
+  e.personal.currentYear = 2051.0F;
+  EXPECT_FALSE(yearsInAcceptedRange(e.personal));
+}
+
+// README's checks on every edition's tables, the published years and the projected ones alike,
+// against a model of the formulas in long double.
+long double nearest(long double x, long double unit) {
+  return std::floor(x / unit + 0.5L) * unit;
+}
+
+class EveryEdition : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryEdition, TablesSatisfyTheFormulas) {
+  const int edition = GetParam();
+  for (const int millionths : {0, 30'000, 80'000}) {
+    const long double rate = millionths / 1e6L;
+    const Earner e = earner(edition, 1960.0F, static_cast<float>(edition), static_cast<float>(rate));
+    const EditionTables& t = e.tables.edition;
+    SCOPED_TRACE("edition " + std::to_string(edition) + " rate " + std::to_string(rate));
+    EXPECT_EQ(t.dataYear, edition);
+    // The wage index: published to the edition - 2, then 1.01 + r a year to the cent.
+    EXPECT_EQ(t.averageWageIndex[1969], 589'376);
+    EXPECT_EQ(t.averageWageIndex[1977], 977'944);
+    for (int y = 1951; y <= edition - 2; ++y)
+      EXPECT_EQ(t.averageWageIndex[y], publishedYear(y).averageWageIndex) << y;
+    for (int y = edition - 1; y <= LAST_TABLE_YEAR; ++y) {
+      const long double model = static_cast<long double>(t.averageWageIndex[y - 1]) * (1.01L + rate);
+      EXPECT_LE(std::fabs(static_cast<long double>(t.averageWageIndex[y]) - model), 0.5L + 1e-6L) << y;
+    }
+    // The increases: published to December of the edition - 1, then r.
+    for (int y = 1983; y < edition; ++y)
+      EXPECT_EQ(t.increase[y], publishedYear(y).increase * 1000) << y;
+    for (int y = edition; y <= LAST_TABLE_YEAR; ++y)
+      EXPECT_EQ(t.increase[y], millionths) << y;
+    // Bend points 1979-2050: 180 and 1085 x AWI(y - 2) / AWI(1977), to the dollar.
+    for (int y = 1979; y <= LAST_TABLE_YEAR; ++y) {
+      const long double ratio = static_cast<long double>(t.averageWageIndex[y - 2]) / 977'944.0L;
+      EXPECT_EQ(t.firstBendPoint[y], static_cast<std::int64_t>(nearest(180.0L * ratio, 1.0L))) << y;
+      EXPECT_EQ(t.secondBendPoint[y], static_cast<std::int64_t>(nearest(1085.0L * ratio, 1.0L))) << y;
+    }
+    // Taxable maximum 1995-2050: 60,600 x AWI(y - 2) / AWI(1992) to the nearest 300, but no rise in
+    // the year after one without an increase, and never a fall.
+    for (int y = 1995; y <= LAST_TABLE_YEAR; ++y) {
+      const long double formula = nearest(
+          60'600.0L * static_cast<long double>(t.averageWageIndex[y - 2]) / t.averageWageIndex[1992], 300.0L);
+      const std::int64_t expected =
+          t.increase[y - 1] == 0 ? t.taxableMaximum[y - 1]
+                                 : std::max(static_cast<std::int64_t>(formula), t.taxableMaximum[y - 1]);
+      EXPECT_EQ(t.taxableMaximum[y], expected) << y;
+      EXPECT_EQ(e.tables.ficaCeiling[y], static_cast<float>(t.taxableMaximum[y])) << y;
+    }
+    if (edition >= 2017) {
+      EXPECT_EQ(t.taxableMaximum[2009], t.taxableMaximum[2011]);
+      EXPECT_EQ(t.taxableMaximum[2015], t.taxableMaximum[2016]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EveryEdition, ::testing::Range(DATA_YEAR + 1, LAST_DATA_YEAR + 1),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(PublishedSeries, HoldsSsasFiguresOf2026) {
+  EXPECT_EQ(publishedYear(2024).averageWageIndex, 6'984'657);
+  EXPECT_EQ(publishedYear(2026).taxableMaximum, 184'500);
+  EXPECT_EQ(publishedYear(2025).increase, 28);
+  EXPECT_EQ(publishedYear(2021).firstBendPoint, 996);
+  EXPECT_EQ(publishedYear(2021).secondBendPoint, 6002);
+  EXPECT_EQ(publishedYear(2026).secondBendPoint, 7749);
+  EXPECT_EQ(publishedYear(2025).averageWageIndex, NOT_PUBLISHED);
+}
+
+TEST(EditionTables, AnAbsurdRateStaysInsideTheTables) {
+  for (const float rate : {-0.9999F, 1e30F, -1e30F}) {
+    const Earner e = earner(2026, 1980.0F, 2050.0F, rate);
+    for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
+      EXPECT_GE(e.tables.edition.averageWageIndex[y], 0);
+      EXPECT_GE(e.tables.edition.taxableMaximum[y], 0);
+    }
+    Earner copy = e;
+    copy.wages[2000] = 1e30F;
+    EXPECT_GE(compute(copy).monthlyBenefit, 0);
+  }
+}
+
+}  // namespace
+}  // namespace benefits

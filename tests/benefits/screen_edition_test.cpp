@@ -1,0 +1,114 @@
+// The screens in an edition after 1992: every place that names the data year names the edition's,
+// the current year runs from it, and CALCULATE shows SSA's own figure.
+#include <string>
+
+#include "screen_support.hpp"
+
+namespace benefits {
+namespace {
+
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
+
+using kit::charKey;
+
+TEST(EditionScreens, TitleAndExitNameTheEdition) {
+  ScriptedRun title;
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showTitleScreen(title.ui, 2026); }));
+  EXPECT_EQ(title.at(9, 33, 14), "Version 2026  ");
+  EXPECT_NE(title.at(14, 25, 35).find(" 2026 "), std::string::npos) << title.row(14);
+
+  ScriptedRun farewell;
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { exitProgram(farewell.ui, 2026); }));
+  EXPECT_NE(farewell.row(15).find(" 2026 "), std::string::npos) << farewell.row(15);
+}
+
+TEST(EditionScreens, OrderingUpdatesNameTheEditionAndTheYearOfPublication) {
+  ScriptedRun r;
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showOrderingUpdates(r.ui, 2026); }));
+  EXPECT_EQ(r.row(6), "This 2026 Version of the program uses data published by the Social Security");
+  EXPECT_EQ(r.row(7), "Administration in October, 2025 for monthly benefit payments to be made in");
+  EXPECT_EQ(r.row(8), " 2026 . These data include the Average Annual Wages, Inflation, Benefit Formula");
+  EXPECT_EQ(r.row(12), "but the results will be precise only for payments to be received in 2026 .");
+}
+
+TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateAfterIt) {
+  struct Case {
+    const char* typedYear;
+    float currentYear;
+    bool asksRate;
+  };
+  for (const Case& c :
+       {Case{"2020", 2026.0F, false}, Case{"2026", 2026.0F, false}, Case{"2030", 2030.0F, true}}) {
+    SCOPED_TRACE(c.typedYear);
+    ScriptedRun r;
+    r.program.personal.dataYear = 2026;
+    r.dev.line("Public").line("Jane").line("1964").line(c.typedYear);
+    if (c.asksRate) r.dev.line("3");
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
+    EXPECT_EQ(r.program.personal.currentYear, c.currentYear);
+    const std::string screen = r.console().screenText();
+    EXPECT_EQ(screen.find("up through 2026") != std::string::npos, c.asksRate);
+    EXPECT_EQ(r.program.personal.inflationRate, c.asksRate ? 0.03F : 0.0F);
+    EXPECT_EQ(r.program.tables.edition.dataYear, 2026);
+    EXPECT_EQ(r.program.tables.ficaCeiling[2026], 184'500.0F);
+
+    r.dev.enter();
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
+    EXPECT_EQ(r.at(14, 20, 33), "Average inflation rate since 2026");
+    EXPECT_EQ(r.at(13, 55, 6), std::string(" ") + std::to_string(static_cast<int>(c.currentYear)) + " ");
+  }
+}
+
+// SSA's 2026 Case B: born 1959, the taxable maximum every year 1986-2025.
+void setUpCaseB(Program& program, float currentYear) {
+  program.personal.dataYear = 2026;
+  program.personal.fullName = "JANE PUBLIC";
+  program.personal.wageFileName = "PUBLIC.WAG";
+  program.personal.birthYear = 1959;
+  program.personal.currentYear = currentYear;
+  buildBenefitTables(program.tables, program.personal);
+  for (int year = 1986; year <= 2025; ++year)
+    program.wages[year] = program.tables.ficaCeiling[year];
+}
+
+TEST(EditionScreens, CalculateShowsSsasFigureForCaseBIn2026) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.dev.key(charKey('x'));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  EXPECT_EQ(r.row(9), "              Beginning at his (her) normal retirement age of -  66.83");
+  EXPECT_EQ(r.row(11), "                         Dollars per month = $  4152");
+}
+
+TEST(EditionScreens, TheRangeCheckStartsAtTheEdition) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2025);
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  EXPECT_EQ(r.row(10), "              You have entered data which is out of range.");
+  EXPECT_EQ(r.program.result.monthlyBenefit, 0.0F);
+}
+
+TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.dev.key(charKey('x'));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  const std::vector<std::string> lines =
+      benefitReportLines(r.program.personal, r.program.result, r.program.wages);
+  ASSERT_EQ(lines.size(), 42U + 1U + 9U);
+  EXPECT_EQ(lines[9], "Social Security Monthly Benefit Payment for insured = $ 4152 ");
+  EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
+  EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
+  EXPECT_EQ(lines[42], "");
+  // Born 1959: 66 and 10 months. At 62 (2021) only 1986-2020 count: AIME 11,095, PIA 3262.20, 58
+  // months early x 170/240 = 2310.725. At 70 (2029) Case B's 4152.40 (no increase from 2026 at the
+  // rate 0), 38 months late at 8 % a year: x 15040/12000 = 5204.34. Worked out apart from the program.
+  EXPECT_EQ(lines[43], "Starting at age 62 in January 2021 (58 months early):   $    2310 a month");
+  EXPECT_EQ(lines[51], "Starting at age 70 in January 2029 (38 months late):    $    5204 a month");
+  for (const std::string& line : lines)
+    EXPECT_LE(line.size(), 80U) << line;
+}
+
+}  // namespace
+}  // namespace benefits

@@ -1,0 +1,196 @@
+// benefits report and the interactive program in an edition after 1992: --data-year, the report
+// equal to PRINT Report's file, and the starting ages in the JSON.
+#include <array>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../benefits/screen_support.hpp"
+#include "benefits/commands/commands.hpp"
+#include "benefits/commands/data_year_option.hpp"
+#include "command_run.hpp"
+
+namespace benefits {
+namespace {
+
+using test_support::InTemporaryDirectory;
+using test_support::returnsBeforeScriptEnds;
+using test_support::ScriptedRun;
+
+using kit::charKey;
+using test_support::CommandRun;
+
+CommandRun benefitsCommand(std::vector<std::string> args) {
+  args.insert(args.begin(), "benefits");
+  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
+}
+
+std::string withLf(const std::string& crlf) {
+  std::string out;
+  for (std::size_t i = 0; i < crlf.size(); ++i)
+    if (!(crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n')) out += crlf[i];
+  return out;
+}
+
+// SSA's 2026 Case A: born 1964, these earnings 1986-2025.
+void saveCaseA() {
+  constexpr std::array<float, 40> EARNINGS = {
+      16196, 17283, 18191, 18971, 19909, 20715, 21850, 22107, 22770, 23755, 24994, 26533, 28007, 29657,
+      31392, 32238, 32660, 33558, 35224, 36621, 38419, 40281, 41330, 40826, 41914, 43354, 44839, 45544,
+      47298, 49085, 49783, 51651, 53677, 55848, 57590, 62889, 66421, 69560, 73133, 75868};
+  WageTable wages;
+  for (std::size_t i = 0; i < EARNINGS.size(); ++i)
+    wages[1986 + static_cast<int>(i)] = EARNINGS[i];
+  ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok);
+}
+
+const std::vector<std::string> CASE_A = {"report", "--last-name", "Public", "--first-name", "Jane",
+                                         "--born", "1964",        "--year", "2026",         "--data-year"};
+
+class BenefitsEditions : public InTemporaryDirectory {};
+
+TEST_F(BenefitsEditions, CaseAInJsonGivesSsasFiguresAndTheStartingAges) {
+  saveCaseA();
+  std::vector<std::string> args = CASE_A;
+  args.insert(args.end(), {"2026", "--json"});
+  const CommandRun run = benefitsCommand(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["data_year"], 2026);
+  EXPECT_EQ(j["aime"], 5825);
+  EXPECT_EQ(j["pia"], 2609.8);
+  EXPECT_EQ(j["benefit"], 2609);
+  EXPECT_EQ(j["first_bend_point"], 1286);
+  EXPECT_EQ(j["second_bend_point"], 7749);
+  const auto& ages = j["claiming_ages"];
+  ASSERT_EQ(ages.size(), 9U);
+  EXPECT_EQ(ages[0],
+            nlohmann::json::parse(
+                R"({"age": 62, "year": 2026, "months_from_normal_age": -60, "monthly_benefit": 1826})"));
+  for (std::size_t i = 0; i < ages.size(); ++i) {
+    EXPECT_EQ(ages[i]["age"], 62 + static_cast<int>(i));
+    EXPECT_EQ(ages[i]["year"], 2026 + static_cast<int>(i));
+    EXPECT_EQ(ages[i]["months_from_normal_age"], -60 + 12 * static_cast<int>(i));
+  }
+  // At the normal age (67, 2031) the PIA itself: no increase at the rate 0, no wage after 2025.
+  EXPECT_EQ(ages[5]["monthly_benefit"], 2609);
+}
+
+TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
+  saveCaseA();
+  struct Case {
+    int edition;
+    std::string born, year, rate;
+  };
+  const Case cases[] = {{2026, "1964", "2026", ""},
+                        {2026, "1960", "2031", "3"},
+                        {2010, "1950", "2012", "2.5"},
+                        {1993, "1930", "1993", ""},
+                        {2000, "1980", "2050", "-2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + " " + c.born + " " + c.year + " " + c.rate);
+    ScriptedRun r;
+    r.program.personal.dataYear = c.edition;
+    r.dev.line("Public").line("Jane").line(c.born).line(c.year);
+    if (!c.rate.empty()) r.dev.line(c.rate);
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
+    r.dev.enter();
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
+    r.dev.key(charKey(' '));
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+    ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
+    r.dev.line("Y");
+    std::filesystem::remove("PUBLIC.PRN");
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
+
+    std::vector<std::string> args = {
+        "report", "--last-name", "Public",      "--first-name",           "Jane", "--born", c.born,
+        "--year", c.year,        "--data-year", std::to_string(c.edition)};
+    if (!c.rate.empty()) args.insert(args.end(), {"--rate", c.rate});
+    const CommandRun text = benefitsCommand(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, withLf(fileBytes("PUBLIC.PRN")));
+    EXPECT_NE(text.out.find("This report uses the program version dated  " + std::to_string(c.edition) + " "),
+              std::string::npos);
+
+    args.emplace_back("--json");
+    const auto j = nlohmann::json::parse(benefitsCommand(args).out);
+    EXPECT_EQ(j["benefit"].get<float>(), r.program.result.monthlyBenefit);
+    const ClaimingAges& ages = r.program.result.claimingAges;
+    ASSERT_EQ(j["claiming_ages"].size(), static_cast<std::size_t>(ages.count));
+    for (int i = 0; i < ages.count; ++i)
+      EXPECT_EQ(j["claiming_ages"][static_cast<std::size_t>(i)]["monthly_benefit"],
+                ages.ages[static_cast<std::size_t>(i)].monthlyBenefit);
+  }
+}
+
+TEST_F(BenefitsEditions, TheDefaultIs1992WithoutStartingAges) {
+  saveCaseA();
+  std::vector<std::string> args(CASE_A.begin(), CASE_A.end() - 1);
+  const CommandRun plain = benefitsCommand(args);
+  args.insert(args.end(), {"--data-year", "1992"});
+  const CommandRun named = benefitsCommand(args);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out, named.out);
+  EXPECT_EQ(plain.out.find("Starting at age"), std::string::npos);
+  args.emplace_back("--json");
+  EXPECT_FALSE(nlohmann::json::parse(benefitsCommand(args).out).contains("claiming_ages"));
+}
+
+TEST_F(BenefitsEditions, ADataYearOutsideTheEditionsIsAUsageErrorNamingTheRange) {
+  saveCaseA();
+  for (const char* bad : {"1991", "2027", "nineteen", "2026.0", "", "+2026", "02026"}) {
+    SCOPED_TRACE(bad);
+    std::vector<std::string> args = CASE_A;
+    args.emplace_back(bad);
+    const CommandRun run = benefitsCommand(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("the data years run from 1992 to 2026"), std::string::npos) << run.err;
+  }
+  // The current year runs from the edition.
+  std::vector<std::string> early = {"report", "--last-name", "Public", "--first-name", "Jane", "--born",
+                                    "1964",   "--year",      "2025",   "--data-year",  "2026"};
+  const CommandRun run = benefitsCommand(early);
+  // A year before the edition is raised to it, as the screen raises it.
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("The current year is                         2026 "), std::string::npos) << run.out;
+}
+
+TEST(BenefitsEditionOption, StartsTheInteractiveProgramOnlyAlone) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> dataYear;
+    std::optional<int> exitStatus;
+  };
+  const Case cases[] = {
+      {{"--data-year", "2026"}, 2026, std::nullopt},
+      {{"--data-year=1999"}, 1999, std::nullopt},
+      {{"--data-year", "1992"}, 1992, std::nullopt},
+      {{"--data-year", "2027"}, std::nullopt, 2},
+      {{"--data-year"}, std::nullopt, 2},
+      {{"--data-year", "2026", "report"}, std::nullopt, 2},
+      {{"report", "--data-year", "2026"}, std::nullopt, std::nullopt},
+      {{"--help"}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "benefits");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::testing::internal::CaptureStderr();
+    const InteractiveStart start = readInteractiveStart(static_cast<int>(args.size()), argv.data());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(start.dataYear, c.dataYear) << args[1];
+    EXPECT_EQ(start.exitStatus, c.exitStatus) << args[1];
+    EXPECT_EQ(err.empty(), !c.exitStatus) << err;
+  }
+  const CommandRun help = benefitsCommand({"--help"});
+  EXPECT_NE(help.out.find("usage: benefits [--data-year YEAR]"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("[--data-year YEAR] [--json]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace benefits
