@@ -12,10 +12,15 @@ here=$(dirname "$(realpath "$0")")
 e2e_require_tmux
 e2e_init
 
-# A folder the user may write; as root the shell runs as nobody.
+# A folder the user may write; as root the shell runs as nobody. The programs are run from copies in
+# it, since that user may not be able to enter the build tree (a checkout under /root, or in a
+# folder of mode 700).
 work=$(mktemp -d "${TMPDIR:-/tmp}/commands-e2e.XXXXXX")
 trap 'rm -rf "$work"; e2e_cleanup' EXIT
+mkdir "$work/bin"
+cp "$benefits" "$annuity" "$work/bin/"
 cp "$fixtures/statement.xml" "$work/"
+chmod 0755 "$work/bin" "$work/bin/benefits" "$work/bin/annuity"
 chmod 0777 "$work"
 chmod 0644 "$work/statement.xml"
 as_user=()
@@ -25,7 +30,7 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
   user=nobody
 fi
 e2e_start sh 80 25 xterm-256color "${as_user[@]}" env HOME="$work" PS1='$ ' \
-  PATH="$(dirname "$benefits"):$(dirname "$annuity"):/usr/bin:/bin" bash --norc --noprofile -i
+  PATH="$work/bin:/usr/bin:/bin" bash --norc --noprofile -i
 e2e_wait_for sh '$'
 
 run() {  # types a command line at the prompt, then waits for its end mark
