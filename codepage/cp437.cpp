@@ -245,6 +245,16 @@ std::string localeCharacter(std::uint8_t code) {
   return n == static_cast<std::size_t>(-1) ? std::string() : std::string(bytes, n);
 }
 
+std::string localeText(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (const char c : cp437) {
+    const std::string converted = localeCharacter(static_cast<std::uint8_t>(c));
+    out += converted.empty() ? std::string("?") : converted;
+  }
+  return out;
+}
+
 Utf8 decodeUtf8(std::string_view s, char32_t& cp, std::size_t& used) noexcept {
   if (s.empty()) return Utf8::NeedMore;
   const auto lead = static_cast<unsigned char>(s[0]);

@@ -64,6 +64,9 @@ void appendUtf8(std::string& out, char32_t cp);
 // text that leaves the program outside the console: file names, a command's output. Empty when
 // the locale cannot write it. Codes below 128 are the same bytes in every locale.
 std::string localeCharacter(std::uint8_t code);
+// Code-page text in the locale's encoding, for the same uses: each code as localeCharacter gives
+// it, "?" where the locale cannot write it. ASCII text is unchanged.
+std::string localeText(std::string_view cp437);
 
 // Reads one UTF-8 code point from the start of `s` into `cp`, with its length in `used` (for
 // Invalid: the bytes to drop). NeedMore: `s` ends inside the sequence.

@@ -1,6 +1,7 @@
 #include "commandline/command_line.hpp"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -79,6 +80,9 @@ int usageError(std::string_view program, const Command& command, std::string_vie
 }
 
 int runCommandLine(const Program& program, int argc, char** argv) {
+  // As on the screens: a write beyond a file-size limit (ulimit -f) fails with "File too large",
+  // which the command reports and cleans up after, instead of SIGXFSZ killing it half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   static const option longOptions[] = {
       {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
   // "+": options of the program come before the command word; everything after it is the command's.

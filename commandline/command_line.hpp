@@ -47,7 +47,8 @@ struct Program {
 std::string helpText(const Program& program);
 
 // Handles a command line with at least one argument: --help, --version, or a command word with its
-// own arguments. Anything else is a usage error (status 2) with the usage on standard error.
+// own arguments. Anything else is a usage error (status 2) with the usage on standard error. SIGXFSZ
+// is ignored from here on, so that a file-size limit makes a write fail instead of killing the program.
 int runCommandLine(const Program& program, int argc, char** argv);
 
 // A usage error of one command: "PROGRAM COMMAND: PROBLEM", then the command's usage line, on

@@ -1,6 +1,8 @@
 #include "files/file_access.hpp"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "codepage/cp437.hpp"
 
@@ -51,6 +56,15 @@ struct Target {
   std::string problem;  // why it must not be replaced; empty when it may
 };
 
+// As many links in a row as the system itself follows before it gives up (ELOOP).
+constexpr int MOST_LINKS = 40;
+
+// Whether a link may be followed for writing: one the user placed, or one root placed. A link another
+// user placed in a folder the user shares with them could aim the write at any file the user owns.
+bool linkTrusted(const struct stat& link) noexcept {
+  return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
 Target findTarget(const std::string& diskName) {
   Target target;
   target.path = diskName;
@@ -60,16 +74,28 @@ Target findTarget(const std::string& diskName) {
     return target;
   }
   target.exists = true;
-  if (S_ISLNK(info.st_mode)) {
-    char* real = ::realpath(diskName.c_str(), nullptr);
-    if (real == nullptr) {
-      target.problem = errno == ENOENT ? "the link points to a missing file" : systemReason(errno);
+  // Each link of a chain is looked at, not only the last file: any of them could be another user's.
+  for (int links = 0; S_ISLNK(info.st_mode); ++links) {
+    if (links == MOST_LINKS) {
+      target.problem = systemReason(ELOOP);
       return target;
     }
-    target.path = real;
-    std::free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath allocates with malloc
-    if (::stat(target.path.c_str(), &info) != 0) {
+    if (!linkTrusted(info)) {
+      target.problem = "the symbolic link belongs to another user";
+      return target;
+    }
+    std::string text(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+    const ssize_t length = ::readlink(target.path.c_str(), text.data(), text.size());
+    if (length < 0) {
       target.problem = systemReason(errno);
+      return target;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    const std::filesystem::path next(text);
+    target.path = next.is_absolute() ? next.string()
+                                     : (std::filesystem::path(target.path).parent_path() / next).string();
+    if (::lstat(target.path.c_str(), &info) != 0) {
+      target.problem = errno == ENOENT ? "the link points to a missing file" : systemReason(errno);
       return target;
     }
   }
@@ -90,6 +116,220 @@ void syncDirectory(const std::filesystem::path& directory) noexcept {
   if (fd < 0) return;
   ::fsync(fd);  // the rename is done either way; this only makes it durable sooner
   ::close(fd);
+}
+
+// The hidden name pattern of a temporary file beside `path`: ".NAME.XXXXXX".
+std::string temporaryPattern(const std::string& path) {
+  const std::filesystem::path file(path);
+  std::string hidden(1, '.');
+  hidden += file.filename().string();
+  hidden += ".XXXXXX";
+  return (file.parent_path() / hidden).string();
+}
+
+// A temporary name beside `path` that nothing stands under yet, filled in as mkstemp fills it.
+std::string freshTemporaryName(const std::string& path) {
+  static constexpr std::string_view LETTERS =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::random_device source;
+  std::string name = temporaryPattern(path);
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+    name[i] = LETTERS[source() % LETTERS.size()];
+  return name;
+}
+
+// Whether a link(2) failed only because the system gives no second name for this file here: across
+// file systems, on one without hard links, for a file of another user (protected_hardlinks), or at
+// the most names a file may have.
+bool noHardLink(int error) noexcept {
+  return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS;
+}
+
+// Gives the file `existing` a second, temporary name beside `besidePath`; empty with errno set when
+// the system refuses.
+std::string linkToTemporary(const std::string& existing, const std::string& besidePath) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = freshTemporaryName(besidePath);
+    if (::link(existing.c_str(), name.c_str()) == 0) return name;
+    if (errno != EEXIST) return {};
+  }
+  errno = EEXIST;
+  return {};
+}
+
+// A file being written under a temporary name; removed unless it is handed over with release().
+class Temporary {
+ public:
+  Temporary() = default;
+  explicit Temporary(std::string name) : name_(std::move(name)) {}
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  Temporary(Temporary&& other) noexcept : name_(std::move(other.name_)) { other.name_.clear(); }
+  Temporary& operator=(Temporary&& other) noexcept {
+    std::swap(name_, other.name_);
+    return *this;
+  }
+  ~Temporary() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  [[nodiscard]] const std::string& name() const noexcept { return name_; }
+  [[nodiscard]] bool empty() const noexcept { return name_.empty(); }
+  void release() noexcept { name_.clear(); }
+
+ private:
+  std::string name_;
+};
+
+// The outcome of one step: the system's error number, 0 for success.
+using Error = int;
+
+// Writes a new file beside `path` with `mode`, filled by `fill` (which returns 0 or an error number),
+// flushed and synced.
+Error writeTemporary(const std::string& path, mode_t mode, const std::function<Error(int)>& fill,
+                     const SaveFault& fault, Temporary& made) {
+  const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
+  std::string name = temporaryPattern(path);
+  const int fd =
+      injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1) : ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  Temporary file(name);
+  Error error = ::fchmod(fd, mode) != 0 ? errno : fill(fd);
+  if (error == 0 && injected(SaveStep::Sync)) error = EIO;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) made = std::move(file);
+  return error;
+}
+
+// The old file's bytes copied into `fd` a block at a time, so that a file of any size costs one
+// buffer.
+Error copyInto(int fd, const std::string& from) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return errno;
+  std::vector<char> buffer(1U << 16U);
+  Error error = 0;
+  for (;;) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) error = errno;
+      break;
+    }
+    if (!writeAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
+      error = errno;
+      break;
+    }
+  }
+  ::close(in);
+  return error;
+}
+
+// The old file under a temporary name beside the backup: a hard link where the system gives one,
+// else a copy with its permission bits.
+Error keepOldBeside(const Target& old, const std::string& backupPath, const SaveFault& fault,
+                    Temporary& kept) {
+  const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
+  if (!injected(SaveStep::LinkOld)) {
+    std::string linked = linkToTemporary(old.path, backupPath);
+    if (!linked.empty()) {
+      kept = Temporary(std::move(linked));
+      return 0;
+    }
+    // Another file system, a file system without hard links, or a file of another user that the
+    // system will not link (protected_hardlinks): a copy does it.
+    if (!noHardLink(errno)) return errno;
+  }
+  if (injected(SaveStep::CopyOld)) return ENOSPC;
+  return writeTemporary(
+      backupPath, old.mode, [&old](int fd) { return copyInto(fd, old.path); }, fault, kept);
+}
+
+// Puts the temporary file in place of a file that did not exist when the save began, failing if
+// one has appeared since.
+Error createExclusively(const std::string& temporary, const std::string& path) {
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without an exclusive rename: a hard link fails the same way when the name is taken.
+  if (::link(temporary.c_str(), path.c_str()) == 0) {
+    ::unlink(temporary.c_str());
+    return 0;
+  }
+  return errno;
+}
+
+// One replacement, with the old file kept under `backupName` when one is given.
+KeptReplacement replace(const std::string& fileName, const std::string* backupName, std::string_view bytes,
+                        mode_t newFileMode, const SaveFault& fault) {
+  const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
+  const auto failed = [](Error error, bool backup = false) {
+    return KeptReplacement{systemReason(error), backup};
+  };
+  const Target found = findTarget(diskFileName(fileName));
+  if (!found.problem.empty()) return {found.problem, false};
+  const bool keepOld = backupName != nullptr && found.exists;
+  Target backup;
+  if (keepOld) {
+    backup = findTarget(diskFileName(*backupName));
+    if (!backup.problem.empty()) return {backup.problem, true};
+  }
+
+  // The new bytes first: whatever the disk or a limit refuses is refused before anything changes.
+  // Set-id and sticky bits are never carried over: the new file is data, not a program.
+  Temporary fresh;
+  const Error written = writeTemporary(
+      found.path, found.exists ? found.mode : newFileMode,
+      [&](int fd) -> Error {
+        if (injected(SaveStep::Write)) {  // as a full disk would: part of the data is written
+          writeAll(fd, bytes.substr(0, bytes.size() / 2));
+          return ENOSPC;
+        }
+        return writeAll(fd, bytes) ? 0 : errno;
+      },
+      fault, fresh);
+  if (written != 0) return failed(written);
+
+  // The older backup keeps a second name until the new file is in place, so that a failure can put
+  // it back.
+  Temporary kept;
+  Temporary older;
+  if (keepOld) {
+    if (const Error error = keepOldBeside(found, backup.path, fault, kept); error != 0)
+      return failed(error, true);
+    if (backup.exists) {
+      older = Temporary(linkToTemporary(backup.path, backup.path));
+      // Without hard links (a FAT stick) the older backup cannot be held; it is then replaced as any
+      // file is, and lost only if the very last step fails.
+      if (older.empty() && !noHardLink(errno)) return failed(errno, true);
+    }
+    const Error placed = injected(SaveStep::PlaceBackup)                              ? EIO
+                         : std::rename(kept.name().c_str(), backup.path.c_str()) != 0 ? errno
+                                                                                      : 0;
+    if (placed != 0) return failed(placed, true);
+    // A backup that already was the old file under another name (the same bytes) leaves the
+    // temporary name standing: rename does nothing for two names of one file.
+    ::unlink(kept.name().c_str());
+    kept.release();
+  }
+
+  Error error = 0;
+  if (injected(SaveStep::Rename))
+    error = EIO;
+  else if (found.exists)
+    error = std::rename(fresh.name().c_str(), found.path.c_str()) != 0 ? errno : 0;
+  else
+    error = createExclusively(fresh.name(), found.path);
+  if (error != 0) {
+    if (keepOld) {
+      // The older backup back under its name, or no backup where there was none.
+      if (!older.empty() && std::rename(older.name().c_str(), backup.path.c_str()) == 0) older.release();
+      if (!backup.exists) ::unlink(backup.path.c_str());
+    }
+    return failed(error);
+  }
+  fresh.release();
+  syncDirectory(std::filesystem::path(found.path).parent_path());
+  if (keepOld) syncDirectory(std::filesystem::path(backup.path).parent_path());
+  return {};
 }
 
 }  // namespace
@@ -155,55 +395,13 @@ std::string replaceProblem(const std::string& fileName) {
   return findTarget(diskFileName(fileName)).problem;
 }
 
-std::string replaceFileWithMode(const std::string& fileName, std::string_view bytes, unsigned newFileMode,
-                                const SaveFault& fault) {
-  const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
-  const Target found = findTarget(diskFileName(fileName));
-  if (!found.problem.empty()) return found.problem;
-  const std::filesystem::path target(found.path);
-  const std::filesystem::path directory = target.parent_path();
-  std::string hidden(1, '.');
-  hidden += target.filename().string();
-  hidden += ".XXXXXX";
-  std::string temporary = (directory / hidden).string();
-
-  // Set-id and sticky bits are never carried over: the new file is data, not a program.
-  const mode_t mode = found.exists ? found.mode : static_cast<mode_t>(newFileMode & 0777U);
-  const int fd =
-      injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1) : ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return systemReason(errno);
-
-  const auto abandon = [&](int error) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return systemReason(error);
-  };
-  if (::fchmod(fd, mode) != 0) return abandon(errno);
-  if (injected(SaveStep::Write)) {  // as a full disk would: part of the data is written
-    writeAll(fd, bytes.substr(0, bytes.size() / 2));
-    return abandon(ENOSPC);
-  }
-  if (!writeAll(fd, bytes)) return abandon(errno);
-  if (injected(SaveStep::Sync)) return abandon(EIO);
-  if (::fsync(fd) != 0) return abandon(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return systemReason(error);
-  }
-  const int renameError = injected(SaveStep::Rename)                                ? EIO
-                          : std::rename(temporary.c_str(), found.path.c_str()) != 0 ? errno
-                                                                                    : 0;
-  if (renameError != 0) {
-    ::unlink(temporary.c_str());
-    return systemReason(renameError);
-  }
-  syncDirectory(directory);
-  return {};
+std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
+  return replace(fileName, nullptr, bytes, defaultFileMode(), fault).reason;
 }
 
-std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
-  return replaceFileWithMode(fileName, bytes, defaultFileMode(), fault);
+KeptReplacement replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
+                                      std::string_view bytes, const SaveFault& fault) {
+  return replace(fileName, &backupName, bytes, defaultFileMode(), fault);
 }
 
 }  // namespace files

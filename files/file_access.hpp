@@ -20,28 +20,51 @@ std::string diskFileName(std::string_view screenName);
 bool filePresent(const std::string& fileName) noexcept;
 
 // Why replaceFile would refuse to replace what stands under the name before writing anything: a
-// file the user may not write, a directory, a pipe or device, a dangling link. Empty when it may.
+// file the user may not write, a directory, a pipe or device, a dangling link, a link of another user.
+// Empty when it may.
 std::string replaceProblem(const std::string& fileName);
 
-// Replacing a file whole, for the wage file and the report alike: the new bytes go to a temporary
-// file in the same directory, flushed and synced, which is then renamed over the old file. A reader
-// (or a program stopped half-way) sees the old file or the new one, never a part of either.
+// Replacing a file whole, for the wage file, its backup and the report alike: the new bytes go to a
+// temporary file in the same directory, flushed and synced, which then takes the old file's place
+// in one step. A reader (or a program stopped half-way) sees the old file or the new one, never a
+// part of either. Everything that can fail for want of room or permission (a full disk, a file-size
+// limit) fails while the temporary file is written, before any file is touched.
 //
-// The steps of a replacement, so that a test can make one of them fail on purpose.
-enum class SaveStep { CreateTemporary, Write, Sync, Rename };
-// Returns true to make the given step fail as if the system had refused it.
+// A name under which nothing stood when the replacement began is created exclusively: if a file
+// appeared there meanwhile (another program saving under the same name), the replacement fails with
+// "File exists" and leaves that file alone, so of two programs creating one name, one wins.
+//
+// A symbolic link is written through, the regular file it names replaced by a temporary file beside
+// that file and the link kept, but only a link that belongs to the user running the program or to
+// root: a link someone else placed could point anywhere the user may write.
+//
+// The steps of a replacement, so that a test can make one of them fail on purpose: LinkOld fails as
+// a hard link across file systems does, so that the old file is copied instead; the others fail as
+// the system would refuse them.
+enum class SaveStep { CreateTemporary, Write, Sync, LinkOld, CopyOld, PlaceBackup, Rename };
+// Returns true to make the given step fail.
 using SaveFault = std::function<bool(SaveStep)>;
 // Writes `bytes` to `fileName` as described above; the new file keeps the permission bits of the one
-// it replaces, never its set-id or sticky bits. A symbolic link is written through: the regular
-// file it names is replaced, by a temporary file beside that file, and the link stays. What is not
-// a regular file the user may write (see replaceProblem) is refused and left alone. Returns the
-// reason of a failure in the system's words, empty on success; a failure leaves the old file as it
-// was and no temporary file behind.
+// it replaces, never its set-id or sticky bits, and a new file gets what the umask leaves of 0666.
+// What is not a regular file the user may write (see replaceProblem) is refused and left alone.
+// Returns the reason of a failure in the system's words, empty on success; a failure leaves the old
+// file as it was and no temporary file behind.
 std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
-// As replaceFile; a file that did not exist before gets the permission bits `newFileMode` instead of
-// what the umask leaves of 0666.
-std::string replaceFileWithMode(const std::string& fileName, std::string_view bytes, unsigned newFileMode,
-                                const SaveFault& fault = {});
+
+// The outcome of replaceFileKeepingOld: empty reason on success; on failure the reason and whether it
+// lies with the backup rather than with the file itself.
+struct KeptReplacement {
+  std::string reason;
+  bool backupFailed = false;
+};
+// As replaceFile, and the file being replaced is kept under `backupName` (a screen name too),
+// replacing an older backup whole. The old file is kept by a second name for the same bytes (a hard
+// link: nothing is read, owner and mode stay); where the system cannot give one (another file
+// system, a file of another user), its bytes are copied a block at a time, with its permission bits.
+// A failure at any step leaves the file, the older backup and the directory as they were. With no
+// file to replace, no backup is made and the file is created as replaceFile creates it.
+KeptReplacement replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
+                                      std::string_view bytes, const SaveFault& fault = {});
 
 // A file's bytes, read whole (up to `limit` bytes) without blocking on a pipe or device; only a
 // regular file is read. Takes the name on disk.

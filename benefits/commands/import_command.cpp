@@ -80,17 +80,20 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   // names it.
   const std::string screenName = screenWageFileName(lastName);
   const std::string wageFile = files::diskFileName(screenName);
-  std::string backup;
-  if (files::filePresent(screenName)) {
-    if (!replace)
-      return fail(wageFile + " already exists; --replace replaces it and keeps the old one as " +
-                  files::diskFileName(backupFileName(screenName)));
-    if (const WageFileResult kept = keepBackup(screenName); !kept.ok) return fail(cp437ForOutput(kept.error));
-    backup = files::diskFileName(backupFileName(screenName));
-  }
-  if (const WageFileResult saved = saveWageFile(screenName, read.statement.wages); !saved.ok)
-    return fail(cp437ForOutput(saved.error));
-  std::cout << importSummary(read.statement, wageFile, backup, cp437ForOutput(kit::upperCased(lastName)));
+  const std::string backup = files::diskFileName(backupFileName(screenName));
+  const std::string exists =
+      wageFile + " already exists; --replace replaces it and keeps the old one as " + backup;
+  const bool present = files::filePresent(screenName);
+  if (present && !replace) return fail(exists);
+  // A file that was not there is created only if no other program (another import) created it in
+  // the meantime; the one that did so wins.
+  const WageFileResult saved = present ? saveWageFileKeepingOld(screenName, read.statement.wages)
+                                       : saveWageFile(screenName, read.statement.wages);
+  if (!saved.ok)
+    return fail(!present && !replace && files::filePresent(screenName) ? exists
+                                                                       : cp437ForOutput(saved.error));
+  std::cout << importSummary(read.statement, wageFile, present ? backup : std::string(),
+                             cp437ForOutput(kit::upperCased(lastName)));
   return commandline::EXIT_OK;
 }
 

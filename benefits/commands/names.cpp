@@ -51,12 +51,7 @@ std::string typedCp437FromUtf8(std::string_view utf8Text) {
 }
 
 std::string cp437ForOutput(std::string_view cp437) {
-  std::string out;
-  for (const char c : cp437) {
-    const std::string converted = kit::localeCharacter(static_cast<std::uint8_t>(c));
-    out += converted.empty() ? std::string("?") : converted;
-  }
-  return out;
+  return kit::localeText(cp437);
 }
 
 std::string screenWageFileName(std::string_view typedLastName) {

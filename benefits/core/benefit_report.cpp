@@ -3,6 +3,7 @@
 #include "benefits/core/benefit_report.hpp"
 
 #include "benefits/core/wage_file.hpp"
+#include "codepage/cp437.hpp"
 #include "numbers/number_format.hpp"
 
 namespace benefits {
@@ -128,7 +129,8 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
 std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
-    bytes += line;
+    // As the file names are: the report is read with cat or sent to lp in the user's locale.
+    bytes += kit::localeText(line);
     bytes += "\r\n";
   }
   return files::replaceFile(name, bytes);

@@ -15,7 +15,8 @@ std::string reportFileName(std::string_view wageFileName);
 // editions after 1992 then a blank line and the benefit at each starting age 62 to 70.
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
                                             const WageTable& wages);
-// Writes the lines with CR LF ends, replacing an older file whole; returns the reason of a failure.
+// Writes the lines in the locale's encoding (as file names are, and as `benefits report` prints them)
+// with CR LF ends, replacing an older file whole; returns the reason of a failure.
 std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines);
 
 }  // namespace benefits

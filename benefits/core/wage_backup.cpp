@@ -1,10 +1,5 @@
 #include "benefits/core/wage_backup.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdint>
-
 #include "benefits/core/records.hpp"
 
 namespace benefits {
@@ -18,18 +13,15 @@ std::string backupFileName(std::string_view wageFileName) {
   return std::string(wageFileName) + std::string(BACKUP_EXTENSION);
 }
 
-WageFileResult keepBackup(const std::string& wageFileName) {
+WageFileResult saveWageFileKeepingOld(const std::string& wageFileName, const WageTable& wages,
+                                      const files::SaveFault& fault) {
+  if (wageFileName.empty()) return saveWageFile(wageFileName, wages, fault);
   const std::string backup = backupFileName(wageFileName);
-  const std::string diskName = files::diskFileName(wageFileName);
-  struct stat info {};
-  // A dangling link holds no data either; replacing it is refused on its own.
-  if (::stat(diskName.c_str(), &info) != 0 && errno == ENOENT) return {};
-  // The whole file: a copy that is cut short would lose the very values it is meant to keep.
-  const files::ReadBytes old = files::readFileBytes(diskName, SIZE_MAX);
-  std::string reason =
-      old.ok ? files::replaceFileWithMode(backup, old.bytes, info.st_mode & 0777U) : old.reason;
-  if (reason.empty()) return {};
-  return {false, "Could not keep " + wageFileName + " as " + backup + ": " + reason};
+  const files::KeptReplacement r =
+      files::replaceFileKeepingOld(wageFileName, backup, formatWageFile(wages), fault);
+  if (r.reason.empty()) return {};
+  if (r.backupFailed) return {false, "Could not keep " + wageFileName + " as " + backup + ": " + r.reason};
+  return {false, "Could not save " + wageFileName + ": " + r.reason};
 }
 
 }  // namespace benefits

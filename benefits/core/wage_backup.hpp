@@ -12,10 +12,13 @@ namespace benefits {
 // without the wage-file extension gets ".BAK" appended.
 std::string backupFileName(std::string_view wageFileName);
 
-// Copies the bytes of the file now under `wageFileName` (a screen name, as every file function
-// takes) to backupFileName of it, replacing an older backup whole (files::replaceFile). A backup made for
-// the first time takes the wage file's permission bits. ok also when there is no file to keep; on
-// failure the error names both files and the reason, and nothing has changed.
-WageFileResult keepBackup(const std::string& wageFileName);
+// Saves the table as saveWageFile does, and keeps the file now under `wageFileName` (a screen
+// name, as every file function takes) as backupFileName of it, replacing an older backup
+// (files::replaceFileKeepingOld: the old bytes are never read into memory, owner and mode stay). A
+// backup made for the first time takes the wage file's permission bits. With no file there, it saves
+// without a backup. On failure the error names the file, or both files when the backup could not be
+// made, and the reason; nothing has changed, the older backup included.
+WageFileResult saveWageFileKeepingOld(const std::string& wageFileName, const WageTable& wages,
+                                      const files::SaveFault& fault = {});
 
 }  // namespace benefits

@@ -43,16 +43,10 @@ Next saveWages(Program& program) {
   const bool present = files::filePresent(name);
   // A file this run has not read holds wages the table in memory may not have (a load refused as
   // garbled, a name entry cut short, a file the look-up could not open): it is kept, not lost.
-  const bool keepOld =
-      present && !program.wageFilesOfThisRun.contains(name) && files::replaceProblem(name).empty();
-  if (keepOld) {
-    const WageFileResult kept = keepBackup(name);
-    if (!kept.ok) {
-      showSaveProblem(program.ui, kept.error, name, present);
-      return Next::WageMenu;
-    }
-  }
-  const WageFileResult saved = saveWageFile(name, program.wages);
+  // The backup and the save succeed or fail together: a failed save leaves an older backup as well.
+  const bool keepOld = present && !program.wageFilesOfThisRun.contains(name);
+  const WageFileResult saved =
+      keepOld ? saveWageFileKeepingOld(name, program.wages) : saveWageFile(name, program.wages);
   // The table stays in memory either way; a failed save can be retried from the WAGE MENU.
   if (!saved.ok) {
     showSaveProblem(program.ui, saved.error, name, present);

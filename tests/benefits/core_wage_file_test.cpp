@@ -336,6 +336,26 @@ TEST_F(WageFileOnDisk, ASaveWithoutANameWritesNothing) {
   EXPECT_TRUE(entries().empty());
 }
 
+std::string stepName(SaveStep step) {
+  switch (step) {
+    case SaveStep::CreateTemporary:
+      return "CreateTemporary";
+    case SaveStep::Write:
+      return "Write";
+    case SaveStep::Sync:
+      return "Sync";
+    case SaveStep::LinkOld:
+      return "LinkOld";
+    case SaveStep::CopyOld:
+      return "CopyOld";
+    case SaveStep::PlaceBackup:
+      return "PlaceBackup";
+    case SaveStep::Rename:
+      return "Rename";
+  }
+  return "Unknown";
+}
+
 class InterruptedSave : public WageFileOnDisk, public ::testing::WithParamInterface<SaveStep> {};
 
 TEST_P(InterruptedSave, LeavesTheOldFileAsItWas) {
@@ -354,19 +374,18 @@ TEST_P(InterruptedSave, LeavesTheOldFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(WageFile, InterruptedSave,
                          ::testing::Values(SaveStep::CreateTemporary, SaveStep::Write, SaveStep::Sync,
                                            SaveStep::Rename),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case SaveStep::CreateTemporary:
-                               return std::string("CreateTemporary");
-                             case SaveStep::Write:
-                               return std::string("Write");
-                             case SaveStep::Sync:
-                               return std::string("Sync");
-                             case SaveStep::Rename:
-                               return std::string("Rename");
-                           }
-                           return std::string("Unknown");
-                         });
+                         [](const auto& info) { return stepName(info.param); });
+
+TEST_F(WageFileOnDisk, ANameTakenWhileSavingIsLeftToWhoeverTookIt) {
+  // Another program creates the file between the look and the save, as a second import would.
+  const std::string error = replaceFile("NEW.WAG", "mine\r\n", [](SaveStep step) {
+    if (step == SaveStep::Rename) writeFile("NEW.WAG", "theirs\r\n");
+    return false;
+  });
+  EXPECT_EQ(error, "File exists");
+  EXPECT_EQ(readFile("NEW.WAG"), "theirs\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"NEW.WAG"});
+}
 
 TEST_F(WageFileOnDisk, ADirectoryInTheWayIsReportedAndKept) {
   fs::create_directory("BROWN.WAG");
@@ -442,17 +461,23 @@ TEST_F(WageFileOnDisk, ExistsOnlyForAReadableFile) {
 
 // Runs `body` in a child process as an ordinary user (nobody) when the tests run as root, since
 // root may write any file; the directory is handed to that user first. Returns the child's status.
-int asOrdinaryUser(const fs::path& directory, const std::function<int()>& body) {
-  const bool root = ::geteuid() == 0;
-  if (root && ::chown(directory.c_str(), 65534, 65534) != 0) return 98;
+int inChild(const std::function<int()>& body) {
   const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
-    ::_exit(body());
-  }
+  if (pid == 0) ::_exit(body());
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+constexpr uid_t NOBODY = 65534;
+
+int asOrdinaryUser(const fs::path& directory, const std::function<int()>& body) {
+  const bool root = ::geteuid() == 0;
+  if (root && ::chown(directory.c_str(), NOBODY, NOBODY) != 0) return 98;
+  return inChild([&] {
+    if (root && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) return 99;
+    return body();
+  });
 }
 
 struct Unwritable {
@@ -534,6 +559,57 @@ TEST_F(WageFileOnDisk, ALinkIsWrittenThroughToItsRegularTargetBesideIt) {
   EXPECT_EQ(std::distance(fs::directory_iterator("real"), fs::directory_iterator()), 1);
 }
 
+struct LinkOwner {
+  const char* what;
+  uid_t linkOwner;  // of the link, the link to it, in that order (the chain as a user may make it)
+  uid_t secondLinkOwner;
+  bool followed;
+};
+
+class LinkOfAnotherUser : public WageFileOnDisk, public ::testing::WithParamInterface<LinkOwner> {};
+
+// Run as nobody; the links are given their owners by root beforehand.
+TEST_P(LinkOfAnotherUser, IsFollowedOnlyWhenItIsTheUsersOrRoots) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  const LinkOwner c = GetParam();
+  const std::string old = zeros(101);
+  writeFile("TARGET.WAG", old);
+  ASSERT_EQ(::chown("TARGET.WAG", NOBODY, NOBODY), 0);
+  fs::create_symlink("TARGET.WAG", "MIDDLE.WAG");
+  fs::create_symlink("MIDDLE.WAG", "SMITH.WAG");
+  ASSERT_EQ(::lchown("SMITH.WAG", c.linkOwner, c.linkOwner), 0);
+  ASSERT_EQ(::lchown("MIDDLE.WAG", c.secondLinkOwner, c.secondLinkOwner), 0);
+  const int status = asOrdinaryUser(fs::current_path(), [&] {
+    const WageFileResult r = saveWageFileKeepingOld("SMITH.WAG", sampleTable());
+    if (c.followed) return r.ok ? 0 : 1;
+    return r.error == "Could not save SMITH.WAG: the symbolic link belongs to another user" ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile("TARGET.WAG"), c.followed ? formatWageFile(sampleTable()) : old);
+  EXPECT_TRUE(fs::is_symlink("SMITH.WAG"));
+  EXPECT_EQ(entries(), c.followed
+                           ? (std::vector<std::string>{"MIDDLE.WAG", "SMITH.BAK", "SMITH.WAG", "TARGET.WAG"})
+                           : (std::vector<std::string>{"MIDDLE.WAG", "SMITH.WAG", "TARGET.WAG"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WageFile, LinkOfAnotherUser,
+                         ::testing::Values(LinkOwner{"TheUsers", NOBODY, NOBODY, true},
+                                           LinkOwner{"Roots", 0, 0, true},
+                                           LinkOwner{"AnotherUsers", 1, 1, false},
+                                           LinkOwner{"AnotherUsersFurtherOn", NOBODY, 1, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(WageFileOnDisk, ALinkOfAnotherUserIsNotFollowedByRootEither) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  writeFile("passwd", "root:x:0:0\n");
+  fs::create_symlink("passwd", "PUBLIC.WAG");
+  ASSERT_EQ(::lchown("PUBLIC.WAG", NOBODY, NOBODY), 0);
+  EXPECT_EQ(saveWageFile("PUBLIC.WAG", sampleTable()).error,
+            "Could not save PUBLIC.WAG: the symbolic link belongs to another user");
+  EXPECT_EQ(replaceProblem("PUBLIC.WAG"), "the symbolic link belongs to another user");
+  EXPECT_EQ(readFile("passwd"), "root:x:0:0\n");
+}
+
 struct Special {
   const char* what;
   std::function<void()> make;
@@ -608,7 +684,7 @@ TEST_F(WageFileOnDisk, ANameWrittenInTheLocalesEncodingIsFoundAgain) {
   WageTable loaded;
   ASSERT_TRUE(loadWageFile(screenName, loaded).ok);
   EXPECT_TRUE(loaded == sampleTable());
-  ASSERT_TRUE(keepBackup(screenName).ok);
+  ASSERT_TRUE(saveWageFileKeepingOld(screenName, sampleTable()).ok);
   EXPECT_TRUE(fs::exists("M\xC3\xBCLLER.BAK"));
   EXPECT_EQ(replaceFile("M\x81LLER.PRN", "x\r\n"), "");
   EXPECT_TRUE(fs::exists("M\xC3\xBCLLER.PRN"));
@@ -623,37 +699,141 @@ TEST(BackupFileName, ReplacesTheWageFileExtension) {
   EXPECT_EQ(backupFileName("IMPORT.TXT"), "IMPORT.TXT.BAK");
 }
 
-TEST_F(WageFileOnDisk, ABackupCopiesTheBytesAndThePermissions) {
+// The old file kept by a hard link, and by a copy where the system gives no link.
+class KeptOldFile : public WageFileOnDisk, public ::testing::WithParamInterface<bool> {
+ protected:
+  static files::SaveFault way() {
+    return GetParam() ? files::SaveFault{} : [](SaveStep step) { return step == SaveStep::LinkOld; };
+  }
+};
+
+TEST_P(KeptOldFile, HoldsItsBytesAndPermissions) {
   const std::string old = std::string(20U << 20U, '7') + "\r\n";  // longer than a load reads
   writeFile("SMITH.WAG", old);
-  ASSERT_EQ(::chmod("SMITH.WAG", 0600), 0);
-  ASSERT_TRUE(keepBackup("SMITH.WAG").ok);
+  ASSERT_EQ(::chmod("SMITH.WAG", 0640), 0);
+  ASSERT_TRUE(saveWageFileKeepingOld("SMITH.WAG", sampleTable(), way()).ok);
   EXPECT_EQ(readFile("SMITH.BAK"), old);
-  EXPECT_EQ(readFile("SMITH.WAG"), old);
+  EXPECT_EQ(readFile("SMITH.WAG"), formatWageFile(sampleTable()));
   struct stat info {};
   ASSERT_EQ(::stat("SMITH.BAK", &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0600U);
+  EXPECT_EQ(info.st_mode & 07777, 0640U);
+  ASSERT_EQ(::stat("SMITH.WAG", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640U);
   // An older backup is replaced whole.
   writeFile("SMITH.WAG", zeros(101));
-  ASSERT_TRUE(keepBackup("SMITH.WAG").ok);
+  ASSERT_TRUE(saveWageFileKeepingOld("SMITH.WAG", sampleTable(), way()).ok);
   EXPECT_EQ(readFile("SMITH.BAK"), zeros(101));
   EXPECT_EQ(entries(), (std::vector<std::string>{"SMITH.BAK", "SMITH.WAG"}));
 }
 
+TEST_P(KeptOldFile, CostsNoMemoryWhateverItsSize) {
+  // A sparse file of 256 MiB: nothing on the disk, but a read of it whole would hold all of it.
+  constexpr off_t SIZE = off_t{256} << 20;
+  constexpr long MOST_GROWTH_KIB = 32L << 10;
+  writeFile("HUGE.WAG", "");
+  ASSERT_EQ(::truncate("HUGE.WAG", SIZE), 0);
+  const files::SaveFault fault = way();
+  const int status = inChild([&fault] {
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    if (!saveWageFileKeepingOld("HUGE.WAG", sampleTable(), fault).ok) return 1;
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    return after.ru_maxrss - before.ru_maxrss < MOST_GROWTH_KIB ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fs::file_size("HUGE.BAK"), static_cast<std::uintmax_t>(SIZE));
+  EXPECT_EQ(readFile("HUGE.WAG"), formatWageFile(sampleTable()));
+}
+
+INSTANTIATE_TEST_SUITE_P(WageFile, KeptOldFile, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByLink" : "ByCopy"); });
+
 TEST_F(WageFileOnDisk, ABackupOfNothingIsNoBackup) {
-  EXPECT_TRUE(keepBackup("NONE.WAG").ok);
+  EXPECT_TRUE(saveWageFileKeepingOld("NONE.WAG", sampleTable()).ok);
+  EXPECT_EQ(entries(), std::vector<std::string>{"NONE.WAG"});
   fs::create_symlink("GONE.WAG", "LINK.WAG");
-  EXPECT_TRUE(keepBackup("LINK.WAG").ok);
-  EXPECT_EQ(entries(), std::vector<std::string>{"LINK.WAG"});
+  EXPECT_EQ(saveWageFileKeepingOld("LINK.WAG", sampleTable()).error,
+            "Could not save LINK.WAG: the link points to a missing file");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"LINK.WAG", "NONE.WAG"}));
 }
 
 TEST_F(WageFileOnDisk, ABackupThatCannotBeMadeSaysWhy) {
   writeFile("SMITH.WAG", zeros(101));
   fs::create_directory("SMITH.BAK");
-  const WageFileResult r = keepBackup("SMITH.WAG");
+  const WageFileResult r = saveWageFileKeepingOld("SMITH.WAG", sampleTable());
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "Could not keep SMITH.WAG as SMITH.BAK: Is a directory");
   EXPECT_EQ(readFile("SMITH.WAG"), zeros(101));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"SMITH.BAK", "SMITH.WAG"}));
+}
+
+// A save that fails at any step keeps the file and the older backup (or the lack of one) as they
+// were, and leaves no temporary file.
+struct FailedKeepingSave {
+  SaveStep failing;
+  bool olderBackup;
+  const char* errorStart;
+};
+
+class FailedSaveWithBackup : public WageFileOnDisk,
+                             public ::testing::WithParamInterface<FailedKeepingSave> {};
+
+TEST_P(FailedSaveWithBackup, ChangesNoFile) {
+  const FailedKeepingSave c = GetParam();
+  const std::string old = "1\r\n2\r\n" + zeros(99);
+  writeFile("JONES.WAG", old);
+  if (c.olderBackup) writeFile("JONES.BAK", "older\r\n");
+  const SaveStep failing = c.failing;
+  // The copy is tried only where the link fails; so it is made to.
+  const WageFileResult r = saveWageFileKeepingOld("JONES.WAG", sampleTable(), [failing](SaveStep step) {
+    return step == failing || (failing == SaveStep::CopyOld && step == SaveStep::LinkOld);
+  });
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error.rfind(c.errorStart, 0), 0U) << r.error;
+  EXPECT_EQ(readFile("JONES.WAG"), old);
+  if (c.olderBackup) {
+    EXPECT_EQ(readFile("JONES.BAK"), "older\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"JONES.BAK", "JONES.WAG"}));
+  } else {
+    EXPECT_EQ(entries(), std::vector<std::string>{"JONES.WAG"});
+  }
+}
+
+std::vector<FailedKeepingSave> failedKeepingSaves() {
+  std::vector<FailedKeepingSave> cases;
+  for (const bool older : {true, false}) {
+    for (const SaveStep step : {SaveStep::CreateTemporary, SaveStep::Write, SaveStep::Sync, SaveStep::Rename})
+      cases.push_back({step, older, "Could not save JONES.WAG: "});
+    for (const SaveStep step : {SaveStep::CopyOld, SaveStep::PlaceBackup})
+      cases.push_back({step, older, "Could not keep JONES.WAG as JONES.BAK: "});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(WageFile, FailedSaveWithBackup, ::testing::ValuesIn(failedKeepingSaves()),
+                         [](const auto& info) {
+                           return stepName(info.param.failing) +
+                                  (info.param.olderBackup ? "_WithOlderBackup" : "");
+                         });
+
+TEST_F(WageFileOnDisk, AFileTheUserMayNotWriteKeepsTheOlderBackup) {
+  const std::string old = zeros(101);
+  writeFile("PUBLIC.WAG", old);
+  writeFile("PUBLIC.BAK", "older\r\n");
+  ASSERT_EQ(::chmod("PUBLIC.WAG", 0444), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown("PUBLIC.WAG", NOBODY, NOBODY), 0);
+    ASSERT_EQ(::chown("PUBLIC.BAK", NOBODY, NOBODY), 0);
+  }
+  const int status = asOrdinaryUser(fs::current_path(), [] {
+    const WageFileResult r = saveWageFileKeepingOld("PUBLIC.WAG", sampleTable());
+    return r.error == "Could not save PUBLIC.WAG: Permission denied" ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile("PUBLIC.WAG"), old);
+  EXPECT_EQ(readFile("PUBLIC.BAK"), "older\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"PUBLIC.BAK", "PUBLIC.WAG"}));
 }
 
 // ---- Messages that fit a screen row ----

@@ -182,6 +182,25 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
   }
 }
 
+TEST_F(BenefitsCommands, PrintReportWritesTheNameInTheLocalesEncodingAsReportPrintsIt) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "Müller"}).status, 0);
+  ScriptedRun r;
+  enterOnScreen(r, "M\x81ller", "Jos\x82", "1961", "1992", "");  // typed on the PC: ü is 129, é 130
+  r.dev.key(charKey(' '));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  r.dev.line("Y");
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
+  const std::string printed = fileBytes("MüLLER.PRN");
+  const CommandRun text = benefitsCommand(
+      {"report", "--last-name", "Müller", "--first-name", "José", "--born", "1961", "--year", "1992"});
+  std::setlocale(LC_ALL, previous.c_str());
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(printed.find("Prepared for JOSé MüLLER\r\n"), std::string::npos);
+  EXPECT_EQ(withLf(printed), text.out);
+}
+
 TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
   ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
   ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok);

@@ -2,9 +2,11 @@
 # Files the user may not write, in a real terminal and as an ordinary user (the rename that
 # replaces a file needs only the directory's permission, so only a program that checks keeps
 # them): a RO.WAG of mode 444, loaded and then saved, and a NOREAD.WAG of mode 000 that the
-# look-up cannot open, and a WONLY.WAG of mode 200 that the look-up cannot open either but the user
-# may write: since its old values cannot be kept as WONLY.BAK, that save is refused too. Every save
-# must be refused with the reason on the screen and leave the files as they were.
+# look-up cannot open, beside an older NOREAD.BAK that its failed save must not touch. Every such
+# save must be refused with the reason on the screen and leave the files as they were. A WONLY.WAG
+# of mode 200, which the look-up cannot open either but the user may write, is saved, its old
+# values kept as WONLY.BAK without being read (a second name for the same file). Run as root, an
+# OTHER.WAG that is a link placed by another user is not followed.
 # Usage: benefits_files_e2e.sh PATH_TO_BENEFITS
 set -euo pipefail
 program=$(realpath "${1:?path to the benefits program}")
@@ -32,13 +34,20 @@ wages() {  # 101 lines: the wage of 1951 given, 0 elsewhere
   printf '0\r\n%s\r\n' "$1"
   for _ in $(seq 1952 2050); do printf '0\r\n'; done
 }
+printf 'older\r\n' >"$work/NOREAD.BAK"
 wages 3600 >"$work/RO.WAG"
 wages 4800 >"$work/NOREAD.WAG"
 wages 5100 >"$work/WONLY.WAG"
 chmod 444 "$work/RO.WAG"
 chmod 000 "$work/NOREAD.WAG"
 chmod 200 "$work/WONLY.WAG"
-if [ "$(id -u)" -eq 0 ]; then chown -R nobody:nogroup "$work"; fi
+# A link another user (daemon) placed, to a file of the user's.
+wages 6000 >"$work/mine"
+ln -s mine "$work/OTHER.WAG"
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$work"
+  chown -h daemon:daemon "$work/OTHER.WAG"
+fi
 wages 3600 >"$E2E_DIR/RO.before"
 wages 4800 >"$E2E_DIR/NOREAD.before"
 wages 5100 >"$E2E_DIR/WONLY.before"
@@ -93,17 +102,30 @@ e2e_wait_row files 10 "^Could not save NOREAD.WAG: Permission denied *$"
 e2e_wait_row files 11 "^The old NOREAD.WAG is kept as it was. *$"
 cmp "$work/NOREAD.WAG" "$E2E_DIR/NOREAD.before" || e2e_fail "NOREAD.WAG was changed"
 [ "$(stat -c %a "$work/NOREAD.WAG")" = 0 ] || e2e_fail "NOREAD.WAG changed its mode"
+cmp "$work/NOREAD.BAK" <(printf 'older\r\n') || e2e_fail "the older NOREAD.BAK was changed"
+
+if [ "$(id -u)" -eq 0 ]; then
+  e2e_wait_for files "SHOW WAGE DATA as previously entered"
+  e2e_keys files Enter
+  e2e_wait_for files "CALCULATE Monthly Benefit PAYMENT"
+  save_under Other
+  e2e_wait_row files 10 "^Could not save OTHER.WAG: the symbolic link belongs to another user *$"
+  e2e_wait_row files 11 "^The old OTHER.WAG is kept as it was. *$"
+  cmp "$work/mine" <(wages 6000) || e2e_fail "the file behind another user's link was written"
+  [ "$(readlink "$work/OTHER.WAG")" = mine ] || e2e_fail "the link was replaced"
+fi
 
 e2e_wait_for files "SHOW WAGE DATA as previously entered"
 e2e_keys files Enter
 e2e_wait_for files "CALCULATE Monthly Benefit PAYMENT"
 save_under Wonly
-e2e_wait_row files 10 "^Could not keep WONLY.WAG as WONLY.BAK: Permission denied *$"
-e2e_wait_row files 11 "^The old WONLY.WAG is kept as it was. *$"
-cmp "$work/WONLY.WAG" "$E2E_DIR/WONLY.before" || e2e_fail "WONLY.WAG was changed"
+e2e_wait_row files 10 "^Your wages are saved in WONLY.WAG. *$"
+e2e_wait_row files 11 "^The older WONLY.WAG, not loaded in this run, is kept as WONLY.BAK. *$"
+cmp "$work/WONLY.BAK" "$E2E_DIR/WONLY.before" || e2e_fail "WONLY.BAK does not hold the old WONLY.WAG"
+[ "$(stat -c %a "$work/WONLY.BAK")" = 200 ] || e2e_fail "WONLY.BAK did not keep the mode of WONLY.WAG"
 [ "$(stat -c %a "$work/WONLY.WAG")" = 200 ] || e2e_fail "WONLY.WAG changed its mode"
 
 leftover=$(find "$work" -name '.*' -newer "$work/benefits" | head -1)
 [ -z "$leftover" ] || e2e_fail "a temporary file was left behind: $leftover"
-[ ! -e "$work/RO.BAK" ] && [ ! -e "$work/NOREAD.BAK" ] && [ ! -e "$work/WONLY.BAK" ] || e2e_fail "a backup was made of a file that stayed"
+[ ! -e "$work/RO.BAK" ] && [ ! -e "$work/OTHER.BAK" ] || e2e_fail "a backup was made of a file that stayed"
 echo "ok: unwritable wage files refused as $(id -un) -> ${as_user[*]:-same user}" >&2

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# benefits import against the files it replaces, with the real program and as an ordinary user
+# (nobody, when run as root): a failed --replace keeps the older backup; of two imports started
+# together into an empty folder exactly one writes the file; the backup of a huge old file costs no
+# memory; a file-size limit fails the import with "File too large" and leaves nothing behind; and,
+# run as root, a link another user placed is not written through.
+# Usage: import_files_e2e.sh PATH_TO_BENEFITS FIXTURE_DIR
+set -euo pipefail
+benefits=$(realpath "${1:?path to benefits}")
+fixtures=$(realpath "${2:?folder of the fixture statements}")
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A folder of its own outside the checkout, with a copy of the program, that nobody may enter.
+work=$(mktemp -d "${TMPDIR:-/tmp}/import-files-e2e.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+chmod 0755 "$work"
+mkdir "$work/bin"
+cp "$benefits" "$work/bin/benefits"
+cp "$fixtures/statement.xml" "$work/"
+# A second statement of other wages, for two imports of different statements.
+sed 's|<osss:FicaEarnings>1200<|<osss:FicaEarnings>3400<|' "$fixtures/statement.xml" >"$work/other.xml"
+cmp -s "$work/statement.xml" "$work/other.xml" && fail "the fixture changed: other.xml is no other statement"
+chmod 0644 "$work"/*.xml
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  command -v setpriv >/dev/null 2>&1 || { echo "setpriv is not installed: skipped" >&2; exit 77; }
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+# A fresh folder for one case, the user's own.
+folder() {
+  local dir="$work/$1"
+  mkdir "$dir"
+  [ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$dir"
+  echo "$dir"
+}
+# Runs the program as the user in a folder: as_user DIR [bash -c SCRIPT...] ; the program is $B.
+in_folder() {
+  local dir=$1
+  shift
+  (cd "$dir" && env B="$work/bin/benefits" S="$work/statement.xml" T="$work/other.xml" \
+    LC_ALL=C.UTF-8 "${as_user[@]}" bash -c "$1")
+}
+# What stands in a folder but the names given, temporaries above all.
+others() {
+  local dir=$1
+  shift
+  local name keep
+  for name in $(ls -A "$dir"); do
+    keep=
+    for k in "$@"; do [ "$name" = "$k" ] && keep=1; done
+    [ -n "$keep" ] || echo "$name"
+  done
+}
+
+# 1. A read-only PUBLIC.WAG with an older PUBLIC.BAK: the import fails and the backup stays.
+dir=$(folder readonly)
+in_folder "$dir" 'printf "old\r\n" >PUBLIC.WAG && chmod 444 PUBLIC.WAG && printf "older\r\n" >PUBLIC.BAK'
+status=0
+err=$(in_folder "$dir" '"$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
+[ "$status" = 1 ] || fail "read-only: status $status: $err"
+[ "$err" = "benefits import: Could not save PUBLIC.WAG: Permission denied" ] || fail "read-only: $err"
+[ "$(cat "$dir/PUBLIC.BAK")" = $'older\r' ] || fail "read-only: the older backup was replaced"
+[ "$(cat "$dir/PUBLIC.WAG")" = $'old\r' ] || fail "read-only: PUBLIC.WAG was changed"
+[ -z "$(others "$dir" PUBLIC.WAG PUBLIC.BAK)" ] || fail "read-only: left behind: $(others "$dir" PUBLIC.WAG PUBLIC.BAK)"
+
+# 2. Two imports of different statements at once into an empty folder, round after round.
+dir=$(folder together)
+for round in $(seq 1 60); do
+  in_folder "$dir" '
+    rm -f PUBLIC.WAG
+    "$B" import "$S" --last-name Public >one.out 2>one.err & a=$!
+    "$B" import "$T" --last-name Public >two.out 2>two.err & b=$!
+    wait $a; echo $? >one.status; wait $b; echo $? >two.status'
+  statuses="$(cat "$dir/one.status") $(cat "$dir/two.status")"
+  case $statuses in
+    "0 1") winner=one loser=two ;;
+    "1 0") winner=two loser=one ;;
+    *) fail "round $round: statuses $statuses: $(cat "$dir"/*.err)" ;;
+  esac
+  grep -q "^benefits import: PUBLIC.WAG already exists" "$dir/$loser.err" ||
+    fail "round $round: the second import said: $(cat "$dir/$loser.err")"
+  grep -q "^Wrote PUBLIC.WAG: " "$dir/$winner.out" || fail "round $round: $(cat "$dir/$winner.out")"
+  left=$(others "$dir" PUBLIC.WAG one.out one.err one.status two.out two.err two.status)
+  [ -z "$left" ] || fail "round $round: left behind: $left"
+done
+
+# 3. The backup of a huge old file, under an address-space limit far below its size.
+dir=$(folder huge)
+in_folder "$dir" 'truncate -s 3G PUBLIC.WAG'
+status=0
+out=$(in_folder "$dir" 'ulimit -v 200000 && "$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
+[ "$status" = 0 ] || fail "huge: status $status: $out"
+[ "$(stat -c %s "$dir/PUBLIC.BAK")" = $((3 << 30)) ] || fail "huge: PUBLIC.BAK is not the old file"
+
+# 4. A file-size limit of 0: a message, status 1, nothing left.
+dir=$(folder limit)
+status=0
+err=$(in_folder "$dir" 'ulimit -f 0 && "$B" import "$S" --last-name Public' 2>&1) || status=$?
+[ "$status" = 1 ] || fail "ulimit -f 0: status $status: $err"
+[ "$err" = "benefits import: Could not save PUBLIC.WAG: File too large" ] || fail "ulimit -f 0: $err"
+[ -z "$(ls -A "$dir")" ] || fail "ulimit -f 0: left behind: $(ls -A "$dir")"
+
+# 5. As root: PUBLIC.WAG is a link another user placed, to a file that is not theirs to change.
+if [ "$(id -u)" -eq 0 ]; then
+  dir="$work/link"
+  mkdir "$dir"
+  printf 'root:x:0:0\n' >"$work/some-file"
+  ln -s "$work/some-file" "$dir/PUBLIC.WAG"
+  chown -h nobody:nogroup "$dir/PUBLIC.WAG"
+  status=0
+  err=$(cd "$dir" && LC_ALL=C.UTF-8 "$work/bin/benefits" import "$work/statement.xml" --last-name Public --replace 2>&1) ||
+    status=$?
+  [ "$status" = 1 ] || fail "link: status $status: $err"
+  [ "$err" = "benefits import: Could not save PUBLIC.WAG: the symbolic link belongs to another user" ] ||
+    fail "link: $err"
+  [ "$(cat "$work/some-file")" = "root:x:0:0" ] || fail "link: the link's target was written"
+  [ -z "$(others "$dir" PUBLIC.WAG)" ] || fail "link: left behind: $(others "$dir" PUBLIC.WAG)"
+fi
+echo "import files: ok as $(id -un)${as_user[*]:+ -> nobody}" >&2
