@@ -258,13 +258,14 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
 }
 
 // One replacement, with the old file kept under `backupName` when one is given.
-KeptReplacement replace(const std::string& fileName, const std::string* backupName, std::string_view bytes,
-                        mode_t newFileMode, const SaveFault& fault) {
+KeptReplacement replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
+                        std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   const auto failed = [](Error error, bool backup = false) {
     return KeptReplacement{systemReason(error), backup};
   };
   const Target found = findTarget(diskFileName(fileName));
+  if (mustBeNew && found.exists) return failed(EEXIST);
   if (!found.problem.empty()) return {found.problem, false};
   const bool keepOld = backupName != nullptr && found.exists;
   Target backup;
@@ -396,12 +397,16 @@ std::string replaceProblem(const std::string& fileName) {
 }
 
 std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
-  return replace(fileName, nullptr, bytes, defaultFileMode(), fault).reason;
+  return replace(fileName, nullptr, false, bytes, defaultFileMode(), fault).reason;
+}
+
+std::string createFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
+  return replace(fileName, nullptr, true, bytes, defaultFileMode(), fault).reason;
 }
 
 KeptReplacement replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
                                       std::string_view bytes, const SaveFault& fault) {
-  return replace(fileName, &backupName, bytes, defaultFileMode(), fault);
+  return replace(fileName, &backupName, false, bytes, defaultFileMode(), fault);
 }
 
 }  // namespace files

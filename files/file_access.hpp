@@ -51,6 +51,11 @@ using SaveFault = std::function<bool(SaveStep)>;
 // file as it was and no temporary file behind.
 std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
 
+// As replaceFile for a name under which nothing stands: fails with "File exists", and leaves what
+// is there alone, whenever a file stands or appears under the name, before or during the write. For
+// a caller that found the name free and must not replace what someone else put there since.
+std::string createFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
+
 // The outcome of replaceFileKeepingOld: empty reason on success; on failure the reason and whether it
 // lies with the backup rather than with the file itself.
 struct KeptReplacement {

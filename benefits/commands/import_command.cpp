@@ -85,10 +85,11 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
       wageFile + " already exists; --replace replaces it and keeps the old one as " + backup;
   const bool present = files::filePresent(screenName);
   if (present && !replace) return fail(exists);
-  // A file that was not there is created only if no other program (another import) created it in
-  // the meantime; the one that did so wins.
-  const WageFileResult saved = present ? saveWageFileKeepingOld(screenName, read.statement.wages)
-                                       : saveWageFile(screenName, read.statement.wages);
+  // Without --replace the file is only created, and not if another program (another import)
+  // created it in the meantime: the one that did so wins. With it, a file that appeared meanwhile is
+  // kept as the backup like any other.
+  const WageFileResult saved = replace ? saveWageFileKeepingOld(screenName, read.statement.wages)
+                                       : createWageFile(screenName, read.statement.wages);
   if (!saved.ok)
     return fail(!present && !replace && files::filePresent(screenName) ? exists
                                                                        : cp437ForOutput(saved.error));

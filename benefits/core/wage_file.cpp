@@ -182,12 +182,26 @@ WageFileResult loadWageFileAtPath(const std::string& path, WageTable& wages) {
   return loadFrom(path, path, wages);
 }
 
-WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
-                            const files::SaveFault& fault) {
-  if (fileName.empty()) return failure("No wage file name yet: enter your name in PERSONAL DATA first.");
-  const std::string reason = files::replaceFile(fileName, formatWageFile(wages), fault);
+namespace {
+
+WageFileResult written(const std::string& fileName, const std::string& reason) {
   if (!reason.empty()) return failure("Could not save " + fileName + ": " + reason);
   return {};
+}
+
+constexpr std::string_view NO_NAME_YET = "No wage file name yet: enter your name in PERSONAL DATA first.";
+
+}  // namespace
+
+WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
+                            const files::SaveFault& fault) {
+  if (fileName.empty()) return failure(std::string(NO_NAME_YET));
+  return written(fileName, files::replaceFile(fileName, formatWageFile(wages), fault));
+}
+
+WageFileResult createWageFile(const std::string& fileName, const WageTable& wages) {
+  if (fileName.empty()) return failure(std::string(NO_NAME_YET));
+  return written(fileName, files::createFile(fileName, formatWageFile(wages)));
 }
 
 }  // namespace benefits

@@ -39,6 +39,10 @@ WageFileResult loadWageFileAtPath(const std::string& path, WageTable& wages);
 WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
                             const files::SaveFault& fault = {});
 
+// As saveWageFile for a name the caller found free: fails ("Could not save X.WAG: File exists")
+// rather than replace a file another program created under the name in the meantime.
+WageFileResult createWageFile(const std::string& fileName, const WageTable& wages);
+
 // The file's bytes for a table: 101 lines in the number form without its blanks, each ended by CR LF.
 std::string formatWageFile(const WageTable& wages);
 

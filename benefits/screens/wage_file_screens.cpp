@@ -45,8 +45,10 @@ Next saveWages(Program& program) {
   // garbled, a name entry cut short, a file the look-up could not open): it is kept, not lost.
   // The backup and the save succeed or fail together: a failed save leaves an older backup as well.
   const bool keepOld = present && !program.wageFilesOfThisRun.contains(name);
-  const WageFileResult saved =
-      keepOld ? saveWageFileKeepingOld(name, program.wages) : saveWageFile(name, program.wages);
+  // A name found free is only created: a file another program put there since is not replaced.
+  const WageFileResult saved = keepOld   ? saveWageFileKeepingOld(name, program.wages)
+                               : present ? saveWageFile(name, program.wages)
+                                         : createWageFile(name, program.wages);
   // The table stays in memory either way; a failed save can be retried from the WAGE MENU.
   if (!saved.ok) {
     showSaveProblem(program.ui, saved.error, name, present);

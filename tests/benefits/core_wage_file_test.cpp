@@ -385,6 +385,14 @@ TEST_F(WageFileOnDisk, ANameTakenWhileSavingIsLeftToWhoeverTookIt) {
   EXPECT_EQ(error, "File exists");
   EXPECT_EQ(readFile("NEW.WAG"), "theirs\r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"NEW.WAG"});
+  // A caller that found the name free creates it, and does not replace one that appeared before
+  // the write began either.
+  EXPECT_EQ(files::createFile("NEW.WAG", "mine\r\n"), "File exists");
+  EXPECT_EQ(createWageFile("NEW.WAG", sampleTable()).error, "Could not save NEW.WAG: File exists");
+  EXPECT_EQ(readFile("NEW.WAG"), "theirs\r\n");
+  EXPECT_TRUE(createWageFile("FRESH.WAG", sampleTable()).ok);
+  EXPECT_EQ(readFile("FRESH.WAG"), formatWageFile(sampleTable()));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"FRESH.WAG", "NEW.WAG"}));
 }
 
 TEST_F(WageFileOnDisk, ADirectoryInTheWayIsReportedAndKept) {

@@ -69,7 +69,7 @@ err=$(in_folder "$dir" '"$B" import "$S" --last-name Public --replace' 2>&1) || 
 
 # 2. Two imports of different statements at once into an empty folder, round after round.
 dir=$(folder together)
-for round in $(seq 1 60); do
+for round in $(seq 1 150); do
   in_folder "$dir" '
     rm -f PUBLIC.WAG
     "$B" import "$S" --last-name Public >one.out 2>one.err & a=$!
@@ -88,11 +88,14 @@ for round in $(seq 1 60); do
   [ -z "$left" ] || fail "round $round: left behind: $left"
 done
 
-# 3. The backup of a huge old file, under an address-space limit far below its size.
+# 3. The backup of a huge old file, under an address-space limit far below its size (not for a
+# build with AddressSanitizer, which reserves more address space than that for itself).
 dir=$(folder huge)
 in_folder "$dir" 'truncate -s 3G PUBLIC.WAG'
+limit='ulimit -v 200000'
+if grep -qa AddressSanitizer "$work/bin/benefits"; then limit=:; fi
 status=0
-out=$(in_folder "$dir" 'ulimit -v 200000 && "$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
+out=$(in_folder "$dir" "$limit"' && "$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
 [ "$status" = 0 ] || fail "huge: status $status: $out"
 [ "$(stat -c %s "$dir/PUBLIC.BAK")" = $((3 << 30)) ] || fail "huge: PUBLIC.BAK is not the old file"
 
