@@ -93,7 +93,7 @@ done
 dir=$(folder huge)
 in_folder "$dir" 'truncate -s 3G PUBLIC.WAG'
 limit='ulimit -v 200000'
-if grep -qa AddressSanitizer "$work/bin/benefits"; then limit=:; fi
+if grep -qa __asan_init "$work/bin/benefits"; then limit=:; fi
 status=0
 out=$(in_folder "$dir" "$limit"' && "$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
 [ "$status" = 0 ] || fail "huge: status $status: $out"
