@@ -1,10 +1,11 @@
 #include "commandline/command_line.hpp"
 
-#include <charconv>
+#include <cmath>
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 
+#include "commandline/standard_output.hpp"
+#include "commandline/visible_text.hpp"
 #include "numbers/number_parse.hpp"
 
 #ifndef RP_PROJECT_VERSION
@@ -12,15 +13,13 @@
 #endif
 
 namespace commandline {
-
-double jsonNumber(float x) noexcept {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, x);
-  double value = 0;
-  std::from_chars(text, written.ptr, value);
-  return value;
-}
 namespace {
+
+constexpr std::string_view EXIT_STATUS_TEXT =
+    "Exit status: 0 done; 1 refused data, a file that cannot be read or\n"
+    "written, or output that did not reach standard output; 2 a command line\n"
+    "that cannot be read (an unknown, repeated or missing option, a malformed\n"
+    "value).\n";
 
 std::string usageLine(std::string_view program, const Command& command) {
   std::string line = "usage: ";
@@ -52,6 +51,22 @@ std::string programUsage(const Program& program) {
   return text;
 }
 
+int programUsageError(const Program& program, std::string_view problem) {
+  std::cerr << program.name << ": " << visible(problem) << '\n' << programUsage(program);
+  return EXIT_USAGE;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.append(text.size() < width ? width - text.size() : 1, ' ');
+  return text;
+}
+
+const CommandOption* findOption(const Command& command, std::string_view name) noexcept {
+  for (const CommandOption& option : command.options)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string_view projectVersion() noexcept {
@@ -63,101 +78,122 @@ std::string helpText(const Program& program) {
   text += "\nWithout arguments " + std::string(program.name) + " " + std::string(program.summary) +
           "\non a terminal of at least 80x24 characters.\n\nCommands:\n";
   for (const Command& c : program.commands)
-    text += "  " + std::string(c.word) + std::string(c.word.size() < 10 ? 10 - c.word.size() : 1, ' ') +
-            std::string(c.summary) + "\n";
+    text += "  " + padded(std::string(c.word), 10) + std::string(c.summary) + "\n";
   if (!program.details.empty()) {
     text += '\n';
     text += program.details;
   }
-  text += "\n'" + std::string(program.name) + " COMMAND --help' shows the options of one command.\n";
+  text += "\n'" + std::string(program.name) + " COMMAND --help' lists the options of one command.\n\n";
+  text += EXIT_STATUS_TEXT;
+  return text;
+}
+
+std::string commandHelpText(std::string_view program, const Command& command) {
+  std::string text = usageLine(program, command);
+  text += "\n\n";
+  text += command.summary;
+  text += ".\n\nOptions:\n";
+  constexpr std::size_t WIDTH = 20;
+  for (const CommandOption& option : command.options) {
+    std::string form = "--";
+    form += option.name;
+    if (!option.valueName.empty()) {
+      form += ' ';
+      form += option.valueName;
+    }
+    text += "  " + padded(form, WIDTH) + std::string(option.help) + "\n";
+  }
+  text += "  " + padded("--help", WIDTH) + "prints this help\n\n";
+  text += EXIT_STATUS_TEXT;
   return text;
 }
 
 int usageError(std::string_view program, const Command& command, std::string_view problem) {
-  std::cerr << program << ' ' << command.word << ": " << problem << '\n'
+  std::cerr << program << ' ' << command.word << ": " << visible(problem) << '\n'
             << usageLine(program, command) << '\n';
   return EXIT_USAGE;
+}
+
+int failure(std::string_view program, const Command& command, std::string_view problem) {
+  std::cerr << program << ' ' << command.word << ": " << visible(problem) << '\n';
+  return EXIT_FAILED;
 }
 
 int runCommandLine(const Program& program, int argc, char** argv) {
   // As on the screens: a write beyond a file-size limit (ulimit -f) fails with "File too large",
   // which the command reports and cleans up after, instead of SIGXFSZ killing it half-way.
   std::signal(SIGXFSZ, SIG_IGN);
-  static const option longOptions[] = {
-      {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
-  // "+": options of the program come before the command word; everything after it is the command's.
-  optind = 0;
-  opterr = 0;
-  bool help = false;
-  bool version = false;
-  for (int c; (c = getopt_long(argc, argv, "+", longOptions, nullptr)) != -1;) {
-    switch (c) {
-      case 'h':
-        help = true;
-        break;
-      case 'V':
-        version = true;
-        break;
-      default:
-        std::cerr << program.name << ": unknown option " << argv[optind - 1] << '\n' << programUsage(program);
-        return EXIT_USAGE;
+  StandardOutput output;
+  std::ostream out(&output);
+  if (argc < 2) return programUsageError(program, "no command given");
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "--version") {
+    if (argc > 2)
+      return programUsageError(program, std::string(first) + " takes no argument (\"" + argv[2] + "\")");
+    if (first == "--help")
+      out << helpText(program);
+    else
+      out << program.name << ' ' << projectVersion() << '\n';
+    return finishOutput(output, program.name, EXIT_OK);
+  }
+  if (first.starts_with('-')) return programUsageError(program, "unknown option " + std::string(first));
+  for (const Command& command : program.commands)
+    if (command.word == first) {
+      const int status = command.run(out, argc - 1, argv + 1);
+      return finishOutput(output, std::string(program.name) + " " + std::string(command.word), status);
     }
-  }
-  const int rest = argc - optind;
-  if ((help || version) && rest == 0 && !(help && version)) {
-    if (help) std::cout << helpText(program);
-    if (version) std::cout << program.name << ' ' << projectVersion() << '\n';
-    return EXIT_OK;
-  }
-  if (!help && !version && rest > 0) {
-    const std::string_view word = argv[optind];
-    for (const Command& command : program.commands)
-      if (command.word == word) return command.run(rest, argv + optind);
-    std::cerr << program.name << ": unknown command \"" << word << "\"\n" << programUsage(program);
-    return EXIT_USAGE;
-  }
-  std::cerr << programUsage(program);
-  return EXIT_USAGE;
+  return programUsageError(program, "unknown command \"" + std::string(first) + "\"");
 }
 
-ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
-                           std::span<const AcceptedOption> accepted) {
+ParsedOptions parseOptions(std::string_view program, const Command& command, std::ostream& out, int argc,
+                           char** argv) {
   ParsedOptions parsed;
-  std::vector<option> longOptions;
-  longOptions.reserve(accepted.size() + 2);
-  constexpr int FIRST_CODE = 256;  // above every short option character
-  for (std::size_t i = 0; i < accepted.size(); ++i)
-    longOptions.push_back({accepted[i].name, accepted[i].takesValue ? required_argument : no_argument,
-                           nullptr, FIRST_CODE + static_cast<int>(i)});
-  longOptions.push_back({"help", no_argument, nullptr, 'h'});
-  longOptions.push_back({nullptr, 0, nullptr, 0});
-
-  optind = 0;
-  opterr = 0;
-  for (int c; (c = getopt_long(argc, argv, ":", longOptions.data(), nullptr)) != -1;) {
-    if (c == 'h') {
-      parsed.help = true;
-    } else if (c >= FIRST_CODE) {
-      parsed.options.emplace_back(accepted[static_cast<std::size_t>(c - FIRST_CODE)].name,
-                                  optarg ? optarg : "");
-    } else {
-      const std::string given = argv[optind - 1];
-      usageError(program, command,
-                 c == ':' ? "option " + given + " needs a value" : "unknown option " + given);
-      return parsed;
+  const auto refuse = [&](const std::string& problem) {
+    usageError(program, command, problem);
+    return parsed;
+  };
+  bool operandsOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (operandsOnly || arg == "-" || !arg.starts_with('-')) {
+      parsed.operands.emplace_back(arg);
+      continue;
     }
+    if (arg == "--") {
+      operandsOnly = true;
+      continue;
+    }
+    if (!arg.starts_with("--")) return refuse("unknown option " + std::string(arg));
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
+    const std::string shown = "--" + std::string(name);
+    if (name == "help") {
+      if (equals != std::string_view::npos) return refuse("--help takes no value");
+      parsed.help = true;
+      continue;
+    }
+    const CommandOption* option = findOption(command, name);
+    if (option == nullptr) return refuse("unknown option " + shown);
+    if (parsed.options.contains(name)) return refuse(shown + " is given more than once");
+    std::string value;
+    if (option->valueName.empty()) {
+      if (equals != std::string_view::npos) return refuse(shown + " takes no value");
+    } else if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < argc) {
+      value = argv[++i];
+    } else {
+      return refuse("option " + shown + " needs a value");
+    }
+    parsed.options.emplace(name, std::move(value));
   }
-  for (int i = optind; i < argc; ++i)
-    parsed.operands.emplace_back(argv[i]);
-  if (parsed.help) std::cout << usageLine(program, command) << '\n' << command.summary << '\n';
+  if (parsed.help) out << commandHelpText(program, command);
   parsed.ok = true;
   return parsed;
 }
 
-GivenOptions::GivenOptions(const std::vector<std::pair<std::string, std::string>>& options) {
-  for (const auto& [name, value] : options)
-    values_[name] = value;
-}
+GivenOptions::GivenOptions(std::map<std::string, std::string, std::less<>> options)
+    : values_(std::move(options)) {}
 
 bool GivenOptions::has(std::string_view name) const {
   return values_.contains(name);
@@ -186,10 +222,19 @@ std::optional<std::string> GivenOptions::readNumber(std::string_view name, float
          (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number" : "not a number");
 }
 
-OptionsOnly readOptionsOnly(std::string_view program, const Command& command, int argc, char** argv,
-                            std::span<const AcceptedOption> accepted) {
+std::optional<std::string> GivenOptions::readWholeYear(std::string_view name, float& into) const {
+  float read = into;
+  if (auto problem = readNumber(name, read)) return problem;
+  if (std::trunc(read) != read)
+    return "--" + std::string(name) + " \"" + value(name) + "\" is not a whole year";
+  into = read;
+  return std::nullopt;
+}
+
+OptionsOnly readOptionsOnly(std::string_view program, const Command& command, std::ostream& out, int argc,
+                            char** argv) {
   OptionsOnly read;
-  const ParsedOptions parsed = parseOptions(program, command, argc, argv, accepted);
+  ParsedOptions parsed = parseOptions(program, command, out, argc, argv);
   if (!parsed.ok)
     read.exitStatus = EXIT_USAGE;
   else if (parsed.help)
@@ -197,7 +242,7 @@ OptionsOnly readOptionsOnly(std::string_view program, const Command& command, in
   else if (!parsed.operands.empty())
     read.exitStatus = usageError(program, command, "unexpected argument \"" + parsed.operands.front() + "\"");
   else
-    read.given = GivenOptions(parsed.options);
+    read.given = GivenOptions(std::move(parsed.options));
   return read;
 }
 

@@ -1,38 +1,40 @@
 #pragma once
 // What both programs do with a command line before (or instead of) starting the screens: the
-// command words, --help and --version, and the usage errors. Options are read with getopt_long.
-
-#include <getopt.h>
+// command words, --help and --version, the options of each command and the usage errors.
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
-#include <span>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace commandline {
 
-// Exit statuses of the commands.
+// Exit statuses of the commands, the same in both programs.
 inline constexpr int EXIT_OK = 0;
-inline constexpr int EXIT_FAILED = 1;  // bad input or refused data
-inline constexpr int EXIT_USAGE = 2;   // a command line that cannot be read
-
-// A float as a JSON number shows it: its shortest decimal form (0.1F as 0.1), not the longer one of
-// the double it widens to (0.10000000149011612).
-double jsonNumber(float x) noexcept;
+inline constexpr int EXIT_FAILED = 1;  // refused data, a file that cannot be read or written, output lost
+inline constexpr int EXIT_USAGE = 2;   // a command line that cannot be read, a malformed value included
 
 // The version of both programs, set by the build from the project's version.
 std::string_view projectVersion() noexcept;
+
+// One option of a command, as --help lists it and the reader takes it.
+struct CommandOption {
+  std::string_view name;       // "last-name", given as --last-name
+  std::string_view valueName;  // "NAME"; empty for an option that takes no value
+  std::string_view help;       // one line for --help
+};
 
 struct Command {
   std::string_view word;      // "import"
   std::string_view synopsis;  // "STATEMENT.xml [--last-name NAME] [--replace]"
   std::string_view summary;   // one line for the command list
-  // Runs with argv[0] being the command word; returns the exit status.
-  std::function<int(int argc, char** argv)> run;
+  std::vector<CommandOption> options;
+  // Runs with argv[0] being the command word, printing its result on `out`; returns the exit status.
+  std::function<int(std::ostream& out, int argc, char** argv)> run;
 };
 
 struct Program {
@@ -43,39 +45,45 @@ struct Program {
   std::string_view details = {};             // paragraphs --help adds after the commands
 };
 
-// The text of --help: the usage lines of the interactive program and of each command.
+// The text of --help: the usage lines of the interactive program and of each command, the exit
+// statuses.
 std::string helpText(const Program& program);
+// The text of COMMAND --help: its usage line, what it does, a line for each option.
+std::string commandHelpText(std::string_view program, const Command& command);
 
 // Handles a command line with at least one argument: --help, --version, or a command word with its
 // own arguments. Anything else is a usage error (status 2) with the usage on standard error. SIGXFSZ
 // is ignored from here on, so that a file-size limit makes a write fail instead of killing the program.
+// What is printed on standard output is checked to have reached it: a write error is said on standard
+// error ("benefits report: write error: No space left on device") and ends with status 1.
 int runCommandLine(const Program& program, int argc, char** argv);
 
 // A usage error of one command: "PROGRAM COMMAND: PROBLEM", then the command's usage line, on
-// standard error. Returns EXIT_USAGE.
+// standard error, the problem with its control characters made visible (commandline::visible), so
+// that it may quote the command line. Returns EXIT_USAGE.
 int usageError(std::string_view program, const Command& command, std::string_view problem);
+// A failure of one command: "PROGRAM COMMAND: PROBLEM" on standard error, made visible as above.
+// Returns EXIT_FAILED.
+int failure(std::string_view program, const Command& command, std::string_view problem);
 
-// The long options of one command, read with getopt_long from argv[1] on ("+" stops at the first
-// operand, ":" reports a missing value): each option given with its value (empty when it takes
-// none), in the order given, and the operands. `ok` is false after the usage error was printed.
-struct AcceptedOption {
-  const char* name;
-  bool takesValue;
-};
+// The options and operands of one command, read from argv[1] on. Each option is given in full
+// (--last-name, not --last), at most once, with its value as the next argument or after "=";
+// "--" ends the options. `ok` is false after the usage error was printed; with --help the command's
+// help is printed on `out`.
 struct ParsedOptions {
   bool ok = false;
   bool help = false;
-  std::vector<std::pair<std::string, std::string>> options;  // in the order given
+  std::map<std::string, std::string, std::less<>> options;  // each given one, with its value
   std::vector<std::string> operands;
 };
-ParsedOptions parseOptions(std::string_view program, const Command& command, int argc, char** argv,
-                           std::span<const AcceptedOption> accepted);
+ParsedOptions parseOptions(std::string_view program, const Command& command, std::ostream& out, int argc,
+                           char** argv);
 
-// The options of a command by name, the last of a repeated one counting.
+// The options of a command by name.
 class GivenOptions {
  public:
   GivenOptions() = default;
-  explicit GivenOptions(const std::vector<std::pair<std::string, std::string>>& options);
+  explicit GivenOptions(std::map<std::string, std::string, std::less<>> options);
   [[nodiscard]] bool has(std::string_view name) const;
   // The value given; empty when the option was not given or takes none.
   [[nodiscard]] std::string value(std::string_view name) const;
@@ -85,18 +93,20 @@ class GivenOptions {
   // the option was not given). The problem "--NAME "VALUE" is not a number" (or "is beyond the range
   // of a number") when the value does not read; nothing when it does.
   [[nodiscard]] std::optional<std::string> readNumber(std::string_view name, float& into) const;
+  // The same for a value that must be a whole number: "--born "1961.5" is not a whole year".
+  [[nodiscard]] std::optional<std::string> readWholeYear(std::string_view name, float& into) const;
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
 };
 
 // parseOptions for a command that takes options only. `exitStatus` is set when the command is done
-// before it starts: a usage error already printed (an operand among them), or --help shown.
+// before it starts: a usage error already printed (an operand among them), or --help shown on `out`.
 struct OptionsOnly {
   std::optional<int> exitStatus;
   GivenOptions given;
 };
-OptionsOnly readOptionsOnly(std::string_view program, const Command& command, int argc, char** argv,
-                            std::span<const AcceptedOption> accepted);
+OptionsOnly readOptionsOnly(std::string_view program, const Command& command, std::ostream& out, int argc,
+                            char** argv);
 
 }  // namespace commandline

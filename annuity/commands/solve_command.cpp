@@ -3,22 +3,18 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <iostream>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "annuity/core/cash_flow_table.hpp"
+#include "annuity/core/result_sentence.hpp"
+#include "annuity/core/value_rule.hpp"
 #include "commandline/command_line.hpp"
-#include "numbers/number_format.hpp"
+#include "commandline/json_output.hpp"
 
 namespace annuity {
 namespace {
 
-using Wide = long double;
-using Json = nlohmann::ordered_json;
-
-constexpr std::string_view ALL_VALUES_NEEDED =
-    "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED";
+using commandline::Json;
 
 // A figure of the table: dollars truncated toward zero, all their digits (no exponent form), and
 // never "-0".
@@ -45,97 +41,107 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
   return text;
 }
 
+// The option of each value, in the order the rule checks them.
+struct ValueOption {
+  const char* name;
+  float AnnuityData::*value;
+};
+constexpr ValueOption VALUE_OPTIONS[] = {{"balance", &AnnuityData::initialBalance},
+                                         {"interest", &AnnuityData::interestPercent},
+                                         {"inflation", &AnnuityData::inflationPercent},
+                                         {"retire", &AnnuityData::retirementAge},
+                                         {"life", &AnnuityData::lifeExpectancyAge}};
+
+const char* optionOf(float AnnuityData::*value) noexcept {
+  for (const ValueOption& v : VALUE_OPTIONS)
+    if (v.value == value) return v.name;
+  return "";
+}
+
 }  // namespace
 
-std::string resultSentence(const AnnuityData& data, float withdrawal) {
-  return "You may withdraw $" + numbers::formatNumber(std::trunc(withdrawal)) +
-         "per month over a period of " +
-         numbers::formatNumber(static_cast<float>(Wide{data.lifeExpectancyAge} - data.retirementAge)) +
-         "years.";
+void writeSolveText(std::ostream& out, const AnnuityData& data) {
+  out << resultSentence(data, data.monthlyWithdrawal) << "\n\n"
+      << "     AGE      ANNUAL INTEREST   MONTHLY WITHDRAWAL     YEAR END BALANCE\n";
+  forEachCashFlowRow(data, [&out](const CashFlowRow& row) {
+    out << rightAligned(age(row.age), 8) << rightAligned(dollars(row.interest), 21)
+        << rightAligned(dollars(row.monthlyWithdrawal), 21) << rightAligned(dollars(row.yearEndBalance), 21)
+        << '\n';
+    return out.good();
+  });
 }
 
-std::string solveText(const AnnuityData& data) {
-  std::string text = resultSentence(data, data.monthlyWithdrawal) + "\n\n";
-  text += "     AGE      ANNUAL INTEREST   MONTHLY WITHDRAWAL     YEAR END BALANCE\n";
-  for (const CashFlowRow& row : cashFlowRows(data))
-    text += rightAligned(age(row.age), 8) + rightAligned(dollars(row.interest), 21) +
-            rightAligned(dollars(row.monthlyWithdrawal), 21) + rightAligned(dollars(row.yearEndBalance), 21) +
-            "\n";
-  return text;
+void writeSolveCsv(std::ostream& out, const AnnuityData& data) {
+  out << "age,interest,monthly_withdrawal,year_end_balance\r\n";
+  forEachCashFlowRow(data, [&out](const CashFlowRow& row) {
+    out << age(row.age) << ',' << dollars(row.interest) << ',' << dollars(row.monthlyWithdrawal) << ','
+        << dollars(row.yearEndBalance) << "\r\n";
+    return out.good();
+  });
 }
 
-std::string solveCsv(const AnnuityData& data) {
-  std::string text = "age,interest,monthly_withdrawal,year_end_balance\r\n";
-  for (const CashFlowRow& row : cashFlowRows(data))
-    text += age(row.age) + "," + dollars(row.interest) + "," + dollars(row.monthlyWithdrawal) + "," +
-            dollars(row.yearEndBalance) + "\r\n";
-  return text;
-}
-
-std::string solveJson(const AnnuityData& data, const WithdrawalSearch& search) {
-  Json json;
-  json["withdrawal"] = commandline::jsonNumber(search.withdrawal);
-  json["coarse_passes"] = search.coarsePasses;
-  json["fine_passes"] = static_cast<int>(search.passes.size()) - search.coarsePasses;
-  json["data"] = {{"balance", commandline::jsonNumber(data.initialBalance)},
-                  {"interest_percent", commandline::jsonNumber(data.interestPercent)},
-                  {"inflation_percent", commandline::jsonNumber(data.inflationPercent)},
-                  {"retirement_age", commandline::jsonNumber(data.retirementAge)},
-                  {"life_expectancy_age", commandline::jsonNumber(data.lifeExpectancyAge)}};
-  Json years = Json::array();
-  for (const CashFlowRow& row : cashFlowRows(data))
-    years.push_back({{"age", commandline::jsonNumber(row.age)},
-                     {"interest", commandline::jsonNumber(row.interest)},
-                     {"monthly_withdrawal", commandline::jsonNumber(row.monthlyWithdrawal)},
-                     {"year_end_balance", commandline::jsonNumber(row.yearEndBalance)}});
-  json["years"] = std::move(years);
-  return json.dump(2) + "\n";
+void writeSolveJson(std::ostream& out, const AnnuityData& data, const WithdrawalSearch& search) {
+  // The object without its rows, then the rows one per line as they come.
+  const Json head = {{"withdrawal", commandline::jsonNumber(search.withdrawal)},
+                     {"coarse_passes", search.coarsePasses},
+                     {"fine_passes", static_cast<int>(search.passes.size()) - search.coarsePasses},
+                     {"data",
+                      {{"balance", commandline::jsonNumber(data.initialBalance)},
+                       {"interest_percent", commandline::jsonNumber(data.interestPercent)},
+                       {"inflation_percent", commandline::jsonNumber(data.inflationPercent)},
+                       {"retirement_age", commandline::jsonNumber(data.retirementAge)},
+                       {"life_expectancy_age", commandline::jsonNumber(data.lifeExpectancyAge)}}}};
+  std::string text = commandline::jsonText(head);
+  text.erase(text.rfind('}'));  // the closing brace, after the last member and its line end
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    text.pop_back();
+  out << text << ",\n  \"years\": [";
+  bool first = true;
+  forEachCashFlowRow(data, [&out, &first](const CashFlowRow& row) {
+    const Json json = {{"age", commandline::jsonNumber(row.age)},
+                       {"interest", commandline::jsonNumber(row.interest)},
+                       {"monthly_withdrawal", commandline::jsonNumber(row.monthlyWithdrawal)},
+                       {"year_end_balance", commandline::jsonNumber(row.yearEndBalance)}};
+    out << (first ? "\n    " : ",\n    ") << json.dump();
+    first = false;
+    return out.good();
+  });
+  out << (first ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 namespace {
 
-int runSolve(const commandline::Command& self, int argc, char** argv) {
-  static constexpr commandline::AcceptedOption accepted[] = {
-      {"balance", true}, {"interest", true}, {"inflation", true}, {"retire", true},
-      {"life", true},    {"csv", false},     {"json", false}};
-  const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, argc, argv, accepted);
+int runSolve(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, out, argc, argv);
   if (read.exitStatus) return *read.exitStatus;
   const commandline::GivenOptions& given = read.given;
   if (given.has("csv") && given.has("json"))
     return commandline::usageError("annuity", self, "--csv and --json exclude each other");
 
   AnnuityData data;
-  const std::pair<const char*, float*> values[] = {{"balance", &data.initialBalance},
-                                                   {"interest", &data.interestPercent},
-                                                   {"inflation", &data.inflationPercent},
-                                                   {"retire", &data.retirementAge},
-                                                   {"life", &data.lifeExpectancyAge}};
   // Each value in turn: given, then in the number syntax of the DATA MENU's entry.
-  for (const auto& [name, into] : values) {
-    if (const auto problem = given.missing({name})) return commandline::usageError("annuity", self, *problem);
-    if (const auto problem = given.readNumber(name, *into))
+  for (const ValueOption& v : VALUE_OPTIONS) {
+    if (const auto problem = given.missing({v.name}))
+      return commandline::usageError("annuity", self, *problem);
+    if (const auto problem = given.readNumber(v.name, data.*v.value))
       return commandline::usageError("annuity", self, *problem);
   }
-  // The DATA MENU lets no value of 0 or below reach CALCULATE.
-  for (const auto& [name, into] : values)
-    if (!(*into > 0.0F)) {
-      std::cerr << "annuity solve: " << ALL_VALUES_NEEDED << " (--" << name << " must be greater than 0)\n";
-      return commandline::EXIT_FAILED;
-    }
+  // The DATA MENU's rule: no value of 0 or below reaches CALCULATE.
+  if (float AnnuityData::*value = firstValueNotAboveZero(data))
+    return commandline::failure("annuity", self,
+                                "--" + std::string(optionOf(value)) + " must be greater than 0");
 
   const WithdrawalSearch search = searchWithdrawal(data);
-  if (search.refusal != Refusal::None) {
-    std::cerr << "annuity solve: " << withoutLeadingBlanks(refusalText(search.refusal)) << '\n';
-    return commandline::EXIT_FAILED;
-  }
+  if (search.refusal != Refusal::None)
+    return commandline::failure("annuity", self, withoutLeadingBlanks(refusalText(search.refusal)));
   data.monthlyWithdrawal = search.withdrawal;
   if (given.has("csv"))
-    std::cout << solveCsv(data);
+    writeSolveCsv(out, data);
   else if (given.has("json"))
-    std::cout << solveJson(data, search);
+    writeSolveJson(out, data, search);
   else
-    std::cout << solveText(data);
-  return std::cout.flush() ? commandline::EXIT_OK : commandline::EXIT_FAILED;
+    writeSolveText(out, data);
+  return commandline::EXIT_OK;
 }
 
 }  // namespace
@@ -148,8 +154,17 @@ int runAnnuityCommandLine(int argc, char** argv) {
       {"solve",
        "--balance B --interest PCT --inflation PCT --retire AGE --life AGE [--csv | --json]",
        "finds the monthly withdrawal and prints the year-by-year cash flow",
+       {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
+        {"interest", "PCT", "the growth of the fund, per cent a year (above 0)"},
+        {"inflation", "PCT", "the raise of the withdrawal, per cent a year (above 0)"},
+        {"retire", "AGE", "the retirement age, in years (above 0)"},
+        {"life", "AGE", "the life-expectancy age, in years (at least --retire + 1)"},
+        {"csv", "", "prints the cash flow as CSV (CR LF line ends)"},
+        {"json", "", "prints the withdrawal and the cash flow as JSON"}},
        {}});
-  program.commands[0].run = [&program](int c, char** v) { return runSolve(program.commands[0], c, v); };
+  program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
+    return runSolve(program.commands[0], out, c, v);
+  };
   return commandline::runCommandLine(program, argc, argv);
 }
 

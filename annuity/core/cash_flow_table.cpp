@@ -15,17 +15,24 @@ bool allFinite(const std::vector<CashFlowRow>& rows) noexcept {
 
 }  // namespace
 
-std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data) {
-  std::vector<CashFlowRow> rows;
-  if (checkAges(data) != Refusal::None) return rows;
+void forEachCashFlowRow(const AnnuityData& data, const std::function<bool(const CashFlowRow&)>& onRow) {
+  if (checkAges(data) != Refusal::None) return;
   float balance = data.initialBalance;
   float monthly = data.monthlyWithdrawal;
   for (RetirementYears years(data); years.running(); years.advance()) {
     const YearEnd year = advanceYear(data, balance, monthly);
-    rows.push_back(CashFlowRow{years.age(), year.interest, monthly, year.balance});
+    if (!onRow(CashFlowRow{years.age(), year.interest, monthly, year.balance})) return;
     balance = year.balance;
     monthly = year.nextWithdrawal;
   }
+}
+
+std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data) {
+  std::vector<CashFlowRow> rows;
+  forEachCashFlowRow(data, [&rows](const CashFlowRow& row) {
+    rows.push_back(row);
+    return true;
+  });
   return rows;
 }
 

@@ -2,6 +2,7 @@
 // The year-by-year cash-flow table as figures, free of any screen: SHOW CASH FLOW lays these rows
 // out, and a command-line tool can print the same rows.
 
+#include <functional>
 #include <vector>
 
 #include "annuity/core/annuity_data.hpp"
@@ -21,6 +22,9 @@ struct CashFlowRow {
 // final balance is the one of its last accepted trial. Figures are as computed, not truncated; one
 // that overflows stays in the row as an infinity or NaN. Empty when checkAges refuses the ages.
 [[nodiscard]] std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data);
+// The same rows handed one by one to `onRow` as they are computed, so that a long period needs no
+// memory for them; `onRow` returns false to stop.
+void forEachCashFlowRow(const AnnuityData& data, const std::function<bool(const CashFlowRow&)>& onRow);
 
 // A final balance below this one is more than a search leaves over: the withdrawal was found for
 // other values than the ones replayed.

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "annuity/core/result_sentence.hpp"
 #include "annuity/core/solver.hpp"
 #include "annuity/screens/refusal_notice.hpp"
 #include "annuity/screens/screens.hpp"
@@ -103,11 +104,7 @@ Next calculateWithdrawal(kit::Ui& ui, Program& program) {
   ui.writeLine();
 
   ui.colour(kit::WHITE, kit::BLACK);
-  ui.write("You may withdraw $");
-  ui.writeNumber(std::trunc(withdrawal));
-  ui.write("per month over a period of ");
-  ui.writeNumber(static_cast<float>(static_cast<long double>(data.lifeExpectancyAge) - data.retirementAge));
-  ui.writeLine("years.");
+  ui.writeLine(resultSentence(data, withdrawal));
   ui.writeLine();
   ui.write("This amount will be increased by your inflation rate of ");
   ui.writeNumber(data.inflationPercent);

@@ -1,3 +1,4 @@
+#include "annuity/core/value_rule.hpp"
 #include "annuity/screens/screens.hpp"
 #include "screen/menu.hpp"
 
@@ -25,7 +26,7 @@ DataChoice showDataMenu(kit::Ui& ui, Program& program) {
     ui.writeAt(17, 8, "The data shown is only sample data. Change it as appropriate.");
     program.sampleNoticeShown = true;
   }
-  ui.writeAt(18, 8, "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED");
+  ui.writeAt(18, 8, ALL_VALUES_NEEDED);
   // After the values, so that the frame's right edge wins over a value long enough to reach it.
   ui.drawBox(5, 75, 6, 20);
 

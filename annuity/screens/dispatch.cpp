@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "annuity/core/value_rule.hpp"
 #include "annuity/screens/screens.hpp"
 
 namespace annuity {
@@ -25,11 +26,6 @@ constexpr ValueEntry VALUE_ENTRIES[] = {
      "Enter your planned Retirement Age, years - "},
     {DataChoice::LifeExpectancy, &AnnuityData::lifeExpectancyAge, 15, "Enter your Life Expectancy Age - "},
 };
-
-bool allValuesPositive(const AnnuityData& data) noexcept {
-  return data.initialBalance > 0 && data.interestPercent > 0 && data.inflationPercent > 0 &&
-         data.retirementAge > 0 && data.lifeExpectancyAge > 0;
-}
 
 Next enterValue(kit::Ui& ui, Program& program, const ValueEntry& entry) {
   // Whatever is typed, even the same value again, the last calculation no longer holds.
@@ -67,7 +63,7 @@ Next dispatch(kit::Ui& ui, Program& program, MainChoice choice) {
 
 Next dispatch(kit::Ui& ui, Program& program, DataChoice choice) {
   if (choice == DataChoice::ReturnToMainMenu)
-    return allValuesPositive(program.data) ? Next::MainMenu : Next::DataMenu;
+    return allValuesAboveZero(program.data) ? Next::MainMenu : Next::DataMenu;
   const auto* entry = std::find_if(std::begin(VALUE_ENTRIES), std::end(VALUE_ENTRIES),
                                    [choice](const ValueEntry& e) { return e.choice == choice; });
   return entry == std::end(VALUE_ENTRIES) ? Next::DataMenu : enterValue(ui, program, *entry);

@@ -26,15 +26,29 @@ int runBenefitsCommandLine(int argc, char** argv) {
   program.commands.push_back({"import",
                               "STATEMENT.xml [--last-name NAME] [--replace]",
                               "reads a Social Security earnings statement (XML) into the wage file",
+                              {{"last-name", "NAME", "names the wage file after NAME, not the statement"},
+                               {"replace", "", "replaces an existing wage file, the old kept as .BAK"}},
                               {}});
   program.commands.push_back(
       {"report",
        "--last-name NAME --first-name NAME --born YEAR --year YEAR [--rate PERCENT] [--wages FILE] "
        "[--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
+       {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
+        {"first-name", "NAME", "the earner's first name"},
+        {"born", "YEAR", "the year of birth, a whole year, 1918 to 1980"},
+        {"year", "YEAR", "the current year, whole, up to 2050 (earlier: the data year)"},
+        {"rate", "PERCENT", "inflation since the data year, per cent a year (above -100)"},
+        {"wages", "FILE", "the wage file, instead of the last name's"},
+        {"data-year", "YEAR", "the edition, 1992 (the default) to 2026; see benefits --help"},
+        {"json", "", "prints the result and the series as JSON"}},
        {}});
-  program.commands[0].run = [&program](int c, char** v) { return runImport(program.commands[0], c, v); };
-  program.commands[1].run = [&program](int c, char** v) { return runReport(program.commands[1], c, v); };
+  program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
+    return runImport(program.commands[0], out, c, v);
+  };
+  program.commands[1].run = [&program](std::ostream& out, int c, char** v) {
+    return runReport(program.commands[1], out, c, v);
+  };
   return commandline::runCommandLine(program, argc, argv);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The commands of benefits beside the interactive program: import and report.
 
+#include <ostream>
 #include <string>
 
 #include "benefits/commands/statement.hpp"
@@ -17,7 +18,7 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
                           const std::string& lastNameShown);
 
 // The commands themselves; argv[0] is the command word.
-int runImport(const commandline::Command& self, int argc, char** argv);
-int runReport(const commandline::Command& self, int argc, char** argv);
+int runImport(const commandline::Command& self, std::ostream& out, int argc, char** argv);
+int runReport(const commandline::Command& self, std::ostream& out, int argc, char** argv);
 
 }  // namespace benefits

@@ -1,5 +1,4 @@
 // benefits import: an earnings statement into the wage file the PERSONAL DATA screen will load.
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "benefits/core/wage_backup.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
+#include "commandline/visible_text.hpp"
 
 namespace benefits {
 namespace {
@@ -24,58 +24,67 @@ std::string yearList(const std::vector<int>& years) {
 
 std::string importSummary(const Statement& statement, const std::string& wageFile, const std::string& backup,
                           const std::string& lastNameShown) {
-  std::string text = "Wrote " + wageFile;
-  if (!backup.empty()) text += " (the old one is kept as " + backup + ")";
-  const std::size_t n = statement.years.size();
-  if (n == 0)
-    text += ": no year of earnings.\n";
+  std::string text = "Wrote " + commandline::visible(wageFile);
+  if (!backup.empty()) text += " (the old one is kept as " + commandline::visible(backup) + ")";
+  // A year posted with an amount of 0 is no year of earnings, but it is said.
+  std::vector<int> earned;
+  for (const int y : statement.years)
+    if (statement.wages[y] > 0.0F) earned.push_back(y);
+  const std::size_t zero = statement.years.size() - earned.size();
+  const auto years = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " year" : " years"); };
+  if (earned.empty())
+    text += ": no year of earnings";
   else
-    text += ": " + std::to_string(n) + (n == 1 ? " year" : " years") + " of earnings, " +
-            std::to_string(statement.years.front()) + " to " + std::to_string(statement.years.back()) + ".\n";
-  text += "Not yet posted: " + yearList(statement.notPosted) + ".\n";
-  if (statement.birthYear != 0)
-    text += "Born in " + std::to_string(statement.birthYear) +
-            ": enter this year of birth on the PERSONAL DATA screen, with the last name " + lastNameShown +
-            ".\n";
-  else
+    text += ": " + years(earned.size()) + " of earnings, " + std::to_string(earned.front()) + " to " +
+            std::to_string(earned.back());
+  if (zero > 0) text += ", and " + years(zero) + " posted with no earnings";
+  text += ".\nNot yet posted: " + yearList(statement.notPosted) + ".\n";
+  const std::string shownName = commandline::visible(lastNameShown);
+  const int born = statement.birthYear;
+  if (born == 0)
     text +=
         "The statement gives no date of birth: enter yours on the PERSONAL DATA screen, with the last name " +
-        lastNameShown + ".\n";
+        shownName + ".\n";
+  else if (born < MIN_BIRTH_YEAR || born > MAX_BIRTH_YEAR)
+    text += "Born in " + std::to_string(born) + ": the program computes benefits for years of birth " +
+            std::to_string(MIN_BIRTH_YEAR) + " to " + std::to_string(MAX_BIRTH_YEAR) +
+            ", so a calculation for this year of birth is refused.\n";
+  else
+    text += "Born in " + std::to_string(born) +
+            ": enter this year of birth on the PERSONAL DATA screen, with the last name " + shownName + ".\n";
   return text;
 }
 
-int runImport(const commandline::Command& self, int argc, char** argv) {
-  static constexpr commandline::AcceptedOption accepted[] = {{"last-name", true}, {"replace", false}};
-  const commandline::ParsedOptions parsed = commandline::parseOptions("benefits", self, argc, argv, accepted);
+int runImport(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
+  const commandline::ParsedOptions parsed = commandline::parseOptions("benefits", self, out, argc, argv);
   if (!parsed.ok) return commandline::EXIT_USAGE;
   if (parsed.help) return commandline::EXIT_OK;
-  std::optional<std::string> lastNameOption;
-  bool replace = false;
-  for (const auto& [name, value] : parsed.options) {
-    if (name == "replace")
-      replace = true;
-    else
-      lastNameOption = value;
-  }
+  const commandline::GivenOptions given(parsed.options);
+  const std::optional<std::string> lastNameOption =
+      given.has("last-name") ? std::optional(given.value("last-name")) : std::nullopt;
+  const bool replace = given.has("replace");
   if (parsed.operands.size() != 1)
     return commandline::usageError(
         "benefits", self,
         parsed.operands.empty() ? "no statement file given" : "only one statement file, please");
   const std::string& file = parsed.operands.front();
-  const auto fail = [](const std::string& message) {
-    std::cerr << "benefits import: " << message << '\n';
-    return commandline::EXIT_FAILED;
+  const auto fail = [&self](const std::string& message) {
+    return commandline::failure("benefits", self, message);
   };
 
   const StatementRead read = readStatementFile(file);
   if (!read.ok) return fail(read.error);
 
   // The name as the screen will hold it once typed, so that its name entry finds this file.
-  const std::string lastName =
-      lastNameOption ? typedCp437(*lastNameOption) : typedCp437FromUtf8(lastWord(read.statement.name));
-  if (lastName.empty())
-    return fail(lastNameOption ? "the last name has no character the program can hold"
-                               : file + ": the statement gives no name; give one with --last-name");
+  const std::string lastName = lastNameOption ? typedCp437(*lastNameOption)
+                                              : typedCp437FromUtf8(benefits::lastName(read.statement.name));
+  if (lastName.empty()) {
+    if (lastNameOption) return fail("--last-name has no character the program can hold");
+    return fail(file + (read.statement.name.empty()
+                            ? ": the statement gives no name; give one with --last-name"
+                            : ": the name cannot be written in the program's character set; give one with "
+                              "--last-name"));
+  }
   // The file is handled by its screen name, as the screens handle it; it is shown as the system
   // names it.
   const std::string screenName = screenWageFileName(lastName);
@@ -91,10 +100,11 @@ int runImport(const commandline::Command& self, int argc, char** argv) {
   const WageFileResult saved = replace ? saveWageFileKeepingOld(screenName, read.statement.wages)
                                        : createWageFile(screenName, read.statement.wages);
   if (!saved.ok)
-    return fail(!present && !replace && files::filePresent(screenName) ? exists
-                                                                       : cp437ForOutput(saved.error));
-  std::cout << importSummary(read.statement, wageFile, present ? backup : std::string(),
-                             cp437ForOutput(kit::upperCased(lastName)));
+    return fail(!present && !replace && files::filePresent(screenName)
+                    ? exists
+                    : messageForOutput(saved.error, {screenName, backupFileName(screenName)}));
+  out << importSummary(read.statement, wageFile, present ? backup : std::string(),
+                       cp437ForOutput(kit::upperCased(lastName)));
   return commandline::EXIT_OK;
 }
 

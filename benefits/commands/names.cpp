@@ -7,6 +7,7 @@
 
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
+#include "files/file_access.hpp"
 
 namespace benefits {
 namespace {
@@ -58,11 +59,54 @@ std::string screenWageFileName(std::string_view typedLastName) {
   return makeWageFileName(kit::upperCased(typedLastName));
 }
 
-std::string_view lastWord(std::string_view text) noexcept {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-    text.remove_suffix(1);
-  const std::size_t blank = text.find_last_of(" \t");
-  return blank == std::string_view::npos ? text : text.substr(blank + 1);
+std::string messageForOutput(std::string_view cp437Message,
+                             std::initializer_list<std::string_view> screenNames) {
+  std::string out;
+  while (!cp437Message.empty()) {
+    std::size_t at = std::string_view::npos;
+    std::string_view name;
+    for (const std::string_view n : screenNames) {
+      const std::size_t found = n.empty() ? std::string_view::npos : cp437Message.find(n);
+      if (found < at || (found == at && n.size() > name.size())) {
+        at = found;
+        name = n;
+      }
+    }
+    out += cp437ForOutput(cp437Message.substr(0, at));
+    if (at == std::string_view::npos) break;
+    out += files::diskFileName(name);
+    cp437Message.remove_prefix(at + name.size());
+  }
+  return out;
+}
+
+std::string_view lastName(std::string_view text) noexcept {
+  const auto trimEnd = [](std::string_view& t) {
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == ','))
+      t.remove_suffix(1);
+  };
+  const auto lastWordOf = [](std::string_view t) {
+    const std::size_t blank = t.find_last_of(" \t");
+    return blank == std::string_view::npos ? t : t.substr(blank + 1);
+  };
+  trimEnd(text);
+  std::string_view word = lastWordOf(text);
+  std::string_view bare = word;
+  if (bare.ends_with('.')) bare.remove_suffix(1);
+  const auto is = [bare](std::string_view upper) {
+    if (bare.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < bare.size(); ++i)
+      if (kit::upperCased(bare[i]) != upper[i]) return false;
+    return true;
+  };
+  const bool suffix = is("JR") || is("SR") || is("II") || is("III") || is("IV");
+  // A suffix alone is still the only word there is.
+  if (suffix && word.size() < text.size()) {
+    text.remove_suffix(word.size());
+    trimEnd(text);
+    word = lastWordOf(text);
+  }
+  return word;
 }
 
 }  // namespace benefits

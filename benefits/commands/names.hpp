@@ -1,6 +1,7 @@
 #pragma once
 // Names given on the command line or in a statement, held as the screens hold typed names.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,18 @@ std::string typedCp437FromUtf8(std::string_view utf8Text);
 // CP437 text of the screens for a terminal or a file in the locale's encoding.
 std::string cp437ForOutput(std::string_view cp437);
 
+// A message of the core (CP437) for standard error: each of `screenNames` in it named as it is on
+// disk (files::diskFileName: "M_LLER.WAG" where the locale cannot write ü), the rest as
+// cp437ForOutput gives it.
+std::string messageForOutput(std::string_view cp437Message,
+                             std::initializer_list<std::string_view> screenNames);
+
 // The wage file the PERSONAL DATA screen names after a last name typed there (CP437, as typedCp437
 // or typedCp437FromUtf8 give it): upper-cased a to z, as the screen holds it.
 std::string screenWageFileName(std::string_view typedLastName);
 
-// The last blank-separated word of a text; empty when there is none.
-std::string_view lastWord(std::string_view text) noexcept;
+// The last blank-separated word of a text, a suffix of the name after it (JR, SR, II, III, IV, with
+// or without a full stop, and a comma before it) left out; empty when there is none.
+std::string_view lastName(std::string_view text) noexcept;
 
 }  // namespace benefits

@@ -1,7 +1,6 @@
 // benefits report: CALCULATE and PRINT Report from the shell, as text or as JSON.
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -9,17 +8,15 @@
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
 #include "benefits/core/core.hpp"
+#include "benefits/core/number_rules.hpp"
 #include "codepage/cp437.hpp"
+#include "codepage/utf8_text.hpp"
+#include "commandline/json_output.hpp"
 
 namespace benefits {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-int fail(const std::string& message) {
-  std::cerr << "benefits report: " << message << '\n';
-  return commandline::EXIT_FAILED;
-}
+using commandline::Json;
 
 // Whole cents as dollars: an integer when there are no cents.
 Json dollars(std::int64_t cents) {
@@ -27,16 +24,23 @@ Json dollars(std::int64_t cents) {
   return static_cast<double>(cents) / 100.0;
 }
 
+// Millionths as a per cent with its decimals (28000 is 2.8), an integer when it has none.
+Json percentOfMillionths(std::int64_t millionths) {
+  if (millionths % 10'000 == 0) return millionths / 10'000;
+  return static_cast<double>(millionths) / 10'000.0;
+}
+
+// The names as UTF-8 (JSON is UTF-8 whatever the locale): the CP437 names by their glyphs, the wage
+// file by the characters of its name in the locale's encoding.
 Json personalDataJson(const PersonalData& p, const std::string& lastName, const std::string& firstName,
                       const std::string& wagesFile) {
-  return {{"last_name", lastName},
-          {"first_name", firstName},
-          {"full_name", cp437ForOutput(p.fullName)},
+  return {{"last_name", kit::utf8FromCp437(lastName)},
+          {"first_name", kit::utf8FromCp437(firstName)},
+          {"full_name", kit::utf8FromCp437(p.fullName)},
           {"birth_year", commandline::jsonNumber(p.birthYear)},
           {"current_year", commandline::jsonNumber(p.currentYear)},
-          {"inflation_rate_percent",
-           commandline::jsonNumber(static_cast<float>(static_cast<long double>(p.inflationRate) * 100.0L))},
-          {"wage_file", wagesFile}};
+          {"inflation_rate_percent", commandline::jsonNumber(percentFromRate(p.inflationRate))},
+          {"wage_file", kit::utf8FromLocale(wagesFile)}};
 }
 
 // An edition after 1992: its figures in whole units, the increases step by step, the starting ages.
@@ -55,9 +59,8 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   Json increases = Json::array();
   for (int i = 0; i < c.increaseCount; ++i) {
     const Increase& step = c.increases[static_cast<std::size_t>(i)];
-    // Millionths as a per cent with its decimals: 28000 is 2.8.
     increases.push_back({{"year", step.year},
-                         {"percent", static_cast<double>(step.millionths) / 10'000.0},
+                         {"percent", percentOfMillionths(step.millionths)},
                          {"pia", dollars(step.amount)}});
   }
   json["cost_of_living_increases"] = std::move(increases);
@@ -139,11 +142,11 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
 
 }  // namespace
 
-int runReport(const commandline::Command& self, int argc, char** argv) {
-  static constexpr commandline::AcceptedOption accepted[] = {
-      {"last-name", true}, {"first-name", true}, {"born", true},  {"year", true},
-      {"rate", true},      {"wages", true},      {"json", false}, {"data-year", true}};
-  const commandline::OptionsOnly read = commandline::readOptionsOnly("benefits", self, argc, argv, accepted);
+int runReport(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
+  const auto fail = [&self](const std::string& problem) {
+    return commandline::failure("benefits", self, problem);
+  };
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("benefits", self, out, argc, argv);
   if (read.exitStatus) return *read.exitStatus;
   const commandline::GivenOptions& given = read.given;
   if (const auto problem = given.missing({"last-name", "first-name", "born", "year"}))
@@ -160,16 +163,18 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
   float currentYear = 0.0F;
   float ratePercent = 0.0F;
   for (const auto& [name, into] :
-       {std::pair<const char*, float*>{"born", &birthYear}, {"year", &currentYear}, {"rate", &ratePercent}})
-    if (const auto problem = given.readNumber(name, *into)) return fail(*problem);
+       {std::pair<const char*, float*>{"born", &birthYear}, {"year", &currentYear}})
+    if (const auto problem = given.readWholeYear(name, *into))
+      return commandline::usageError("benefits", self, *problem);
+  if (const auto problem = given.readNumber("rate", ratePercent))
+    return commandline::usageError("benefits", self, *problem);
   // The names as the screen's lines would hold them typed.
   const std::string lastName = typedCp437(given.value("last-name"));
   const std::string firstName = typedCp437(given.value("first-name"));
-  if (lastName.empty()) return fail("the last name has no character the program can hold");
+  if (lastName.empty()) return fail("--last-name has no character the program can hold");
 
   // As the screen refuses it; the screen then keeps the rate stored before, which a command has not.
-  if (!inflationRateAccepted(ratePercent))
-    return fail("The inflation rate must be greater than -100 percent.");
+  if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
 
   // The answers as the name entry of the PERSONAL DATA screen takes them, the rate as the answer to
   // its question.
@@ -178,11 +183,14 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
   if (state.rateDropped)
     std::cerr << "benefits report: note: the current year is the data year " << dataYear
               << ", so the inflation rate is not used\n";
-  if (!personalDataInRange(state.personal))
-    return fail("You have entered data which is out of range: the year of birth must lie in " +
-                std::to_string(MIN_BIRTH_YEAR) + "-" + std::to_string(MAX_BIRTH_YEAR) +
-                ", the current year in " + std::to_string(dataYear) + "-" + std::to_string(MAX_CURRENT_YEAR) +
-                ".");
+  const PersonalData& personal = state.personal;
+  if (personal.birthYear < MIN_BIRTH_YEAR || personal.birthYear > MAX_BIRTH_YEAR)
+    return fail("--born " + given.value("born") + ": the program computes benefits for years of birth " +
+                std::to_string(MIN_BIRTH_YEAR) + " to " + std::to_string(MAX_BIRTH_YEAR));
+  if (!personalDataInRange(personal))
+    return fail("--year " + given.value("year") + ": the current year must be " +
+                std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
+                " counts as " + std::to_string(dataYear) + ")");
 
   // A path given with --wages is the system's own; the one the last name names is a screen name
   // (and its messages are in the screen's code page).
@@ -192,25 +200,25 @@ int runReport(const commandline::Command& self, int argc, char** argv) {
   WageTable wages;
   const WageFileResult loaded =
       pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(state.personal.wageFileName, wages);
-  if (!loaded.ok) return fail(pathGiven ? loaded.error : cp437ForOutput(loaded.error));
+  if (!loaded.ok)
+    return fail(pathGiven ? loaded.error : messageForOutput(loaded.error, {state.personal.wageFileName}));
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
-  if (!computation) return fail("You have entered data which is out of range.");
+  if (!computation) return fail("the program cannot compute a benefit for these years");
   if (computation->result.monthlyBenefit == 0.0F)
     return fail(wagesFile +
-                " gives no benefit: You must enter your wages data before you can calculate your "
-                "benefit payments.");
+                " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "
+                "benefits import)");
 
   if (given.has("json")) {
-    std::cout << reportJson(state, cp437ForOutput(kit::upperCased(lastName)),
-                            cp437ForOutput(kit::upperCased(firstName)), wagesFile, wages, *computation)
-                     .dump(2)
-              << '\n';
+    out << commandline::jsonText(reportJson(state, kit::upperCased(lastName), kit::upperCased(firstName),
+                                            wagesFile, wages, *computation))
+        << '\n';
   } else {
     for (const std::string& line : benefitReportLines(state.personal, computation->result, wages))
-      std::cout << cp437ForOutput(line) << '\n';
+      out << cp437ForOutput(line) << '\n';
   }
-  return std::cout.flush() ? commandline::EXIT_OK : commandline::EXIT_FAILED;
+  return commandline::EXIT_OK;
 }
 
 }  // namespace benefits

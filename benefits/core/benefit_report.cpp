@@ -2,6 +2,7 @@
 // the wage file that stands in for the printer, with the CR LF line ends a printer took.
 #include "benefits/core/benefit_report.hpp"
 
+#include "benefits/core/number_rules.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
 #include "numbers/number_format.hpp"
@@ -96,8 +97,7 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.line("The current year is                        " + number(personal.currentYear));
   out.end();
   out.line("The annual inflation rate since" + number(dataYear) + "was" +
-           number(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L)) +
-           "per cent / year.");
+           number(percentFromRate(personal.inflationRate)) + "per cent / year.");
   for (int i = 0; i < 3; ++i)
     out.end();
   out.line("                        WAGES INPUT DATA");

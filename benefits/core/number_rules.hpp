@@ -18,6 +18,14 @@ inline float store(long double x) noexcept {
   return static_cast<float>(x);
 }
 
+// The inflation rate is held as a fraction and typed, shown and printed in per cent.
+inline float rateFromPercent(float percent) noexcept {
+  return store(static_cast<long double>(percent) / 100.0L);
+}
+inline float percentFromRate(float rate) noexcept {
+  return store(static_cast<long double>(rate) * 100.0L);
+}
+
 // Whole dollars: truncation toward zero of the extended-precision value.
 inline long double truncateWhole(long double x) noexcept {
   return std::trunc(x);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/number_rules.hpp"
 #include "benefits/core/statutory_tables.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
@@ -59,9 +60,7 @@ EnteredPersonalData enterPersonalDataAtOnce(std::string_view typedLastName, std:
   enterNames(p, typedLastName, typedFirstName);
   p.birthYear = birthYear;
   p.currentYear = currentYear;
-  settleCurrentYear(p, [&p, ratePercent] {
-    p.inflationRate = static_cast<float>(static_cast<long double>(ratePercent) / 100.0L);
-  });
+  settleCurrentYear(p, [&p, ratePercent] { p.inflationRate = rateFromPercent(ratePercent); });
   entered.rateDropped = ratePercent != 0.0F && p.inflationRate == 0.0F;
   buildBenefitTables(entered.tables, p);
   showYearsAsTheMenu(p);

@@ -1,6 +1,7 @@
 // PERSONAL DATA: the earner's name, years and rate, with the wage-file recall after the name entry.
 #include <string>
 
+#include "benefits/core/number_rules.hpp"
 #include "benefits/screens/program.hpp"
 #include "numbers/number_format.hpp"
 #include "screen/menu.hpp"
@@ -32,10 +33,7 @@ void showRateRefusal(kit::Ui& ui, float keptRate) {
   ui.clear();
   ui.reverse();
   ui.writeAt(10, 1, "The inflation rate must be greater than -100 percent.");
-  ui.writeAt(11, 1,
-             "The rate stays at" +
-                 numbers::formatNumber(static_cast<float>(static_cast<long double>(keptRate) * 100.0L)) +
-                 "percent.");
+  ui.writeAt(11, 1, "The rate stays at" + numbers::formatNumber(percentFromRate(keptRate)) + "percent.");
   ui.normal();
   ui.pauseSeconds(3);
 }
@@ -69,7 +67,7 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
   ui.locate(14, 48);
   ui.writeLine(dataYearShown(personal));
   ui.locate(14, 57);
-  ui.writeNumber(static_cast<float>(static_cast<long double>(personal.inflationRate) * 100.0L));
+  ui.writeNumber(percentFromRate(personal.inflationRate));
   ui.writeLine("percent");
   return kit::runMenu(ui, MENU);
 }
@@ -86,7 +84,7 @@ bool askInflationRate(Program& program) {
     return false;
   }
   // A negative rate is taken as typed, in per cent like a positive one; the screen shows its sign.
-  personal.inflationRate = static_cast<float>(static_cast<long double>(answer) / 100.0L);
+  personal.inflationRate = rateFromPercent(answer);
   return true;
 }
 

@@ -158,9 +158,16 @@ TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
       {solveArgs("500000", "9", "5", "65", "65.5"), 1, shownRefusal(Refusal::NoYearToSimulate)},
       {solveArgs("500000", "9", "5", "1", "3e7"), 1, shownRefusal(Refusal::AgeTooLarge)},
       {solveArgs("3e38", "90", "5", "65", "85"), 1, shownRefusal(Refusal::OutOfRange)},
-      {solveArgs("0", "9", "5", "65", "85"), 1,
-       "DATA MUST BE ENTERED IN EACH OF THE ABOVE BEFORE YOU CAN PROCEED"},
-      {solveArgs("500000", "9", "-1", "65", "85"), 1, "(--inflation must be greater than 0)"},
+      {solveArgs("0", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
+      {solveArgs("-5", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
+      {solveArgs("500000", "9", "-1", "65", "85"), 1, "annuity solve: --inflation must be greater than 0\n"},
+      {[] {
+         auto a = solveArgs("500000", "9", "5", "65", "85");
+         a.insert(a.end(), {"--balance", "1"});
+         return a;
+       }(),
+       2, "annuity solve: --balance is given more than once\n"},
+      {{"solve", "--bal", "1"}, 2, "unknown option --bal"},
       {solveArgs("500,000", "9", "5", "65", "85"), 2,
        "--balance \"500,000\" is not a number\nusage: annuity solve"},
       {solveArgs("500000", "9", "5", "65", "1e39"), 2, "--life \"1e39\" is beyond the range"},

@@ -1,18 +1,25 @@
 // benefits import and report, each against the screens doing the same: the PERSONAL DATA screen
 // loading the imported file, and CALCULATE with PRINT Report after the same answers.
+#include <langinfo.h>
 #include <algorithm>
+
+#include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
+#include "benefits/core/number_rules.hpp"
 #include "benefits/core/personal_data.hpp"
 #include "benefits/core/wage_backup.hpp"
 #include "command_run.hpp"
+#include "commandline/visible_text.hpp"
 #include "numbers/number_parse.hpp"
 
 namespace benefits {
@@ -58,7 +65,7 @@ TEST_F(BenefitsCommands, ImportWritesTheFileThePersonalDataScreenLoads) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(
       run.out,
-      "Wrote ABERNETH.WAG: 6 years of earnings, 1979 to 2024.\n"
+      "Wrote ABERNETH.WAG: 5 years of earnings, 1979 to 1991, and 1 year posted with no earnings.\n"
       "Not yet posted: 2025.\n"
       "Born in 1961: enter this year of birth on the PERSONAL DATA screen, with the last name ABERNETHY.\n");
   const StatementRead read = readStatementFile(STATEMENT);
@@ -105,7 +112,7 @@ TEST_F(BenefitsCommands, ImportOfBadInputWritesNothing) {
       {{"import", "cut.xml", "--replace"}, 1, "benefits import: cut.xml, line "},
       {{"import", "missing.xml"}, 1, "benefits import: missing.xml: No such file or directory"},
       {{"import", "noname.xml"}, 1, "noname.xml: the statement gives no name; give one with --last-name"},
-      {{"import", "noname.xml", "--last-name", "\x01\x02"}, 1, "the last name has no character"},
+      {{"import", "noname.xml", "--last-name", "\x01\x02"}, 1, "--last-name has no character"},
       {{"import"}, 2, "benefits import: no statement file given\nusage: benefits import STATEMENT.xml"},
       {{"import", "a.xml", "b.xml"}, 2, "only one statement file"},
       {{"import", "a.xml", "--last-name"}, 2, "option --last-name needs a value"},
@@ -131,11 +138,11 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
   struct Case {
     std::string born, year, rate;
   };
-  // Whole years; fractional ones that the screen truncates only after building its tables; a
-  // current year raised to the data year; a rate dropped in the data year; a negative rate.
-  const Case cases[] = {{"1961", "2026", "3"},   {"1930", "1992", ""},     {"1930.7", "1995.5", "4"},
-                        {"1950", "1990", ""},    {"1945", "1992.5", "5"},  {"1980", "2050", "-2"},
-                        {"1918", "2000", "0.5"}, {"1959.5", "2020", "2.5"}};
+  // Whole years (the command takes no other); a current year raised to the data year; a rate
+  // dropped in the data year; a negative rate; fractional rates.
+  const Case cases[] = {{"1961", "2026", "3"},   {"1930", "1992", ""},   {"1930", "1995", "4"},
+                        {"1950", "1990", ""},    {"1945", "1992", "5"},  {"1980", "2050", "-2"},
+                        {"1918", "2000", "0.5"}, {"1959", "2020", "2.5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.born + " " + c.year + " " + c.rate);
     ScriptedRun r;
@@ -166,7 +173,7 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
     EXPECT_EQ(j["personal_data"]["full_name"], "ROSALIND ABERNETHY");
     EXPECT_EQ(j["personal_data"]["birth_year"].get<float>(), r.program.personal.birthYear);
     EXPECT_EQ(j["personal_data"]["inflation_rate_percent"].get<float>(),
-              static_cast<float>(static_cast<long double>(r.program.personal.inflationRate) * 100.0L));
+              percentFromRate(r.program.personal.inflationRate));
     // The series shown are the ones counted: the best years' indexed wages make up the AIME.
     // Added as the computation adds them, the largest first, the sum stored after each addition.
     std::vector<float> best;
@@ -217,23 +224,30 @@ TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
     const char* error;
   };
   const Case cases[] = {
-      {with({"--born", "1917", "--year", "2000"}), 1, "You have entered data which is out of range"},
-      {with({"--born", "1981", "--year", "2000"}), 1, "You have entered data which is out of range"},
-      {with({"--born", "1950", "--year", "2051"}), 1, "You have entered data which is out of range"},
-      {with({"--born", "nineteen", "--year", "2000"}), 1, "--born \"nineteen\" is not a number"},
-      {with({"--born", "1950", "--year", "2000", "--rate", "5%"}), 1, "--rate \"5%\" is not a number"},
+      {with({"--born", "1917", "--year", "2000"}), 1,
+       "benefits report: --born 1917: the program computes benefits for years of birth 1918 to 1980\n"},
+      {with({"--born", "1981", "--year", "2000"}), 1, "--born 1981: the program computes benefits"},
+      {with({"--born", "1950", "--year", "2051"}), 1,
+       "benefits report: --year 2051: the current year must be 2050 or earlier (one before 1992 counts as "
+       "1992)\n"},
+      {with({"--born", "nineteen", "--year", "2000"}), 2, "--born \"nineteen\" is not a number"},
+      {with({"--born", "1950", "--year", "2000", "--rate", "5%"}), 2, "--rate \"5%\" is not a number"},
+      {with({"--born", "1961.5", "--year", "2000"}), 2, "--born \"1961.5\" is not a whole year"},
+      {with({"--born", "1961", "--year", "1995.5"}), 2, "--year \"1995.5\" is not a whole year"},
       {with({"--born", "1950", "--year", "2000", "--rate", "-100"}), 1,
-       "The inflation rate must be greater than -100 percent."},
-      {with({"--born", "1950", "--year", "2000", "--rate", "-150"}), 1,
-       "The inflation rate must be greater than -100 percent."},
+       "benefits report: --rate must be greater than -100\n"},
+      {with({"--born", "1950", "--year", "2000", "--rate", "-150"}), 1, "--rate must be greater than -100"},
       {with({"--born", "1950", "--year", "2000", "--wages", "EMPTY.WAG"}), 1,
-       "You must enter your wages data"},
+       "EMPTY.WAG gives no benefit: it holds no wages yet"},
       {with({"--born", "1950", "--year", "2000", "--wages", "BAD.WAG"}), 1, "BAD.WAG, line 2: the file ends"},
       {{"report", "--last-name", "Nobody", "--first-name", "R", "--born", "1950", "--year", "2000"},
        1,
        "Could not read NOBODY.WAG"},
       {with({"--year", "2000"}), 2, "--born is missing"},
       {with({"--born", "1950", "--year", "2000", "extra"}), 2, "unexpected argument \"extra\""},
+      {with({"--born", "1950", "--year", "2000", "--born", "1951"}), 2, "--born is given more than once"},
+      {with({"--born", "1950", "--year", "2000", "--json", "--json"}), 2, "--json is given more than once"},
+      {with({"--bor", "1950", "--year", "2000"}), 2, "unknown option --bor"},
   };
   for (const Case& c : cases) {
     const CommandRun run = benefitsCommand(c.args);
@@ -270,7 +284,7 @@ TEST(BenefitsNames, AsTheScreenHoldsThemTypedAndOnDisk) {
   EXPECT_EQ(screenWageFileName(typedCp437("O'Brien-Łukasz")), "O'BRIEN-.WAG");  // Ł cannot be typed on the PC
   EXPECT_EQ(screenWageFileName(typedCp437("../x")), ".._X.WAG");
   EXPECT_EQ(cp437ForOutput("M\x81LLER"), "MüLLER");
-  EXPECT_EQ(lastWord("JANE Q PUBLIC "), "PUBLIC");
+  EXPECT_EQ(lastName("JANE Q PUBLIC "), "PUBLIC");
   std::setlocale(LC_CTYPE, previous.c_str());
   EXPECT_EQ(backupFileName("SMITH.WAG"), "SMITH.BAK");
   EXPECT_EQ(backupFileName(".WAG"), ".BAK");
@@ -329,6 +343,198 @@ TEST_F(BenefitsCommands, ANameOutsideAsciiIsTheFileTheScreenFinds) {
   enterOnScreen(r, "M\x81ller", "Ann", "1961", "1992", "");
   EXPECT_EQ(r.program.wages, readStatementFile(STATEMENT).statement.wages);
   std::setlocale(LC_CTYPE, previous.c_str());
+}
+
+// The environment's locale for the commands (which take LC_CTYPE from it) while a test runs.
+class LocaleFromEnvironment {
+ public:
+  // `folder`: where a locale made by localedef lies (LOCPATH), when it is one.
+  explicit LocaleFromEnvironment(const std::string& name, const std::string& folder = "") {
+    if (const char* was = std::getenv("LC_ALL")) previous_ = was;
+    ::setenv("LC_ALL", name.c_str(), 1);
+    if (!folder.empty()) ::setenv("LOCPATH", folder.c_str(), 1);
+  }
+  LocaleFromEnvironment(const LocaleFromEnvironment&) = delete;
+  LocaleFromEnvironment& operator=(const LocaleFromEnvironment&) = delete;
+  ~LocaleFromEnvironment() {
+    if (previous_)
+      ::setenv("LC_ALL", previous_->c_str(), 1);
+    else
+      ::unsetenv("LC_ALL");
+    ::unsetenv("LOCPATH");
+    std::setlocale(LC_ALL, "C");
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// A Latin-1 locale: its name and, when it had to be made in the working folder, that folder.
+// Nothing when none can be had.
+std::optional<std::pair<std::string, std::string>> latin1Locale() {
+  for (const char* name : {"de_DE.ISO-8859-1", "en_US.ISO-8859-1", "de_DE", "en_US"})
+    if (std::setlocale(LC_CTYPE, name) != nullptr && std::string(nl_langinfo(CODESET)) == "ISO-8859-1") {
+      std::setlocale(LC_CTYPE, "C");
+      return std::pair<std::string, std::string>{name, ""};
+    }
+  std::setlocale(LC_CTYPE, "C");
+  const std::string here = std::filesystem::current_path().string();
+  const std::string command = "localedef -i de_DE -f ISO-8859-1 '" + here + "/latin1' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  return std::pair<std::string, std::string>{"latin1", here};
+}
+
+// Numbers in the JSON text that are whole but written as floats ("1910.0").
+std::size_t wholeNumbersWrittenAsFloats(const std::string& json) {
+  std::size_t count = 0;
+  for (std::size_t at = json.find(".0"); at != std::string::npos; at = json.find(".0", at + 1)) {
+    const std::size_t end = json.find_first_not_of('0', at + 1);
+    if (at > 0 && std::isdigit(static_cast<unsigned char>(json[at - 1])) != 0 &&
+        (end == std::string::npos || json[end] == ',' || json[end] == '\n' || json[end] == '}'))
+      ++count;
+  }
+  return count;
+}
+
+TEST_F(BenefitsCommands, ReportJsonIsUtf8InEveryLocaleWithNumbersAsAReaderExpects) {
+  const auto latin1 = latin1Locale();
+  if (!latin1) GTEST_SKIP() << "no Latin-1 locale can be had here";
+  const LocaleFromEnvironment locale(latin1->first, latin1->second);
+  // "Müller" and "Jé" as a Latin-1 terminal types them.
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"}).status, 0);
+  ASSERT_TRUE(std::filesystem::exists("M\xfcLLER.WAG"));
+  const std::vector<std::string> args = {"report", "--last-name", "M\xfcller", "--first-name",
+                                         "J\xe9",  "--born",      "1961",      "--year",
+                                         "2026",   "--rate",      "2.5",       "--json"};
+  const CommandRun json = benefitsCommand(args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["personal_data"]["full_name"], "J\xc3\xa9 M\xc3\xbcLLER");
+  EXPECT_EQ(j["personal_data"]["first_name"], "J\xc3\xa9");
+  EXPECT_EQ(j["personal_data"]["wage_file"], "M\xc3\xbcLLER.WAG");
+  // Whole values as integers, others as the shortest decimal.
+  EXPECT_EQ(wholeNumbersWrittenAsFloats(json.out), 0U);
+  EXPECT_NE(json.out.find("\"birth_year\": 1961,"), std::string::npos);
+  EXPECT_NE(json.out.find("\"current_year\": 2026,"), std::string::npos);
+  EXPECT_NE(json.out.find("\"inflation_rate_percent\": 2.5,"), std::string::npos);
+  EXPECT_TRUE(j["benefit"].is_number_integer());
+  EXPECT_TRUE(j["years"][0]["wage"].is_number_integer());
+  // The text report stays in the locale's encoding.
+  const CommandRun text = benefitsCommand(std::vector<std::string>(args.begin(), args.end() - 1));
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Prepared for J\xe9 M\xfcLLER"), std::string::npos);
+}
+
+TEST_F(BenefitsCommands, AWagesPathThatIsNoTextIsReplacedInJson) {
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
+  std::filesystem::copy_file("ABERNETH.WAG", "w\xff.WAG");
+  for (const char* name : {"C", "C.UTF-8"}) {
+    const LocaleFromEnvironment locale(name);
+    const CommandRun run = benefitsCommand({"report", "--last-name", "A", "--first-name", "B", "--born",
+                                            "1961", "--year", "2000", "--wages", "w\xff.WAG", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["personal_data"]["wage_file"], "w\xef\xbf\xbd.WAG") << name;
+  }
+}
+
+TEST_F(BenefitsCommands, EchoesNoControlCharacters) {
+  const LocaleFromEnvironment locale("C.UTF-8");
+  ASSERT_TRUE(replaceFile("del.xml",
+                          "<s><UserInformation><Name>ANN B\x7fX</Name><DateOfBirth>1961-01-01</DateOfBirth>"
+                          "</UserInformation><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\">"
+                          "<FicaEarnings>5</FicaEarnings></Earnings></EarningsRecord></s>")
+                  .empty());
+  const CommandRun imported = benefitsCommand({"import", "del.xml"});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  // A DEL is the Backspace key to a typed line: the name holds none, nor does what is said of it.
+  EXPECT_NE(imported.out.find("Wrote BX.WAG: "), std::string::npos) << commandline::visible(imported.out);
+  EXPECT_EQ(imported.out.find('\x7f'), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{"import", "\x1b[2J\x1b]0;owned\x07.xml"},
+       "benefits import: \\x1b[2J\\x1b]0;owned\\x07.xml: No such file"},
+      {{"import", "a.xml", "--\x1b[2J"}, "unknown option --\\x1b[2J"},
+      {{"report", "--last-name", "A", "--first-name", "B", "--born", "19\x1b[2J", "--year", "2000"},
+       "--born \"19\\x1b[2J\" is not a number"},
+      {{"report", "--last-name", "A", "--first-name", "B", "--born", "1961", "--year", "2000", "--wages",
+        "\x9b\x31J\xc2\x9b"},
+       "\\x9b1J\\xc2\\x9b: "},
+      {{"\x1b[2J"}, "benefits: unknown command \"\\x1b[2J\""},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = benefitsCommand(c.args);
+    EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+    EXPECT_EQ(std::count_if(
+                  run.err.begin(), run.err.end(),
+                  [](char ch) { return ch != '\n' && std::iscntrl(static_cast<unsigned char>(ch)) != 0; }),
+              0)
+        << run.err;
+  }
+}
+
+TEST_F(BenefitsCommands, NamesTheFileAsItIsOnDisk) {
+  const LocaleFromEnvironment locale("C");
+  // A Latin-1 ü byte is the PC's ü to a typed line; the C locale cannot write it in a file name.
+  const CommandRun run = benefitsCommand(
+      {"report", "--last-name", "M\xfcller", "--first-name", "B", "--born", "1961", "--year", "2000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Could not read M_LLER.WAG: "), std::string::npos) << run.err;
+  ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists("M_LLER.WAG"));
+  const CommandRun again = benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"});
+  EXPECT_NE(again.err.find("benefits import: M_LLER.WAG already exists; --replace replaces it and keeps the "
+                           "old one as M_LLER.BAK"),
+            std::string::npos)
+      << again.err;
+}
+
+TEST_F(BenefitsCommands, ImportSaysWhatTheProgramCanUse) {
+  const LocaleFromEnvironment locale("C.UTF-8");
+  const auto statement = [](const std::string& name, const std::string& born, const std::string& rows) {
+    return "<s><UserInformation><Name>" + name + "</Name><DateOfBirth>" + born +
+           "-05-01</DateOfBirth></UserInformation><EarningsRecord>" + rows + "</EarningsRecord></s>";
+  };
+  const auto row = [](int year, const char* amount) {
+    return "<Earnings startYear=\"" + std::to_string(year) + "\" endYear=\"" + std::to_string(year) +
+           "\"><FicaEarnings>" + amount + "</FicaEarnings></Earnings>";
+  };
+  const std::string someYears = row(2010, "1000") + row(2011, "0") + row(2012, "0") + row(2013, "-1");
+  struct Case {
+    std::string name, born, rows;
+    int status;
+    std::string said;  // found in the output, or in the message when refused
+  };
+  const Case cases[] = {
+      {"JOHN A SMITH JR", "1960", someYears, 0,
+       "Wrote SMITH.WAG: 1 year of earnings, 2010 to 2010, and 2 years posted with no earnings.\n"
+       "Not yet posted: 2013.\n"},
+      {"JOHN A SMITH, Jr.", "1960", someYears, 0, "Wrote SMITH.WAG"},
+      {"Mary Jones III", "1960", someYears, 0, "Wrote JONES.WAG"},
+      {"ann lee sr.", "1960", someYears, 0, "Wrote LEE.WAG"},
+      {"PAT IV", "1960", someYears, 0, "Wrote PAT.WAG"},
+      {"JUNIOR", "1960", someYears, 0, "Wrote JUNIOR.WAG"},
+      {"JR", "1960", someYears, 0, "Wrote JR.WAG"},  // a suffix alone is all the name there is
+      {"ROSA DIAZ", "1990", row(2015, "20000"), 0,
+       "Wrote DIAZ.WAG: 1 year of earnings, 2015 to 2015.\nNot yet posted: none.\n"
+       "Born in 1990: the program computes benefits for years of birth 1918 to 1980, so a calculation for "
+       "this year of birth is refused.\n"},
+      {"OLD TIMER", "1917", row(1960, "3000"), 0, "Born in 1917: the program computes benefits for years"},
+      {"NONE ZERO", "1960", row(1990, "0"), 0,
+       "Wrote ZERO.WAG: no year of earnings, and 1 year posted with no earnings.\n"},
+      {"李 小龍", "1960", someYears, 1,
+       "the name cannot be written in the program's character set; give one with --last-name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(replaceFile("s.xml", statement(c.name, c.born, c.rows)).empty());
+    const CommandRun run = benefitsCommand({"import", "s.xml", "--replace"});
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.said), std::string::npos) << run.out << run.err;
+  }
+  EXPECT_EQ(benefitsCommand({"import", "s.xml", "--last-name", "Lee", "--replace"}).status, 0);
 }
 
 }  // namespace

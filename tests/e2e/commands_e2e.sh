@@ -42,7 +42,7 @@ run() {  # types a command line at the prompt, then waits for its end mark
 
 run import "benefits import statement.xml"
 e2e_wait_for sh "import:0"
-e2e_wait_for sh "Wrote ABERNETH.WAG: 6 years of earnings, 1979 to 2024."
+e2e_wait_for sh "Wrote ABERNETH.WAG: 5 years of earnings, 1979 to 1991, and 1 year"
 e2e_wait_for sh "Not yet posted: 2025."
 e2e_wait_for sh "Born in 1961: enter this year of birth on the PERSONAL DATA screen"
 [ "$(stat -c %U "$work/ABERNETH.WAG")" = "$user" ] ||

@@ -1,0 +1,114 @@
+// One exit-status scheme for both programs: 0 done, 1 refused data or a failure, 2 a command line
+// that cannot be read (a malformed value included); and the help of each command.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "annuity/commands/solve_command.hpp"
+#include "benefits/commands/commands.hpp"
+#include "command_run.hpp"
+
+namespace {
+
+using test_support::CommandRun;
+
+CommandRun run(const std::vector<std::string>& args) {
+  const bool benefits = args.front() == "benefits";
+  return test_support::runCommand(
+      benefits ? benefits::runBenefitsCommandLine : annuity::runAnnuityCommandLine, args);
+}
+
+const std::vector<std::string> PERSON = {"benefits", "report", "--last-name", "Nobody", "--first-name", "A"};
+std::vector<std::string> report(std::vector<std::string> more) {
+  std::vector<std::string> args = PERSON;
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+std::vector<std::string> solve(std::vector<std::string> more) {
+  std::vector<std::string> args = {"annuity",    "solve", "--balance", "500000",
+                                   "--interest", "9",     "--retire",  "65"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(ExitStatus, OneSchemeForBothPrograms) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* starts;  // the start of standard error (empty: nothing on it)
+  };
+  const Case cases[] = {
+      // 0: done.
+      {{"benefits", "--version"}, 0, ""},
+      {{"annuity", "--help"}, 0, ""},
+      {{"benefits", "report", "--help"}, 0, ""},
+      {solve({"--inflation", "5", "--life", "85"}), 0, ""},
+      // 2: the command line cannot be read, a malformed value included.
+      {{"benefits", "frob"}, 2, "benefits: unknown command \"frob\""},
+      {{"annuity", "--version", "extra"}, 2, "annuity: --version takes no argument (\"extra\")"},
+      {{"benefits", "--help", "import"}, 2, "benefits: --help takes no argument (\"import\")"},
+      {{"benefits", "--verbose"}, 2, "benefits: unknown option --verbose"},
+      {{"benefits", "import"}, 2, "benefits import: no statement file given"},
+      {{"benefits", "import", "a.xml", "--replace", "--replace"},
+       2,
+       "benefits import: --replace is given more"},
+      {{"benefits", "import", "a.xml", "--last", "X"}, 2, "benefits import: unknown option --last"},
+      {report({"--born", "1961"}), 2, "benefits report: --year is missing"},
+      {report({"--born", "nineteen", "--year", "2000"}), 2,
+       "benefits report: --born \"nineteen\" is not a number"},
+      {report({"--born", "1961.5", "--year", "2000"}), 2,
+       "benefits report: --born \"1961.5\" is not a whole year"},
+      {report({"--born", "1961", "--year", "2000", "--rate", "1e39"}), 2,
+       "benefits report: --rate \"1e39\" is beyond"},
+      {solve({"--inflation", "five", "--life", "85"}), 2,
+       "annuity solve: --inflation \"five\" is not a number"},
+      {solve({"--inflation", "5", "--life", "85", "--csv=yes"}), 2, "annuity solve: --csv takes no value"},
+      {solve({"--inflation", "5", "--life", "85", "--life", "90"}), 2, "annuity solve: --life is given more"},
+      // 1: refused data, or a failure.
+      {report({"--born", "1990", "--year", "2000"}), 1, "benefits report: --born 1990: the program computes"},
+      {report({"--born", "1961", "--year", "2000", "--rate", "-100"}), 1, "benefits report: --rate must be"},
+      {report({"--born", "1961", "--year", "2000"}), 1, "benefits report: Could not read NOBODY.WAG"},
+      {{"benefits", "import", "missing.xml"}, 1, "benefits import: missing.xml: No such file"},
+      {solve({"--inflation", "5", "--life", "-85"}), 1, "annuity solve: --life must be greater than 0"},
+      {solve({"--inflation", "9", "--life", "85"}), 1, "annuity solve: Your Interest Rate must be greater"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_TRUE(r.err.starts_with(c.starts)) << r.err;
+    if (*c.starts == '\0') {
+      EXPECT_EQ(r.err, "");
+    }
+    if (c.status != 0) {
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
+TEST(CommandHelp, ListsEveryOptionOnALineOfItsOwn) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{"benefits", "import", "--help"}, {"  --last-name NAME ", "  --replace ", "  --help "}},
+      {{"benefits", "report", "--help"},
+       {"  --last-name NAME ", "  --first-name NAME ", "  --born YEAR ", "  --year YEAR ",
+        "  --rate PERCENT ", "  --wages FILE ", "  --json ", "  --help "}},
+      {{"annuity", "solve", "--help"},
+       {"  --balance B ", "  --interest PCT ", "  --inflation PCT ", "  --retire AGE ", "  --life AGE ",
+        "  --csv ", "  --json ", "  --help "}},
+  };
+  for (const Case& c : cases) {
+    const CommandRun r = run(c.args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* line : c.lines)
+      EXPECT_NE(r.out.find(std::string("\n") + line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_NE(r.out.find("\nExit status: 0 done; 1 refused data"), std::string::npos) << r.out;
+  }
+  EXPECT_NE(run({"benefits", "--help"}).out.find("\nExit status: 0 done;"), std::string::npos);
+}
+
+}  // namespace
