@@ -37,10 +37,10 @@ int runBenefitsCommandLine(int argc, char** argv) {
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
         {"born", "YEAR", "the year of birth, a whole year, 1918 to 1980"},
-        {"year", "YEAR", "the current year, whole, up to 2050 (earlier: the data year)"},
-        {"rate", "PERCENT", "inflation since the data year, per cent a year (above -100)"},
+        {"year", "YEAR", "the current year, whole, to 2050 (earlier: the data year)"},
+        {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
-        {"data-year", "YEAR", "the edition, 1992 (the default) to 2026; see benefits --help"},
+        {"data-year", "YEAR", "the edition, 1992 (default) to 2026; see benefits --help"},
         {"json", "", "prints the result and the series as JSON"}},
        {}});
   program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
