@@ -258,20 +258,22 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
 }
 
 // One replacement, with the old file kept under `backupName` when one is given.
-KeptReplacement replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
-                        std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
+outcome::Result<void> replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
+                              std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
-  const auto failed = [](Error error, bool backup = false) {
-    return KeptReplacement{systemReason(error), backup};
+  const auto failed = [](Error error) { return outcome::fail(systemReason(error)); };
+  // A failure of the backup's own steps names the backup.
+  const auto backupFailed = [backupName](std::string reason) {
+    return outcome::Failure{std::move(reason), 0, *backupName};
   };
   const Target found = findTarget(diskFileName(fileName));
   if (mustBeNew && found.exists) return failed(EEXIST);
-  if (!found.problem.empty()) return {found.problem, false};
+  if (!found.problem.empty()) return outcome::fail(found.problem);
   const bool keepOld = backupName != nullptr && found.exists;
   Target backup;
   if (keepOld) {
     backup = findTarget(diskFileName(*backupName));
-    if (!backup.problem.empty()) return {backup.problem, true};
+    if (!backup.problem.empty()) return backupFailed(backup.problem);
   }
 
   // The new bytes first: whatever the disk or a limit refuses is refused before anything changes.
@@ -295,17 +297,17 @@ KeptReplacement replace(const std::string& fileName, const std::string* backupNa
   Temporary older;
   if (keepOld) {
     if (const Error error = keepOldBeside(found, backup.path, fault, kept); error != 0)
-      return failed(error, true);
+      return backupFailed(systemReason(error));
     if (backup.exists) {
       older = Temporary(linkToTemporary(backup.path, backup.path));
       // Without hard links (a FAT stick) the older backup cannot be held; it is then replaced as any
       // file is, and lost only if the very last step fails.
-      if (older.empty() && !noHardLink(errno)) return failed(errno, true);
+      if (older.empty() && !noHardLink(errno)) return backupFailed(systemReason(errno));
     }
     const Error placed = injected(SaveStep::PlaceBackup)                              ? EIO
                          : std::rename(kept.name().c_str(), backup.path.c_str()) != 0 ? errno
                                                                                       : 0;
-    if (placed != 0) return failed(placed, true);
+    if (placed != 0) return backupFailed(systemReason(placed));
     // A backup that already was the old file under another name (the same bytes) leaves the
     // temporary name standing: rename does nothing for two names of one file.
     ::unlink(kept.name().c_str());
@@ -335,28 +337,24 @@ KeptReplacement replace(const std::string& fileName, const std::string* backupNa
 
 }  // namespace
 
-ReadBytes readFileBytes(const std::string& diskName, std::size_t limit) {
-  ReadBytes out;
+outcome::Result<FileBytes> readFileBytes(const std::string& diskName, std::size_t limit) {
   // Not blocking: a pipe or device under the name must not hang the program.
   const int fd = ::open(diskName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    out.reason = systemReason(errno);
-    return out;
-  }
+  if (fd < 0) return outcome::fail(systemReason(errno));
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    out.reason = S_ISDIR(info.st_mode) ? systemReason(EISDIR) : "not a regular file";
     ::close(fd);
-    return out;
+    return outcome::fail(S_ISDIR(info.st_mode) ? systemReason(EISDIR) : "not a regular file");
   }
+  FileBytes out;
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      out.reason = systemReason(errno);
+      const int error = errno;
       ::close(fd);
-      return out;
+      return outcome::fail(systemReason(error));
     }
     if (n == 0) break;
     const std::size_t room = limit - out.bytes.size();
@@ -368,7 +366,6 @@ ReadBytes readFileBytes(const std::string& diskName, std::size_t limit) {
     }
   }
   ::close(fd);
-  out.ok = true;
   return out;
 }
 
@@ -392,20 +389,24 @@ bool filePresent(const std::string& fileName) noexcept {
   return !fileName.empty() && ::lstat(diskFileName(fileName).c_str(), &info) == 0;
 }
 
-std::string replaceProblem(const std::string& fileName) {
-  return findTarget(diskFileName(fileName)).problem;
+outcome::Result<void> replaceCheck(const std::string& fileName) {
+  std::string problem = findTarget(diskFileName(fileName)).problem;
+  if (!problem.empty()) return outcome::fail(std::move(problem));
+  return {};
 }
 
-std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
-  return replace(fileName, nullptr, false, bytes, defaultFileMode(), fault).reason;
+outcome::Result<void> replaceFile(const std::string& fileName, std::string_view bytes,
+                                  const SaveFault& fault) {
+  return replace(fileName, nullptr, false, bytes, defaultFileMode(), fault);
 }
 
-std::string createFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault) {
-  return replace(fileName, nullptr, true, bytes, defaultFileMode(), fault).reason;
+outcome::Result<void> createFile(const std::string& fileName, std::string_view bytes,
+                                 const SaveFault& fault) {
+  return replace(fileName, nullptr, true, bytes, defaultFileMode(), fault);
 }
 
-KeptReplacement replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
-                                      std::string_view bytes, const SaveFault& fault) {
+outcome::Result<void> replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
+                                            std::string_view bytes, const SaveFault& fault) {
   return replace(fileName, &backupName, false, bytes, defaultFileMode(), fault);
 }
 

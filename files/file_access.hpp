@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "outcome/result.hpp"
+
 namespace files {
 
 // The name on disk for a name as the screen holds it: each code-page character beyond ASCII in the
@@ -19,10 +21,10 @@ std::string diskFileName(std::string_view screenName);
 // Whether anything at all stands under the name (a file, a directory, a link, even a dangling one).
 bool filePresent(const std::string& fileName) noexcept;
 
-// Why replaceFile would refuse to replace what stands under the name before writing anything: a
-// file the user may not write, a directory, a pipe or device, a dangling link, a link of another user.
-// Empty when it may.
-std::string replaceProblem(const std::string& fileName);
+// Whether replaceFile may replace what stands under the name, known before anything is written: it
+// fails with the reason it would refuse (a file the user may not write, a directory, a pipe or
+// device, a dangling link, a link of another user).
+outcome::Result<void> replaceCheck(const std::string& fileName);
 
 // Replacing a file whole, for the wage file, its backup and the report alike: the new bytes go to a
 // temporary file in the same directory, flushed and synced, which then takes the old file's place
@@ -46,39 +48,35 @@ enum class SaveStep { CreateTemporary, Write, Sync, LinkOld, CopyOld, PlaceBacku
 using SaveFault = std::function<bool(SaveStep)>;
 // Writes `bytes` to `fileName` as described above; the new file keeps the permission bits of the one
 // it replaces, never its set-id or sticky bits, and a new file gets what the umask leaves of 0666.
-// What is not a regular file the user may write (see replaceProblem) is refused and left alone.
-// Returns the reason of a failure in the system's words, empty on success; a failure leaves the old
+// What is not a regular file the user may write (see replaceCheck) is refused and left alone.
+// A failure gives the reason in the system's words; it leaves the old
 // file as it was and no temporary file behind.
-std::string replaceFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
+outcome::Result<void> replaceFile(const std::string& fileName, std::string_view bytes,
+                                  const SaveFault& fault = {});
 
 // As replaceFile for a name under which nothing stands: fails with "File exists", and leaves what
 // is there alone, whenever a file stands or appears under the name, before or during the write. For
 // a caller that found the name free and must not replace what someone else put there since.
-std::string createFile(const std::string& fileName, std::string_view bytes, const SaveFault& fault = {});
+outcome::Result<void> createFile(const std::string& fileName, std::string_view bytes,
+                                 const SaveFault& fault = {});
 
-// The outcome of replaceFileKeepingOld: empty reason on success; on failure the reason and whether it
-// lies with the backup rather than with the file itself.
-struct KeptReplacement {
-  std::string reason;
-  bool backupFailed = false;
-};
 // As replaceFile, and the file being replaced is kept under `backupName` (a screen name too),
 // replacing an older backup whole. The old file is kept by a second name for the same bytes (a hard
 // link: nothing is read, owner and mode stay); where the system cannot give one (another file
 // system, a file of another user), its bytes are copied a block at a time, with its permission bits.
 // A failure at any step leaves the file, the older backup and the directory as they were. With no
 // file to replace, no backup is made and the file is created as replaceFile creates it.
-KeptReplacement replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
-                                      std::string_view bytes, const SaveFault& fault = {});
+// A failure that lies with the backup rather than with the file itself names the backup as its
+// otherFile.
+outcome::Result<void> replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,
+                                            std::string_view bytes, const SaveFault& fault = {});
 
 // A file's bytes, read whole (up to `limit` bytes) without blocking on a pipe or device; only a
 // regular file is read. Takes the name on disk.
-struct ReadBytes {
-  bool ok = false;
-  bool truncated = false;  // the file is longer than the part read
+struct FileBytes {
   std::string bytes;
-  std::string reason;  // why it could not be read
+  bool truncated = false;  // the file is longer than the part read
 };
-ReadBytes readFileBytes(const std::string& diskName, std::size_t limit);
+outcome::Result<FileBytes> readFileBytes(const std::string& diskName, std::size_t limit);
 
 }  // namespace files

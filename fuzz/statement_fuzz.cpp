@@ -25,14 +25,14 @@ int countLines(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const benefits::StatementRead read = benefits::readStatement(bytes);
-  if (!read.ok) {
+  const outcome::Result<benefits::Statement> read = benefits::readStatement(bytes);
+  if (!read.ok()) {
     // A refusal says why, and a line it names lies in the file.
-    require(!read.error.empty());
-    require(read.line >= 0 && read.line <= countLines(bytes) + 1);
+    require(!read.reason().empty());
+    require(read.failure().line >= 0 && read.failure().line <= countLines(bytes) + 1);
     return 0;
   }
-  const benefits::Statement& s = read.statement;
+  const benefits::Statement& s = read.value();
   // Every amount is a whole number of dollars of at least 0; a year came in or was not posted,
   // never both, and only the years that came in hold an amount.
   int previous = 0;

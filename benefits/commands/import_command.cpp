@@ -72,15 +72,16 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
     return commandline::failure("benefits", self, message);
   };
 
-  const StatementRead read = readStatementFile(file);
-  if (!read.ok) return fail(read.error);
+  const outcome::Result<Statement> read = readStatementFile(file);
+  if (!read.ok()) return fail(read.reason());
+  const Statement& statement = read.value();
 
   // The name as the screen will hold it once typed, so that its name entry finds this file.
-  const std::string lastName = lastNameOption ? typedCp437(*lastNameOption)
-                                              : typedCp437FromUtf8(benefits::lastName(read.statement.name));
+  const std::string lastName =
+      lastNameOption ? typedCp437(*lastNameOption) : typedCp437FromUtf8(benefits::lastName(statement.name));
   if (lastName.empty()) {
     if (lastNameOption) return fail("--last-name has no character the program can hold");
-    return fail(file + (read.statement.name.empty()
+    return fail(file + (statement.name.empty()
                             ? ": the statement gives no name; give one with --last-name"
                             : ": the name cannot be written in the program's character set; give one with "
                               "--last-name"));
@@ -97,13 +98,13 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
   // Without --replace the file is only created, and not if another program (another import)
   // created it in the meantime: the one that did so wins. With it, a file that appeared meanwhile is
   // kept as the backup like any other.
-  const WageFileResult saved = replace ? saveWageFileKeepingOld(screenName, read.statement.wages)
-                                       : createWageFile(screenName, read.statement.wages);
-  if (!saved.ok)
+  const outcome::Result<void> saved = replace ? saveWageFileKeepingOld(screenName, statement.wages)
+                                              : createWageFile(screenName, statement.wages);
+  if (!saved.ok())
     return fail(!present && !replace && files::filePresent(screenName)
                     ? exists
-                    : messageForOutput(saved.error, {screenName, backupFileName(screenName)}));
-  out << importSummary(read.statement, wageFile, present ? backup : std::string(),
+                    : messageForOutput(saved.reason(), {screenName, backupFileName(screenName)}));
+  out << importSummary(statement, wageFile, present ? backup : std::string(),
                        cp437ForOutput(kit::upperCased(lastName)));
   return commandline::EXIT_OK;
 }

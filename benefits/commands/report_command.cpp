@@ -198,10 +198,11 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   const std::string wagesFile =
       pathGiven ? given.value("wages") : files::diskFileName(state.personal.wageFileName);
   WageTable wages;
-  const WageFileResult loaded =
+  const outcome::Result<void> loaded =
       pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(state.personal.wageFileName, wages);
-  if (!loaded.ok)
-    return fail(pathGiven ? loaded.error : messageForOutput(loaded.error, {state.personal.wageFileName}));
+  if (!loaded.ok())
+    return fail(pathGiven ? loaded.reason()
+                          : messageForOutput(loaded.reason(), {state.personal.wageFileName}));
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");

@@ -150,11 +150,8 @@ std::optional<float> amount(std::string_view text) {
   return value == -1.0L ? -1.0F : static_cast<float>(value + 0.0L) + 0.0F;
 }
 
-StatementRead refused(int line, std::string error) {
-  StatementRead read;
-  read.line = line;
-  read.error = std::move(error);
-  return read;
+outcome::Failure refused(int line, std::string error) {
+  return outcome::fail(std::move(error), line);
 }
 
 // An element whose own text the reader takes: its text and character sections, comments and
@@ -299,9 +296,8 @@ std::optional<std::string> textOf(const TextElement& element) {
   return element.text;
 }
 
-StatementRead readGathered(const Gathered& g) {
-  StatementRead read;
-  Statement& s = read.statement;
+outcome::Result<Statement> readGathered(const Gathered& g) {
+  Statement s;
   if (g.name.found) {
     const std::optional<std::string> text = textOf(g.name);
     if (!text) return refused(g.name.line, "the Name holds more than text");
@@ -355,8 +351,7 @@ StatementRead readGathered(const Gathered& g) {
   if (g.rows.empty()) return refused(g.recordLine, "the EarningsRecord holds no Earnings");
   std::sort(s.years.begin(), s.years.end());
   std::sort(s.notPosted.begin(), s.notPosted.end());
-  read.ok = true;
-  return read;
+  return s;
 }
 
 struct ParserFree {
@@ -365,7 +360,7 @@ struct ParserFree {
 
 }  // namespace
 
-StatementRead readStatement(std::string_view bytes) {
+outcome::Result<Statement> readStatement(std::string_view bytes) {
   if (bytes.size() > MAX_STATEMENT_BYTES) return refused(0, TOO_LARGE);
   if (trimmed(bytes).empty()) return refused(0, "the file is empty");
   const std::string mended = quoteRootNamespaces(bytes);
@@ -392,15 +387,14 @@ StatementRead readStatement(std::string_view bytes) {
   return readGathered(g);
 }
 
-StatementRead readStatementFile(const std::string& fileName) {
+outcome::Result<Statement> readStatementFile(const std::string& fileName) {
   const auto failed = [&fileName](int line, const std::string& reason) {
     return refused(line, fileName + (line > 0 ? ", line " + std::to_string(line) : "") + ": " + reason);
   };
-  const files::ReadBytes file = files::readFileBytes(fileName, MAX_STATEMENT_BYTES + 1);
-  if (!file.ok) return failed(0, file.reason);
-  const std::string& bytes = file.bytes;
-  StatementRead read = readStatement(bytes);
-  if (!read.ok) read.error = failed(read.line, read.error).error;
+  const outcome::Result<files::FileBytes> file = files::readFileBytes(fileName, MAX_STATEMENT_BYTES + 1);
+  if (!file.ok()) return failed(0, file.reason());
+  outcome::Result<Statement> read = readStatement(file.value().bytes);
+  if (!read.ok()) return failed(read.failure().line, read.reason());
   return read;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "benefits/core/records.hpp"
+#include "outcome/result.hpp"
 
 namespace benefits {
 
@@ -16,13 +17,6 @@ struct Statement {
   WageTable wages;             // every year without a posted amount is 0
   std::vector<int> years;      // the years that came in with an amount, ascending
   std::vector<int> notPosted;  // years whose amount is not yet posted (-1), ascending
-};
-
-struct StatementRead {
-  bool ok = false;
-  Statement statement;
-  int line = 0;       // the line of the problem when known, else 0
-  std::string error;  // what is wrong, when not ok
 };
 
 // Reads the bytes of a statement. No network, no external entities, no document type loaded; a
@@ -35,10 +29,10 @@ struct StatementRead {
 //  - A row of several years is skipped when it ends before 1951 and refused when it reaches into
 //    1951-2050. Years outside 1950-2050 are ignored.
 //  - A missing record, a row without years or amount, the same year twice, an amount that is not a
-//    number, malformed or truncated XML: refused.
-StatementRead readStatement(std::string_view bytes);
+//    number, malformed or truncated XML: refused, with the line of the problem where known.
+outcome::Result<Statement> readStatement(std::string_view bytes);
 
-// The same for a file; the error then starts with the file's name (and the line, where known).
-StatementRead readStatementFile(const std::string& fileName);
+// The same for a file; the reason then starts with the file's name (and the line, where known).
+outcome::Result<Statement> readStatementFile(const std::string& fileName);
 
 }  // namespace benefits

@@ -126,7 +126,7 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   return out.take();
 }
 
-std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines) {
+outcome::Result<void> writeReportFile(const std::string& name, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     // As the file names are: the report is read with cat or sent to lp in the user's locale.

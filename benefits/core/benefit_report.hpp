@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "benefits/core/records.hpp"
+#include "outcome/result.hpp"
 
 namespace benefits {
 
@@ -16,7 +17,7 @@ std::string reportFileName(std::string_view wageFileName);
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
                                             const WageTable& wages);
 // Writes the lines in the locale's encoding (as file names are, and as `benefits report` prints them)
-// with CR LF ends, replacing an older file whole; returns the reason of a failure.
-std::string writeReportFile(const std::string& name, const std::vector<std::string>& lines);
+// with CR LF ends, replacing an older file whole; a failure gives the system's reason.
+outcome::Result<void> writeReportFile(const std::string& name, const std::vector<std::string>& lines);
 
 }  // namespace benefits

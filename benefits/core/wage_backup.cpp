@@ -13,15 +13,16 @@ std::string backupFileName(std::string_view wageFileName) {
   return std::string(wageFileName) + std::string(BACKUP_EXTENSION);
 }
 
-WageFileResult saveWageFileKeepingOld(const std::string& wageFileName, const WageTable& wages,
-                                      const files::SaveFault& fault) {
+outcome::Result<void> saveWageFileKeepingOld(const std::string& wageFileName, const WageTable& wages,
+                                             const files::SaveFault& fault) {
   if (wageFileName.empty()) return saveWageFile(wageFileName, wages, fault);
   const std::string backup = backupFileName(wageFileName);
-  const files::KeptReplacement r =
+  const outcome::Result<void> r =
       files::replaceFileKeepingOld(wageFileName, backup, formatWageFile(wages), fault);
-  if (r.reason.empty()) return {};
-  if (r.backupFailed) return {false, "Could not keep " + wageFileName + " as " + backup + ": " + r.reason};
-  return {false, "Could not save " + wageFileName + ": " + r.reason};
+  if (r.ok()) return {};
+  if (!r.failure().otherFile.empty())
+    return outcome::fail("Could not keep " + wageFileName + " as " + backup + ": " + r.reason());
+  return outcome::fail("Could not save " + wageFileName + ": " + r.reason());
 }
 
 }  // namespace benefits

@@ -16,9 +16,9 @@ std::string backupFileName(std::string_view wageFileName);
 // name, as every file function takes) as backupFileName of it, replacing an older backup
 // (files::replaceFileKeepingOld: the old bytes are never read into memory, owner and mode stay). A
 // backup made for the first time takes the wage file's permission bits. With no file there, it saves
-// without a backup. On failure the error names the file, or both files when the backup could not be
-// made, and the reason; nothing has changed, the older backup included.
-WageFileResult saveWageFileKeepingOld(const std::string& wageFileName, const WageTable& wages,
-                                      const files::SaveFault& fault = {});
+// without a backup. A failure's reason names the file, or both files when the backup could not be
+// made; nothing has changed, the older backup included.
+outcome::Result<void> saveWageFileKeepingOld(const std::string& wageFileName, const WageTable& wages,
+                                             const files::SaveFault& fault = {});
 
 }  // namespace benefits

@@ -48,10 +48,6 @@ std::string quoted(std::string_view field, std::size_t longest = MAX_QUOTED_FIEL
   return shown + "\"";
 }
 
-WageFileResult failure(std::string text) {
-  return {false, std::move(text)};
-}
-
 }  // namespace
 
 std::string makeWageFileName(std::string_view upperCasedLastName) {
@@ -150,9 +146,10 @@ WageFileParse parseWageFile(std::string_view bytes) {
 
 namespace {
 
-WageFileResult loadFrom(const std::string& diskName, const std::string& fileName, WageTable& wages) {
-  const files::ReadBytes read = files::readFileBytes(diskName, MAX_FILE_BYTES);
-  if (!read.ok) return failure("Could not read " + fileName + ": " + read.reason);
+outcome::Result<void> loadFrom(const std::string& diskName, const std::string& fileName, WageTable& wages) {
+  const outcome::Result<files::FileBytes> file = files::readFileBytes(diskName, MAX_FILE_BYTES);
+  if (!file.ok()) return outcome::fail("Could not read " + fileName + ": " + file.reason());
+  const files::FileBytes& read = file.value();
   WageFileParse parsed = parseWageFile(read.bytes);
   if (!parsed.ok) {
     const std::string where = fileName + ", line " + std::to_string(parsed.badLine) + ": ";
@@ -166,7 +163,7 @@ WageFileResult loadFrom(const std::string& diskName, const std::string& fileName
       reason = quoted(parsed.badField, room < 1 ? 1 : (room < MAX_QUOTED_FIELD ? room : MAX_QUOTED_FIELD)) +
                parsed.complaint;
     }
-    return failure(where + reason + truncated);
+    return outcome::fail(where + reason + truncated, parsed.badLine);
   }
   wages = parsed.wages;
   return {};
@@ -174,18 +171,18 @@ WageFileResult loadFrom(const std::string& diskName, const std::string& fileName
 
 }  // namespace
 
-WageFileResult loadWageFile(const std::string& fileName, WageTable& wages) {
+outcome::Result<void> loadWageFile(const std::string& fileName, WageTable& wages) {
   return loadFrom(files::diskFileName(fileName), fileName, wages);
 }
 
-WageFileResult loadWageFileAtPath(const std::string& path, WageTable& wages) {
+outcome::Result<void> loadWageFileAtPath(const std::string& path, WageTable& wages) {
   return loadFrom(path, path, wages);
 }
 
 namespace {
 
-WageFileResult written(const std::string& fileName, const std::string& reason) {
-  if (!reason.empty()) return failure("Could not save " + fileName + ": " + reason);
+outcome::Result<void> written(const std::string& fileName, const outcome::Result<void>& replaced) {
+  if (!replaced.ok()) return outcome::fail("Could not save " + fileName + ": " + replaced.reason());
   return {};
 }
 
@@ -193,14 +190,14 @@ constexpr std::string_view NO_NAME_YET = "No wage file name yet: enter your name
 
 }  // namespace
 
-WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
-                            const files::SaveFault& fault) {
-  if (fileName.empty()) return failure(std::string(NO_NAME_YET));
+outcome::Result<void> saveWageFile(const std::string& fileName, const WageTable& wages,
+                                   const files::SaveFault& fault) {
+  if (fileName.empty()) return outcome::fail(std::string(NO_NAME_YET));
   return written(fileName, files::replaceFile(fileName, formatWageFile(wages), fault));
 }
 
-WageFileResult createWageFile(const std::string& fileName, const WageTable& wages) {
-  if (fileName.empty()) return failure(std::string(NO_NAME_YET));
+outcome::Result<void> createWageFile(const std::string& fileName, const WageTable& wages) {
+  if (fileName.empty()) return outcome::fail(std::string(NO_NAME_YET));
   return written(fileName, files::createFile(fileName, formatWageFile(wages)));
 }
 

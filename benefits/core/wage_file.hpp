@@ -6,15 +6,9 @@
 
 #include "benefits/core/records.hpp"
 #include "files/file_access.hpp"
+#include "outcome/result.hpp"
 
 namespace benefits {
-
-// The outcome of a load or a save: ok, or an error text naming the file and the reason (for a load,
-// the first bad line), ready to show.
-struct WageFileResult {
-  bool ok = true;
-  std::string error;
-};
 
 // The file name for an upper-cased last name: its first 8 characters, cut at the first blank, each
 // path separator ("/" or "\") or control character replaced by "_", then ".WAG". The name never
@@ -27,26 +21,29 @@ bool wageFileExists(const std::string& fileName) noexcept;
 
 // Replaces `wages` with the file's 101 values. On any failure (cannot open, not a regular file, read
 // error, fewer than 101 values, a value that is not a number or lies beyond single range) `wages` is
-// left exactly as it was and the error names the file and the first bad line.
-WageFileResult loadWageFile(const std::string& fileName, WageTable& wages);
+// left exactly as it was and the failure names the file and the first bad line, in one line of the
+// screen.
+outcome::Result<void> loadWageFile(const std::string& fileName, WageTable& wages);
 // The same for a path as the system names it (already in the locale's encoding, not a screen name),
-// for a file named on a command line; the error names the path as given.
-WageFileResult loadWageFileAtPath(const std::string& path, WageTable& wages);
+// for a file named on a command line; the failure names the path as given.
+outcome::Result<void> loadWageFileAtPath(const std::string& path, WageTable& wages);
 
 // Writes all 101 years to the named file, replacing it whole (files::replaceFile): a failure leaves the
-// old file as it was and returns an error naming the file and the reason. An empty file name
-// writes nothing and asks for a name to be entered in PERSONAL DATA first.
-WageFileResult saveWageFile(const std::string& fileName, const WageTable& wages,
-                            const files::SaveFault& fault = {});
+// old file as it was and its reason names the file. An empty file name writes nothing and asks for
+// a name to be entered in PERSONAL DATA first.
+outcome::Result<void> saveWageFile(const std::string& fileName, const WageTable& wages,
+                                   const files::SaveFault& fault = {});
 
 // As saveWageFile for a name the caller found free: fails ("Could not save X.WAG: File exists")
 // rather than replace a file another program created under the name in the meantime.
-WageFileResult createWageFile(const std::string& fileName, const WageTable& wages);
+outcome::Result<void> createWageFile(const std::string& fileName, const WageTable& wages);
 
 // The file's bytes for a table: 101 lines in the number form without its blanks, each ended by CR LF.
 std::string formatWageFile(const WageTable& wages);
 
-// The outcome of reading a file's bytes.
+// What the reader makes of a file's bytes: the table, or where and why it stops. Not a Result: a
+// load fits the failure into one screen line, shortening the quoted field first, and needs the
+// field and the complaint apart for that.
 struct WageFileParse {
   bool ok = false;
   WageTable wages;        // all 101 values when ok

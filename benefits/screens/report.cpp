@@ -24,9 +24,9 @@ Next printBenefitReport(Program& program) {
   if (kit::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
 
   const std::string name = reportFileName(program.personal.wageFileName);
-  const std::string problem =
+  const outcome::Result<void> written =
       writeReportFile(name, benefitReportLines(program.personal, program.result, program.wages));
-  if (problem.empty()) {
+  if (written.ok()) {
     ui.writeAt(15, 20, "Report written to " + name);
     ui.pauseSeconds(2);
   } else {
@@ -34,7 +34,7 @@ Next printBenefitReport(Program& program) {
     constexpr std::size_t ROOM = 80 - 19;
     ui.reverse();
     ui.writeAt(15, 20, fitted("The report could not be written to " + name + ":", ROOM));
-    ui.writeAt(16, 20, fitted(problem, ROOM));
+    ui.writeAt(16, 20, fitted(written.reason(), ROOM));
     ui.normal();
     ui.pauseSeconds(3);
   }

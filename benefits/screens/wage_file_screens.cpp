@@ -46,12 +46,12 @@ Next saveWages(Program& program) {
   // The backup and the save succeed or fail together: a failed save leaves an older backup as well.
   const bool keepOld = present && !program.wageFilesOfThisRun.contains(name);
   // A name found free is only created: a file another program put there since is not replaced.
-  const WageFileResult saved = keepOld   ? saveWageFileKeepingOld(name, program.wages)
-                               : present ? saveWageFile(name, program.wages)
-                                         : createWageFile(name, program.wages);
+  const outcome::Result<void> saved = keepOld   ? saveWageFileKeepingOld(name, program.wages)
+                                      : present ? saveWageFile(name, program.wages)
+                                                : createWageFile(name, program.wages);
   // The table stays in memory either way; a failed save can be retried from the WAGE MENU.
-  if (!saved.ok) {
-    showSaveProblem(program.ui, saved.error, name, present);
+  if (!saved.ok()) {
+    showSaveProblem(program.ui, saved.reason(), name, present);
     return Next::WageMenu;
   }
   program.wageFilesOfThisRun.insert(name);
@@ -60,8 +60,8 @@ Next saveWages(Program& program) {
 }
 
 std::string loadWages(Program& program) {
-  const WageFileResult loaded = loadWageFile(program.personal.wageFileName, program.wages);
-  if (!loaded.ok) return loaded.error;
+  const outcome::Result<void> loaded = loadWageFile(program.personal.wageFileName, program.wages);
+  if (!loaded.ok()) return loaded.reason();
   program.wageFilesOfThisRun.insert(program.personal.wageFileName);
   return {};
 }

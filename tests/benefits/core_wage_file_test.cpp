@@ -28,8 +28,8 @@ using test_support::caseName;
 namespace fs = std::filesystem;
 using files::diskFileName;
 using files::filePresent;
+using files::replaceCheck;
 using files::replaceFile;
-using files::replaceProblem;
 using files::SaveStep;
 
 std::string zeros(int lines) {
@@ -294,11 +294,11 @@ class WageFileOnDisk : public ::testing::Test {
 
 TEST_F(WageFileOnDisk, SaveThenLoadGivesTheSameTable) {
   const WageTable t = sampleTable();
-  ASSERT_TRUE(saveWageFile("SMITH.WAG", t).ok);
+  ASSERT_TRUE(saveWageFile("SMITH.WAG", t).ok());
   EXPECT_EQ(readFile("SMITH.WAG"), formatWageFile(t));
   WageTable loaded;
-  const WageFileResult r = loadWageFile("SMITH.WAG", loaded);
-  ASSERT_TRUE(r.ok) << r.error;
+  const outcome::Result<void> r = loadWageFile("SMITH.WAG", loaded);
+  ASSERT_TRUE(r.ok()) << r.reason();
   EXPECT_TRUE(loaded == t);
   EXPECT_EQ(entries(), std::vector<std::string>{"SMITH.WAG"});
 }
@@ -306,9 +306,9 @@ TEST_F(WageFileOnDisk, SaveThenLoadGivesTheSameTable) {
 TEST_F(WageFileOnDisk, The1950ValueOfALoadedFileSurvivesASave) {
   writeFile("OLD.WAG", "4321\r\n" + zeros(100));
   WageTable t;
-  ASSERT_TRUE(loadWageFile("OLD.WAG", t).ok);
+  ASSERT_TRUE(loadWageFile("OLD.WAG", t).ok());
   t[1960] = 5000.0F;
-  ASSERT_TRUE(saveWageFile("OLD.WAG", t).ok);
+  ASSERT_TRUE(saveWageFile("OLD.WAG", t).ok());
   EXPECT_EQ(readFile("OLD.WAG").substr(0, 6), "4321\r\n");
 }
 
@@ -316,23 +316,23 @@ TEST_F(WageFileOnDisk, SavingOverALongerFileLeavesExactly101Lines) {
   writeFile("LONG.WAG", std::string(5000, '9') + "\r\n" + zeros(300));
   WageTable t;
   t[1951] = 3600.0F;
-  ASSERT_TRUE(saveWageFile("LONG.WAG", t).ok);
+  ASSERT_TRUE(saveWageFile("LONG.WAG", t).ok());
   EXPECT_EQ(readFile("LONG.WAG"), "0\r\n3600\r\n" + zeros(99));
 }
 
 TEST_F(WageFileOnDisk, ASaveKeepsThePermissionsOfTheFileItReplaces) {
   writeFile("MODE.WAG", zeros(101));
   ASSERT_EQ(::chmod("MODE.WAG", 0640), 0);
-  ASSERT_TRUE(saveWageFile("MODE.WAG", sampleTable()).ok);
+  ASSERT_TRUE(saveWageFile("MODE.WAG", sampleTable()).ok());
   struct stat info {};
   ASSERT_EQ(::stat("MODE.WAG", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640U);
 }
 
 TEST_F(WageFileOnDisk, ASaveWithoutANameWritesNothing) {
-  const WageFileResult r = saveWageFile("", sampleTable());
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "No wage file name yet: enter your name in PERSONAL DATA first.");
+  const outcome::Result<void> r = saveWageFile("", sampleTable());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), "No wage file name yet: enter your name in PERSONAL DATA first.");
   EXPECT_TRUE(entries().empty());
 }
 
@@ -362,11 +362,11 @@ TEST_P(InterruptedSave, LeavesTheOldFileAsItWas) {
   const std::string old = "1\r\n2\r\n" + zeros(99);
   writeFile("JONES.WAG", old);
   const SaveStep failing = GetParam();
-  const WageFileResult r =
+  const outcome::Result<void> r =
       saveWageFile("JONES.WAG", sampleTable(), [failing](SaveStep step) { return step == failing; });
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error.rfind("Could not save JONES.WAG: ", 0), 0U) << r.error;
-  EXPECT_GT(r.error.size(), std::string("Could not save JONES.WAG: ").size());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason().rfind("Could not save JONES.WAG: ", 0), 0U) << r.reason();
+  EXPECT_GT(r.reason().size(), std::string("Could not save JONES.WAG: ").size());
   EXPECT_EQ(readFile("JONES.WAG"), old);
   EXPECT_EQ(entries(), std::vector<std::string>{"JONES.WAG"});  // no temporary file left
 }
@@ -378,19 +378,19 @@ INSTANTIATE_TEST_SUITE_P(WageFile, InterruptedSave,
 
 TEST_F(WageFileOnDisk, ANameTakenWhileSavingIsLeftToWhoeverTookIt) {
   // Another program creates the file between the look and the save, as a second import would.
-  const std::string error = replaceFile("NEW.WAG", "mine\r\n", [](SaveStep step) {
+  const outcome::Result<void> replaced = replaceFile("NEW.WAG", "mine\r\n", [](SaveStep step) {
     if (step == SaveStep::Rename) writeFile("NEW.WAG", "theirs\r\n");
     return false;
   });
-  EXPECT_EQ(error, "File exists");
+  EXPECT_EQ(replaced.reason(), "File exists");
   EXPECT_EQ(readFile("NEW.WAG"), "theirs\r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"NEW.WAG"});
   // A caller that found the name free creates it, and does not replace one that appeared before
   // the write began either.
-  EXPECT_EQ(files::createFile("NEW.WAG", "mine\r\n"), "File exists");
-  EXPECT_EQ(createWageFile("NEW.WAG", sampleTable()).error, "Could not save NEW.WAG: File exists");
+  EXPECT_EQ(files::createFile("NEW.WAG", "mine\r\n").reason(), "File exists");
+  EXPECT_EQ(createWageFile("NEW.WAG", sampleTable()).reason(), "Could not save NEW.WAG: File exists");
   EXPECT_EQ(readFile("NEW.WAG"), "theirs\r\n");
-  EXPECT_TRUE(createWageFile("FRESH.WAG", sampleTable()).ok);
+  EXPECT_TRUE(createWageFile("FRESH.WAG", sampleTable()).ok());
   EXPECT_EQ(readFile("FRESH.WAG"), formatWageFile(sampleTable()));
   EXPECT_EQ(entries(), (std::vector<std::string>{"FRESH.WAG", "NEW.WAG"}));
 }
@@ -398,17 +398,17 @@ TEST_F(WageFileOnDisk, ANameTakenWhileSavingIsLeftToWhoeverTookIt) {
 TEST_F(WageFileOnDisk, ADirectoryInTheWayIsReportedAndKept) {
   fs::create_directory("BROWN.WAG");
   writeFile("BROWN.WAG/keep", "x");
-  const WageFileResult r = saveWageFile("BROWN.WAG", sampleTable());
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error.rfind("Could not save BROWN.WAG: ", 0), 0U) << r.error;
+  const outcome::Result<void> r = saveWageFile("BROWN.WAG", sampleTable());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason().rfind("Could not save BROWN.WAG: ", 0), 0U) << r.reason();
   EXPECT_EQ(readFile("BROWN.WAG/keep"), "x");
   EXPECT_EQ(entries(), std::vector<std::string>{"BROWN.WAG"});
 }
 
 TEST_F(WageFileOnDisk, AMissingDirectoryIsReported) {
-  const WageFileResult r = saveWageFile("nowhere/GREEN.WAG", sampleTable());
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("GREEN.WAG"), std::string::npos) << r.error;
+  const outcome::Result<void> r = saveWageFile("nowhere/GREEN.WAG", sampleTable());
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.reason().find("GREEN.WAG"), std::string::npos) << r.reason();
   EXPECT_TRUE(entries().empty());
 }
 
@@ -423,9 +423,9 @@ class UnreadableWageFile : public WageFileOnDisk, public ::testing::WithParamInt
 TEST_P(UnreadableWageFile, LeavesTheTableUnchanged) {
   writeFile("BAD.WAG", GetParam().bytes);
   WageTable t = sampleTable();
-  const WageFileResult r = loadWageFile("BAD.WAG", t);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, GetParam().error);
+  const outcome::Result<void> r = loadWageFile("BAD.WAG", t);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), GetParam().error);
   EXPECT_TRUE(t == sampleTable());
 }
 
@@ -439,17 +439,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WageFileOnDisk, OnlyARegularFileCanBeLoaded) {
   WageTable t = sampleTable();
-  WageFileResult r = loadWageFile("NONE.WAG", t);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "Could not read NONE.WAG: No such file or directory");
+  outcome::Result<void> r = loadWageFile("NONE.WAG", t);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), "Could not read NONE.WAG: No such file or directory");
   fs::create_directory("DIR.WAG");
   r = loadWageFile("DIR.WAG", t);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "Could not read DIR.WAG: Is a directory");
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), "Could not read DIR.WAG: Is a directory");
   ASSERT_EQ(::mkfifo("PIPE.WAG", 0600), 0);  // opening it for reading would wait for a writer
   r = loadWageFile("PIPE.WAG", t);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "Could not read PIPE.WAG: not a regular file");
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), "Could not read PIPE.WAG: not a regular file");
   EXPECT_TRUE(t == sampleTable());
 }
 
@@ -503,7 +503,7 @@ TEST_P(FileTheUserMayNotWrite, IsNotReplaced) {
   ASSERT_EQ(::chmod(c.name, c.mode), 0);
   const int status = asOrdinaryUser(fs::current_path(), [&] {
     const std::string error =
-        c.report ? replaceFile(c.name, "report\r\n") : saveWageFile(c.name, sampleTable()).error;
+        c.report ? replaceFile(c.name, "report\r\n").reason() : saveWageFile(c.name, sampleTable()).reason();
     const std::string expected =
         c.report ? "Permission denied" : std::string("Could not save ") + c.name + ": Permission denied";
     if (error != expected) return 1;
@@ -534,9 +534,9 @@ TEST_F(WageFileOnDisk, AFileSizeLimitFailsTheSaveWithoutATemporaryFileLeft) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit none{0, 0};
     if (::setrlimit(RLIMIT_FSIZE, &none) != 0) return 3;
-    const WageFileResult r = saveWageFile("BIG.WAG", sampleTable());
-    if (r.ok) return 1;
-    return r.error == "Could not save BIG.WAG: File too large" ? 0 : 2;
+    const outcome::Result<void> r = saveWageFile("BIG.WAG", sampleTable());
+    if (r.ok()) return 1;
+    return r.reason() == "Could not save BIG.WAG: File too large" ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(entries().empty());
@@ -545,7 +545,7 @@ TEST_F(WageFileOnDisk, AFileSizeLimitFailsTheSaveWithoutATemporaryFileLeft) {
 TEST_F(WageFileOnDisk, SetIdAndStickyBitsAreNeverCopied) {
   writeFile("SETID.WAG", zeros(101));
   ASSERT_EQ(::chmod("SETID.WAG", 07755), 0);
-  ASSERT_TRUE(saveWageFile("SETID.WAG", sampleTable()).ok);
+  ASSERT_TRUE(saveWageFile("SETID.WAG", sampleTable()).ok());
   struct stat info {};
   ASSERT_EQ(::stat("SETID.WAG", &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0755U);
@@ -556,7 +556,7 @@ TEST_F(WageFileOnDisk, ALinkIsWrittenThroughToItsRegularTargetBesideIt) {
   writeFile("real/TARGET.WAG", zeros(101));
   ASSERT_EQ(::chmod("real/TARGET.WAG", 04750), 0);
   fs::create_symlink("real/TARGET.WAG", "SMITH.WAG");
-  ASSERT_TRUE(saveWageFile("SMITH.WAG", sampleTable()).ok);
+  ASSERT_TRUE(saveWageFile("SMITH.WAG", sampleTable()).ok());
   EXPECT_TRUE(fs::is_symlink("SMITH.WAG"));
   EXPECT_EQ(fs::read_symlink("SMITH.WAG"), "real/TARGET.WAG");
   EXPECT_EQ(readFile("real/TARGET.WAG"), formatWageFile(sampleTable()));
@@ -588,9 +588,9 @@ TEST_P(LinkOfAnotherUser, IsFollowedOnlyWhenItIsTheUsersOrRoots) {
   ASSERT_EQ(::lchown("SMITH.WAG", c.linkOwner, c.linkOwner), 0);
   ASSERT_EQ(::lchown("MIDDLE.WAG", c.secondLinkOwner, c.secondLinkOwner), 0);
   const int status = asOrdinaryUser(fs::current_path(), [&] {
-    const WageFileResult r = saveWageFileKeepingOld("SMITH.WAG", sampleTable());
-    if (c.followed) return r.ok ? 0 : 1;
-    return r.error == "Could not save SMITH.WAG: the symbolic link belongs to another user" ? 0 : 2;
+    const outcome::Result<void> r = saveWageFileKeepingOld("SMITH.WAG", sampleTable());
+    if (c.followed) return r.ok() ? 0 : 1;
+    return r.reason() == "Could not save SMITH.WAG: the symbolic link belongs to another user" ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readFile("TARGET.WAG"), c.followed ? formatWageFile(sampleTable()) : old);
@@ -612,9 +612,9 @@ TEST_F(WageFileOnDisk, ALinkOfAnotherUserIsNotFollowedByRootEither) {
   writeFile("passwd", "root:x:0:0\n");
   fs::create_symlink("passwd", "PUBLIC.WAG");
   ASSERT_EQ(::lchown("PUBLIC.WAG", NOBODY, NOBODY), 0);
-  EXPECT_EQ(saveWageFile("PUBLIC.WAG", sampleTable()).error,
+  EXPECT_EQ(saveWageFile("PUBLIC.WAG", sampleTable()).reason(),
             "Could not save PUBLIC.WAG: the symbolic link belongs to another user");
-  EXPECT_EQ(replaceProblem("PUBLIC.WAG"), "the symbolic link belongs to another user");
+  EXPECT_EQ(replaceCheck("PUBLIC.WAG").reason(), "the symbolic link belongs to another user");
   EXPECT_EQ(readFile("passwd"), "root:x:0:0\n");
 }
 
@@ -629,10 +629,10 @@ class NotARegularFile : public WageFileOnDisk, public ::testing::WithParamInterf
 TEST_P(NotARegularFile, IsLeftAloneWithAMessage) {
   GetParam().make();
   const auto before = fs::symlink_status("X.WAG").type();
-  const WageFileResult r = saveWageFile("X.WAG", sampleTable());
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, GetParam().error);
-  EXPECT_EQ(replaceProblem("X.WAG"), r.error.substr(std::string("Could not save X.WAG: ").size()));
+  const outcome::Result<void> r = saveWageFile("X.WAG", sampleTable());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), GetParam().error);
+  EXPECT_EQ(replaceCheck("X.WAG").reason(), r.reason().substr(std::string("Could not save X.WAG: ").size()));
   EXPECT_EQ(fs::symlink_status("X.WAG").type(), before);
   EXPECT_EQ(entries().front(), "X.WAG");
   for (const std::string& name : entries())
@@ -685,16 +685,16 @@ TEST_F(WageFileOnDisk, ANameWrittenInTheLocalesEncodingIsFoundAgain) {
   const InLocale utf8("C.UTF-8");
   ASSERT_TRUE(utf8.ok());
   const std::string screenName = "M\x81LLER.WAG";
-  ASSERT_TRUE(saveWageFile(screenName, sampleTable()).ok);
+  ASSERT_TRUE(saveWageFile(screenName, sampleTable()).ok());
   EXPECT_EQ(entries(), std::vector<std::string>{"M\xC3\xBCLLER.WAG"});
   EXPECT_TRUE(wageFileExists(screenName));
   EXPECT_TRUE(filePresent(screenName));
   WageTable loaded;
-  ASSERT_TRUE(loadWageFile(screenName, loaded).ok);
+  ASSERT_TRUE(loadWageFile(screenName, loaded).ok());
   EXPECT_TRUE(loaded == sampleTable());
-  ASSERT_TRUE(saveWageFileKeepingOld(screenName, sampleTable()).ok);
+  ASSERT_TRUE(saveWageFileKeepingOld(screenName, sampleTable()).ok());
   EXPECT_TRUE(fs::exists("M\xC3\xBCLLER.BAK"));
-  EXPECT_EQ(replaceFile("M\x81LLER.PRN", "x\r\n"), "");
+  EXPECT_TRUE(replaceFile("M\x81LLER.PRN", "x\r\n").ok());
   EXPECT_TRUE(fs::exists("M\xC3\xBCLLER.PRN"));
 }
 
@@ -719,7 +719,7 @@ TEST_P(KeptOldFile, HoldsItsBytesAndPermissions) {
   const std::string old = std::string(20U << 20U, '7') + "\r\n";  // longer than a load reads
   writeFile("SMITH.WAG", old);
   ASSERT_EQ(::chmod("SMITH.WAG", 0640), 0);
-  ASSERT_TRUE(saveWageFileKeepingOld("SMITH.WAG", sampleTable(), way()).ok);
+  ASSERT_TRUE(saveWageFileKeepingOld("SMITH.WAG", sampleTable(), way()).ok());
   EXPECT_EQ(readFile("SMITH.BAK"), old);
   EXPECT_EQ(readFile("SMITH.WAG"), formatWageFile(sampleTable()));
   struct stat info {};
@@ -729,7 +729,7 @@ TEST_P(KeptOldFile, HoldsItsBytesAndPermissions) {
   EXPECT_EQ(info.st_mode & 07777, 0640U);
   // An older backup is replaced whole.
   writeFile("SMITH.WAG", zeros(101));
-  ASSERT_TRUE(saveWageFileKeepingOld("SMITH.WAG", sampleTable(), way()).ok);
+  ASSERT_TRUE(saveWageFileKeepingOld("SMITH.WAG", sampleTable(), way()).ok());
   EXPECT_EQ(readFile("SMITH.BAK"), zeros(101));
   EXPECT_EQ(entries(), (std::vector<std::string>{"SMITH.BAK", "SMITH.WAG"}));
 }
@@ -744,7 +744,7 @@ TEST_P(KeptOldFile, CostsNoMemoryWhateverItsSize) {
   const int status = inChild([&fault] {
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);
-    if (!saveWageFileKeepingOld("HUGE.WAG", sampleTable(), fault).ok) return 1;
+    if (!saveWageFileKeepingOld("HUGE.WAG", sampleTable(), fault).ok()) return 1;
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
     return after.ru_maxrss - before.ru_maxrss < MOST_GROWTH_KIB ? 0 : 2;
@@ -758,10 +758,10 @@ INSTANTIATE_TEST_SUITE_P(WageFile, KeptOldFile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "ByLink" : "ByCopy"); });
 
 TEST_F(WageFileOnDisk, ABackupOfNothingIsNoBackup) {
-  EXPECT_TRUE(saveWageFileKeepingOld("NONE.WAG", sampleTable()).ok);
+  EXPECT_TRUE(saveWageFileKeepingOld("NONE.WAG", sampleTable()).ok());
   EXPECT_EQ(entries(), std::vector<std::string>{"NONE.WAG"});
   fs::create_symlink("GONE.WAG", "LINK.WAG");
-  EXPECT_EQ(saveWageFileKeepingOld("LINK.WAG", sampleTable()).error,
+  EXPECT_EQ(saveWageFileKeepingOld("LINK.WAG", sampleTable()).reason(),
             "Could not save LINK.WAG: the link points to a missing file");
   EXPECT_EQ(entries(), (std::vector<std::string>{"LINK.WAG", "NONE.WAG"}));
 }
@@ -769,9 +769,9 @@ TEST_F(WageFileOnDisk, ABackupOfNothingIsNoBackup) {
 TEST_F(WageFileOnDisk, ABackupThatCannotBeMadeSaysWhy) {
   writeFile("SMITH.WAG", zeros(101));
   fs::create_directory("SMITH.BAK");
-  const WageFileResult r = saveWageFileKeepingOld("SMITH.WAG", sampleTable());
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "Could not keep SMITH.WAG as SMITH.BAK: Is a directory");
+  const outcome::Result<void> r = saveWageFileKeepingOld("SMITH.WAG", sampleTable());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason(), "Could not keep SMITH.WAG as SMITH.BAK: Is a directory");
   EXPECT_EQ(readFile("SMITH.WAG"), zeros(101));
   EXPECT_EQ(entries(), (std::vector<std::string>{"SMITH.BAK", "SMITH.WAG"}));
 }
@@ -794,11 +794,12 @@ TEST_P(FailedSaveWithBackup, ChangesNoFile) {
   if (c.olderBackup) writeFile("JONES.BAK", "older\r\n");
   const SaveStep failing = c.failing;
   // The copy is tried only where the link fails; so it is made to.
-  const WageFileResult r = saveWageFileKeepingOld("JONES.WAG", sampleTable(), [failing](SaveStep step) {
-    return step == failing || (failing == SaveStep::CopyOld && step == SaveStep::LinkOld);
-  });
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error.rfind(c.errorStart, 0), 0U) << r.error;
+  const outcome::Result<void> r =
+      saveWageFileKeepingOld("JONES.WAG", sampleTable(), [failing](SaveStep step) {
+        return step == failing || (failing == SaveStep::CopyOld && step == SaveStep::LinkOld);
+      });
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.reason().rfind(c.errorStart, 0), 0U) << r.reason();
   EXPECT_EQ(readFile("JONES.WAG"), old);
   if (c.olderBackup) {
     EXPECT_EQ(readFile("JONES.BAK"), "older\r\n");
@@ -835,8 +836,8 @@ TEST_F(WageFileOnDisk, AFileTheUserMayNotWriteKeepsTheOlderBackup) {
     ASSERT_EQ(::chown("PUBLIC.BAK", NOBODY, NOBODY), 0);
   }
   const int status = asOrdinaryUser(fs::current_path(), [] {
-    const WageFileResult r = saveWageFileKeepingOld("PUBLIC.WAG", sampleTable());
-    return r.error == "Could not save PUBLIC.WAG: Permission denied" ? 0 : 1;
+    const outcome::Result<void> r = saveWageFileKeepingOld("PUBLIC.WAG", sampleTable());
+    return r.reason() == "Could not save PUBLIC.WAG: Permission denied" ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readFile("PUBLIC.WAG"), old);
@@ -859,9 +860,9 @@ TEST_F(WageFileOnDisk, TheLongestLoadErrorsFitARowAndShortenTheQuotedValue) {
   for (const auto& c : cases) {
     writeFile("MACDONAL.WAG", manyLines + c.field + "\r\n");
     WageTable t;
-    const WageFileResult r = loadWageFile("MACDONAL.WAG", t);
-    EXPECT_EQ(r.error, c.error);
-    EXPECT_LE(r.error.size(), 80U);
+    const outcome::Result<void> r = loadWageFile("MACDONAL.WAG", t);
+    EXPECT_EQ(r.reason(), c.error);
+    EXPECT_LE(r.reason().size(), 80U);
   }
 }
 

@@ -247,7 +247,7 @@ TEST_F(NameEntryFiles, AFileTheEntryDidNotLoadIsKeptBeforeTheNextSave) {
     EXPECT_EQ(r.row(11), "The older SMITH.WAG, not loaded in this run, is kept as SMITH.BAK.");
     EXPECT_EQ(fileBytes("SMITH.BAK"), old);
     WageTable saved;
-    ASSERT_TRUE(loadWageFile("SMITH.WAG", saved).ok);
+    ASSERT_TRUE(loadWageFile("SMITH.WAG", saved).ok());
     EXPECT_EQ(saved[1960], 999.0F);
   }
 }

@@ -68,19 +68,19 @@ TEST_F(BenefitsCommands, ImportWritesTheFileThePersonalDataScreenLoads) {
       "Wrote ABERNETH.WAG: 5 years of earnings, 1979 to 1991, and 1 year posted with no earnings.\n"
       "Not yet posted: 2025.\n"
       "Born in 1961: enter this year of birth on the PERSONAL DATA screen, with the last name ABERNETHY.\n");
-  const StatementRead read = readStatementFile(STATEMENT);
-  EXPECT_EQ(fileBytes("ABERNETH.WAG"), formatWageFile(read.statement.wages));
+  const outcome::Result<Statement> read = readStatementFile(STATEMENT);
+  EXPECT_EQ(fileBytes("ABERNETH.WAG"), formatWageFile(read.value().wages));
 
   ScriptedRun r;
   enterOnScreen(r, "abernethy", "rosalind", "1961", "1992", "");
   EXPECT_EQ(r.program.personal.wageFileName, "ABERNETH.WAG");
-  EXPECT_EQ(r.program.wages, read.statement.wages);
+  EXPECT_EQ(r.program.wages, read.value().wages);
 }
 
 TEST_F(BenefitsCommands, ImportReplacesOnlyWhenAskedAndKeepsTheOldFile) {
   ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "Quill"}).status, 0);
   const std::string older = "older bytes\r\n";
-  ASSERT_TRUE(replaceFile("QUILL.WAG", older).empty());
+  ASSERT_TRUE(replaceFile("QUILL.WAG", older).ok());
 
   const CommandRun refused = benefitsCommand({"import", STATEMENT, "--last-name", "quill"});
   EXPECT_EQ(refused.status, 1);
@@ -92,17 +92,17 @@ TEST_F(BenefitsCommands, ImportReplacesOnlyWhenAskedAndKeepsTheOldFile) {
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_NE(replaced.out.find("Wrote QUILL.WAG (the old one is kept as QUILL.BAK)"), std::string::npos);
   EXPECT_EQ(fileBytes("QUILL.BAK"), older);
-  EXPECT_EQ(fileBytes("QUILL.WAG"), formatWageFile(readStatementFile(STATEMENT).statement.wages));
+  EXPECT_EQ(fileBytes("QUILL.WAG"), formatWageFile(readStatementFile(STATEMENT).value().wages));
 }
 
 TEST_F(BenefitsCommands, ImportOfBadInputWritesNothing) {
-  ASSERT_TRUE(replaceFile("ABERNETH.WAG", "kept\r\n").empty());
+  ASSERT_TRUE(replaceFile("ABERNETH.WAG", "kept\r\n").ok());
   const std::string whole = fileBytes(STATEMENT);
-  ASSERT_TRUE(replaceFile("cut.xml", whole.substr(0, whole.size() / 2)).empty());
+  ASSERT_TRUE(replaceFile("cut.xml", whole.substr(0, whole.size() / 2)).ok());
   ASSERT_TRUE(replaceFile("noname.xml",
                           "<s><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\">"
                           "<FicaEarnings>5</FicaEarnings></Earnings></EarningsRecord></s>")
-                  .empty());
+                  .ok());
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -210,8 +210,8 @@ TEST_F(BenefitsCommands, PrintReportWritesTheNameInTheLocalesEncodingAsReportPri
 
 TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
   ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
-  ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok);
-  ASSERT_TRUE(replaceFile("BAD.WAG", "1\r\n2\r\n").empty());
+  ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok());
+  ASSERT_TRUE(replaceFile("BAD.WAG", "1\r\n2\r\n").ok());
   const std::vector<std::string> person = {"report", "--last-name", "Abernethy", "--first-name", "R"};
   const auto with = [&person](std::vector<std::string> more) {
     std::vector<std::string> args = person;
@@ -341,7 +341,7 @@ TEST_F(BenefitsCommands, ANameOutsideAsciiIsTheFileTheScreenFinds) {
 
   ScriptedRun r;
   enterOnScreen(r, "M\x81ller", "Ann", "1961", "1992", "");
-  EXPECT_EQ(r.program.wages, readStatementFile(STATEMENT).statement.wages);
+  EXPECT_EQ(r.program.wages, readStatementFile(STATEMENT).value().wages);
   std::setlocale(LC_CTYPE, previous.c_str());
 }
 
@@ -443,7 +443,7 @@ TEST_F(BenefitsCommands, EchoesNoControlCharacters) {
                           "<s><UserInformation><Name>ANN B\x7fX</Name><DateOfBirth>1961-01-01</DateOfBirth>"
                           "</UserInformation><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\">"
                           "<FicaEarnings>5</FicaEarnings></Earnings></EarningsRecord></s>")
-                  .empty());
+                  .ok());
   const CommandRun imported = benefitsCommand({"import", "del.xml"});
   ASSERT_EQ(imported.status, 0) << imported.err;
   // A DEL is the Backspace key to a typed line: the name holds none, nor does what is said of it.
@@ -529,7 +529,7 @@ TEST_F(BenefitsCommands, ImportSaysWhatTheProgramCanUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(replaceFile("s.xml", statement(c.name, c.born, c.rows)).empty());
+    ASSERT_TRUE(replaceFile("s.xml", statement(c.name, c.born, c.rows)).ok());
     const CommandRun run = benefitsCommand({"import", "s.xml", "--replace"});
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.said), std::string::npos) << run.out << run.err;

@@ -41,7 +41,7 @@ void saveCaseA() {
   WageTable wages;
   for (std::size_t i = 0; i < EARNINGS.size(); ++i)
     wages[1986 + static_cast<int>(i)] = EARNINGS[i];
-  ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok);
+  ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok());
 }
 
 const std::vector<std::string> CASE_A = {"report", "--last-name", "Public", "--first-name", "Jane",

@@ -35,9 +35,9 @@ std::string row(const std::string& start, const std::string& end, const std::str
 }
 
 TEST(Statement, ReadsTheSingleYearRowsOfTheEarningsRecord) {
-  const StatementRead read = readStatement(fixture("statement.xml"));
-  ASSERT_TRUE(read.ok) << read.error;
-  const Statement& s = read.statement;
+  const outcome::Result<Statement> read = readStatement(fixture("statement.xml"));
+  ASSERT_TRUE(read.ok()) << read.reason();
+  const Statement& s = read.value();
   EXPECT_EQ(s.name, "ROSALIND T ABERNETHY");
   EXPECT_EQ(s.birthYear, 1961);
   EXPECT_EQ(s.years, (std::vector<int>{1979, 1980, 1985, 1990, 1991, 2024}));
@@ -53,13 +53,13 @@ TEST(Statement, ReadsTheSingleYearRowsOfTheEarningsRecord) {
 }
 
 TEST(Statement, MendsAnUnquotedNamespaceAndMatchesAnyPrefix) {
-  const StatementRead read = readStatement(fixture("unquoted_namespace.xml"));
-  ASSERT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.statement.name, "Émile Dœ Müller");
-  EXPECT_EQ(read.statement.birthYear, 1958);
-  EXPECT_EQ(read.statement.wages[1976], 4100.0F);
-  EXPECT_EQ(read.statement.wages[1977], 5350.0F);  // whole dollars, as the wage entry keeps them
-  EXPECT_EQ(read.statement.years, (std::vector<int>{1976, 1977}));  // 2051 lies beyond the table
+  const outcome::Result<Statement> read = readStatement(fixture("unquoted_namespace.xml"));
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().name, "Émile Dœ Müller");
+  EXPECT_EQ(read.value().birthYear, 1958);
+  EXPECT_EQ(read.value().wages[1976], 4100.0F);
+  EXPECT_EQ(read.value().wages[1977], 5350.0F);  // whole dollars, as the wage entry keeps them
+  EXPECT_EQ(read.value().years, (std::vector<int>{1976, 1977}));  // 2051 lies beyond the table
 }
 
 TEST(Statement, SkipsOrRefusesRowsOfSeveralYears) {
@@ -77,15 +77,15 @@ TEST(Statement, SkipsOrRefusesRowsOfSeveralYears) {
       {row("1960", "1959", "1"), false, "startYear comes after its endYear"},
   };
   for (const Case& c : cases) {
-    const StatementRead read = readStatement(withRows(c.rows));
-    EXPECT_EQ(read.ok, c.ok) << c.rows << read.error;
+    const outcome::Result<Statement> read = readStatement(withRows(c.rows));
+    EXPECT_EQ(read.ok(), c.ok) << c.rows << read.reason();
     if (c.ok) {
-      EXPECT_EQ(read.statement.wages[1960], 4800.0F) << c.rows;
+      EXPECT_EQ(read.value().wages[1960], 4800.0F) << c.rows;
     } else {
-      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+      EXPECT_NE(read.reason().find(c.error), std::string::npos) << read.reason();
     }
   }
-  EXPECT_EQ(readStatement(withRows(row("1950", "1950", "77"))).statement.wages[1950], 77.0F);
+  EXPECT_EQ(readStatement(withRows(row("1950", "1950", "77"))).value().wages[1950], 77.0F);
 }
 
 TEST(Statement, RefusesWhatIsNotAnEarningsRecordWithTheLine) {
@@ -110,11 +110,11 @@ TEST(Statement, RefusesWhatIsNotAnEarningsRecordWithTheLine) {
       {withRows("<osss:Earnings startYear=\"1990\" endYear=\"1990\"/>\n"), 5, "has no FicaEarnings"},
   };
   for (const Case& c : cases) {
-    const StatementRead read = readStatement(c.bytes);
-    ASSERT_FALSE(read.ok) << c.bytes;
-    EXPECT_NE(read.error.find(c.error), std::string::npos) << c.bytes << "\n" << read.error;
+    const outcome::Result<Statement> read = readStatement(c.bytes);
+    ASSERT_FALSE(read.ok()) << c.bytes;
+    EXPECT_NE(read.reason().find(c.error), std::string::npos) << c.bytes << "\n" << read.reason();
     if (c.line != 0) {
-      EXPECT_EQ(read.line, c.line) << c.bytes << "\n" << read.error;
+      EXPECT_EQ(read.failure().line, c.line) << c.bytes << "\n" << read.reason();
     }
   }
 }
@@ -123,8 +123,8 @@ TEST(Statement, RefusesEveryTruncationOfAStatement) {
   const std::string whole = fixture("statement.xml");
   const std::size_t end = whole.rfind('>') + 1;  // after it only the final line end
   for (std::size_t length = 0; length < end; ++length)
-    ASSERT_FALSE(readStatement(whole.substr(0, length)).ok) << "cut after " << length << " bytes";
-  EXPECT_TRUE(readStatement(whole.substr(0, end)).ok);
+    ASSERT_FALSE(readStatement(whole.substr(0, length)).ok()) << "cut after " << length << " bytes";
+  EXPECT_TRUE(readStatement(whole.substr(0, end)).ok());
 }
 
 TEST(Statement, LoadsNoEntityAndNoDocumentType) {
@@ -134,9 +134,9 @@ TEST(Statement, LoadsNoEntityAndNoDocumentType) {
     const std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE s [<!ENTITY x " + entity +
                               ">]>\n<s><EarningsRecord><Earnings startYear=\"1990\" endYear=\"1990\">"
                               "<FicaEarnings>&x;</FicaEarnings></Earnings></EarningsRecord></s>\n";
-    const StatementRead read = readStatement(bytes);
-    EXPECT_FALSE(read.ok);
-    EXPECT_NE(read.error.find("document type"), std::string::npos) << read.error;
+    const outcome::Result<Statement> read = readStatement(bytes);
+    EXPECT_FALSE(read.ok());
+    EXPECT_NE(read.reason().find("document type"), std::string::npos) << read.reason();
   }
 }
 
@@ -212,33 +212,33 @@ TEST(Statement, AnswersHostileStatementsOfAnySize) {
   for (const Case& c : cases) {
     ASSERT_LE(c.bytes.size(), LIMIT + 1) << c.what;
     const auto start = std::chrono::steady_clock::now();
-    const StatementRead read = readStatement(c.bytes);
+    const outcome::Result<Statement> read = readStatement(c.bytes);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took.count(), 10.0) << c.what;
     if (c.error == nullptr) {
-      EXPECT_TRUE(read.ok) << c.what << ": " << read.error;
-      EXPECT_EQ(read.statement.wages[1990], 5.0F) << c.what;
+      EXPECT_TRUE(read.ok()) << c.what << ": " << read.reason();
+      EXPECT_EQ(read.value().wages[1990], 5.0F) << c.what;
     } else {
-      EXPECT_FALSE(read.ok) << c.what;
-      EXPECT_NE(read.error.find(c.error), std::string::npos) << c.what << ": " << read.error;
+      EXPECT_FALSE(read.ok()) << c.what;
+      EXPECT_NE(read.reason().find(c.error), std::string::npos) << c.what << ": " << read.reason();
     }
   }
   // As deep as a statement may nest (the record is three deep), it is read.
   std::string deep = record;
   for (int i = 0; i < 256 - 3; ++i)
     deep = "<a>" + deep + "</a>";
-  EXPECT_TRUE(readStatement(deep).ok);
+  EXPECT_TRUE(readStatement(deep).ok());
 }
 
 TEST(Statement, NamesTheFileInEveryError) {
-  const StatementRead missing = readStatementFile("no-such-statement.xml");
-  EXPECT_FALSE(missing.ok);
-  EXPECT_EQ(missing.error, "no-such-statement.xml: No such file or directory");
-  const StatementRead split = readStatementFile(std::string(FIXTURES) + "/split_years.xml");
-  EXPECT_FALSE(split.ok);
-  EXPECT_NE(split.error.find("split_years.xml, line 6: the Earnings row 1950-1952"), std::string::npos)
-      << split.error;
-  EXPECT_FALSE(readStatementFile(FIXTURES).ok);  // a directory
+  const outcome::Result<Statement> missing = readStatementFile("no-such-statement.xml");
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.reason(), "no-such-statement.xml: No such file or directory");
+  const outcome::Result<Statement> split = readStatementFile(std::string(FIXTURES) + "/split_years.xml");
+  EXPECT_FALSE(split.ok());
+  EXPECT_NE(split.reason().find("split_years.xml, line 6: the Earnings row 1950-1952"), std::string::npos)
+      << split.reason();
+  EXPECT_FALSE(readStatementFile(FIXTURES).ok());  // a directory
 }
 
 }  // namespace
