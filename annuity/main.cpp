@@ -1,5 +1,5 @@
 #include "annuity/commands/solve_command.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "screen/terminal/run_on_terminal.hpp"
 
 int main(int argc, char** argv) {

@@ -70,7 +70,7 @@ namespace benefits {
 constexpr std::array<PublishedYear, PUBLISHED_YEARS> PublishedSeries = {{
 @rows@}};
 
-static_assert(PublishedSeries.front().year == FIRST_PUBLISHED_YEAR && @first_year@ == FIRST_PUBLISHED_YEAR);
+static_assert(PublishedSeries.front().year == FIRST_WAGE_YEAR && @first_year@ == FIRST_WAGE_YEAR);
 static_assert(PublishedSeries.back().year == LAST_DATA_YEAR && @previous_year@ == LAST_DATA_YEAR);
 
 }  // namespace benefits

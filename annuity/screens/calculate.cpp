@@ -4,8 +4,8 @@
 
 #include "annuity/core/result_sentence.hpp"
 #include "annuity/core/solver.hpp"
+#include "annuity/screens/program.hpp"
 #include "annuity/screens/refusal_notice.hpp"
-#include "annuity/screens/screens.hpp"
 #include "numbers/number_format.hpp"
 #include "screen/page.hpp"
 

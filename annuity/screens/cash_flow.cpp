@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "annuity/core/cash_flow_table.hpp"
+#include "annuity/screens/program.hpp"
 #include "annuity/screens/refusal_notice.hpp"
-#include "annuity/screens/screens.hpp"
 #include "numbers/number_format.hpp"
 #include "screen/page.hpp"
 

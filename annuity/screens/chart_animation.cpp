@@ -1,5 +1,5 @@
 #include "annuity/screens/chart.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "screen/page.hpp"
 
 namespace annuity {

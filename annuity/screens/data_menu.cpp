@@ -1,5 +1,5 @@
 #include "annuity/core/value_rule.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "screen/menu.hpp"
 
 namespace annuity {

@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "annuity/core/value_rule.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 
 namespace annuity {
 namespace {
@@ -78,7 +78,7 @@ void runProgram(kit::Ui& ui, Program& program, Next next) {
   while (next != Next::End) {
     switch (next) {
       case Next::MainMenu:
-        next = dispatch(ui, program, showAnnuityMainMenu(ui));
+        next = dispatch(ui, program, showMainMenu(ui));
         break;
       case Next::DataMenu:
         next = dispatch(ui, program, showDataMenu(ui, program));

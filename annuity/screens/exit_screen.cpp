@@ -1,4 +1,4 @@
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 
 namespace annuity {
 

@@ -1,4 +1,4 @@
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "screen/page.hpp"
 
 namespace annuity {

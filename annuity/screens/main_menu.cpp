@@ -1,9 +1,9 @@
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "screen/menu.hpp"
 
 namespace annuity {
 
-MainChoice showAnnuityMainMenu(kit::Ui& ui) {
+MainChoice showMainMenu(kit::Ui& ui) {
   ui.normal();
   ui.clear();
   ui.drawBox(26, 50, 6, 20);

@@ -87,7 +87,7 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   for (int i = 0; i < c.computationYears; ++i)
     counted[c.bestYears[static_cast<std::size_t>(i)]] = true;
   Json years = Json::array();
-  for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
     years.push_back({{"year", y},
                      {"wage", commandline::jsonNumber(wages[y])},
                      {"fica_ceiling", t.taxableMaximum[y]},
@@ -127,7 +127,7 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
   for (int i = 0; i < c.bestYears.count; ++i)
     counted[c.bestYears.years[static_cast<std::size_t>(i)]] = true;
   Json years = Json::array();
-  for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
     years.push_back({{"year", y},
                      {"wage", commandline::jsonNumber(wages[y])},
                      {"fica_ceiling", commandline::jsonNumber(state.tables.ficaCeiling[y])},

@@ -25,9 +25,6 @@ constexpr std::size_t MAX_STATEMENT_BYTES = std::size_t{1} << 20U;
 constexpr const char* TOO_LARGE = "the file is larger than 1 MiB, which no earnings statement is";
 // A statement nests a few elements deep.
 constexpr int MAX_DEPTH = 256;
-// The first and last year a row of several years may hold without being split.
-constexpr int FIRST_SPLIT_YEAR = 1951;
-constexpr int LAST_SPLIT_YEAR = LAST_TABLE_YEAR;
 
 bool isSpace(char c) noexcept {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -323,7 +320,7 @@ outcome::Result<Statement> readGathered(const Gathered& g) {
     const int last = end.value_or(0);
     if (first > last) return refused(line, "an Earnings row whose startYear comes after its endYear");
     if (first != last) {
-      if (last < FIRST_SPLIT_YEAR || first > LAST_SPLIT_YEAR) continue;
+      if (last < FIRST_WAGE_YEAR || first > LAST_TABLE_YEAR) continue;
       return refused(line, "the Earnings row " + std::to_string(first) + "-" + std::to_string(last) +
                                " holds several years; its amount cannot be split into years");
     }

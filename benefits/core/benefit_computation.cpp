@@ -8,7 +8,6 @@
 namespace benefits {
 namespace {
 
-constexpr int FIRST_WAGE_YEAR = 1951;
 constexpr int ELAPSED_YEARS_BASE = 1889;  // the first counted year, 1951, less the eligibility age
 constexpr float MAX_ELAPSED_YEARS = 40.0F;
 constexpr float DROPPED_YEARS = 5.0F;

@@ -110,7 +110,7 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.end();
   out.end();
   constexpr std::size_t PAIR_COLUMNS[] = {1, 15, 30, 45, 60};
-  for (int year = 1951; year <= 1970; ++year) {
+  for (int year = FIRST_WAGE_YEAR; year <= 1970; ++year) {
     for (int pair = 0; pair < 5; ++pair) {
       const int pairYear = year + 20 * pair;
       out.advanceTo(PAIR_COLUMNS[pair]);

@@ -10,7 +10,6 @@
 namespace benefits {
 namespace {
 
-constexpr int FIRST_WAGE_YEAR = 1951;
 constexpr int INDEXING_AGE = 60;
 constexpr int ELIGIBILITY_AGE = 62;
 constexpr int ELAPSED_YEARS_BASE = 1889;  // 1951 less the eligibility age

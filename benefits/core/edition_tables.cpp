@@ -29,7 +29,7 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
   const std::int64_t projectedIncrease = std::max<std::int64_t>(rate, 0);
 
   WholeSeries& wageIndex = tables.averageWageIndex;
-  for (int y = FIRST_PUBLISHED_YEAR; y <= dataYear - 2; ++y)
+  for (int y = FIRST_WAGE_YEAR; y <= dataYear - 2; ++y)
     wageIndex[y] = publishedYear(y).averageWageIndex;
   for (int y = dataYear - 1; y <= LAST_TABLE_YEAR; ++y)
     wageIndex[y] = scaledToNearest(wageIndex[y - 1], growth, MILLION);
@@ -40,7 +40,7 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
     tables.increase[y] = projectedIncrease;
 
   WholeSeries& maximum = tables.taxableMaximum;
-  for (int y = FIRST_PUBLISHED_YEAR; y <= dataYear; ++y)
+  for (int y = FIRST_WAGE_YEAR; y <= dataYear; ++y)
     maximum[y] = publishedYear(y).taxableMaximum;
   for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
     const std::int64_t formula = scaledToNearest(BASE_TAXABLE_MAXIMUM, wageIndex[y - 2],

@@ -11,9 +11,8 @@
 
 namespace benefits {
 
-// The rows run to the newest edition's year.
-inline constexpr int FIRST_PUBLISHED_YEAR = 1951;
-inline constexpr int PUBLISHED_YEARS = LAST_DATA_YEAR - FIRST_PUBLISHED_YEAR + 1;
+// The rows run from the first year that counts to the newest edition's year.
+inline constexpr int PUBLISHED_YEARS = LAST_DATA_YEAR - FIRST_WAGE_YEAR + 1;
 // A cell the data file leaves empty: not published (or not used) for that year.
 inline constexpr std::int64_t NOT_PUBLISHED = -1;
 
@@ -28,9 +27,9 @@ struct PublishedYear {
 
 extern const std::array<PublishedYear, PUBLISHED_YEARS> PublishedSeries;
 
-// The row of a year FIRST_PUBLISHED_YEAR..LAST_DATA_YEAR.
+// The row of a year FIRST_WAGE_YEAR..LAST_DATA_YEAR.
 inline const PublishedYear& publishedYear(int year) noexcept {
-  return PublishedSeries[static_cast<std::size_t>(year - FIRST_PUBLISHED_YEAR)];
+  return PublishedSeries[static_cast<std::size_t>(year - FIRST_WAGE_YEAR)];
 }
 
 }  // namespace benefits

@@ -33,6 +33,9 @@ inline constexpr std::string_view WAGE_FILE_EXTENSION = ".WAG";
 
 // Every yearly series, the wages included, spans these calendar years.
 inline constexpr int FIRST_TABLE_YEAR = 1950;
+// The first year that counts: the published series, the wages a benefit is computed from, and the
+// years the wage screens and a statement fill all begin here (1950 is only kept in the wage file).
+inline constexpr int FIRST_WAGE_YEAR = 1951;
 inline constexpr int LAST_TABLE_YEAR = 2050;
 inline constexpr int TABLE_YEARS = LAST_TABLE_YEAR - FIRST_TABLE_YEAR + 1;
 

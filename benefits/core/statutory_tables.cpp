@@ -8,7 +8,6 @@
 namespace benefits {
 namespace {
 
-constexpr int FIRST_SERIES_YEAR = 1951;
 constexpr int FIRST_COLA_YEAR = 1960;
 constexpr int FIRST_PUBLISHED_COLA_YEAR = 1979;
 constexpr int LAST_PUBLISHED_CEILING_YEAR = 1991;
@@ -67,7 +66,7 @@ constexpr std::array<PublishedBenefitYear, 14> PUBLISHED_BENEFITS = {{
 }};
 
 const PublishedWageYear& publishedWages(int year) noexcept {
-  return PUBLISHED_WAGES[static_cast<std::size_t>(year - FIRST_SERIES_YEAR)];
+  return PUBLISHED_WAGES[static_cast<std::size_t>(year - FIRST_WAGE_YEAR)];
 }
 
 const PublishedBenefitYear& publishedBenefits(int year) noexcept {
@@ -87,13 +86,13 @@ long double growthFactor(long double factor) noexcept {
 }
 
 bool wageSeriesBuilt(const BenefitTables& tables) noexcept {
-  return tables.averageWage[FIRST_SERIES_YEAR] != 0.0F;
+  return tables.averageWage[FIRST_WAGE_YEAR] != 0.0F;
 }
 
 // The taxable maximum as the wage screens show and offer it: whole dollars, exact in a float up
 // to 16,777,216 (a projection beyond that is rounded like any float).
 void copyTaxableMaximum(BenefitTables& tables) noexcept {
-  for (int y = FIRST_SERIES_YEAR; y <= LAST_TABLE_YEAR; ++y)
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y)
     tables.ficaCeiling[y] = store(static_cast<long double>(tables.edition.taxableMaximum[y]));
 }
 
@@ -139,7 +138,7 @@ void buildColaFactors(BenefitTables& tables, const PersonalData& personal) noexc
 
 void buildWageSeries(BenefitTables& tables, const PersonalData& personal) noexcept {
   YearSeries& average = tables.averageWage;
-  for (int y = FIRST_SERIES_YEAR; y <= LAST_PUBLISHED_WAGE_YEAR; ++y)
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_PUBLISHED_WAGE_YEAR; ++y)
     average[y] = publishedWages(y).averageWage;
   const long double growth =
       growthFactor(static_cast<long double>(WAGE_GROWTH_ABOVE_PRICES) + personal.inflationRate);
@@ -147,8 +146,8 @@ void buildWageSeries(BenefitTables& tables, const PersonalData& personal) noexce
     average[y] = store(average[y - 1] * growth);
 
   const int indexingYear = indexYear(static_cast<long double>(personal.birthYear) + INDEXING_AGE,
-                                     FIRST_SERIES_YEAR, LAST_TABLE_YEAR);
-  for (int y = FIRST_SERIES_YEAR; y <= indexingYear; ++y)
+                                     FIRST_WAGE_YEAR, LAST_TABLE_YEAR);
+  for (int y = FIRST_WAGE_YEAR; y <= indexingYear; ++y)
     tables.indexFactor[y] = store(ratio(average[indexingYear], average[y]));
   for (int y = indexingYear + 1; y <= LAST_TABLE_YEAR; ++y)
     tables.indexFactor[y] = 1.0F;
@@ -164,7 +163,7 @@ void buildFicaCeilings(BenefitTables& tables, const PersonalData& personal) noex
   if (!wageSeriesBuilt(tables)) buildWageSeries(tables, personal);
   YearSeries& ceiling = tables.ficaCeiling;
   const YearSeries& average = tables.averageWage;
-  for (int y = FIRST_SERIES_YEAR; y <= LAST_PUBLISHED_CEILING_YEAR; ++y)
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_PUBLISHED_CEILING_YEAR; ++y)
     ceiling[y] = publishedWages(y).ficaCeiling;
   for (int y = LAST_PUBLISHED_CEILING_YEAR + 1; y <= LAST_TABLE_YEAR; ++y) {
     const long double product = static_cast<long double>(ceiling[y - 1]) * average[y - 2];

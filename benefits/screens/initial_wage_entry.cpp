@@ -56,7 +56,7 @@ void enterYearByYear(Program& program) {
   kit::Ui& ui = program.ui;
   buildFicaCeilings(program.tables, program.personal);
   ui.locate(24, 1);
-  for (int year = FIRST_WAGE_ENTRY_YEAR; year <= LAST_WAGE_ENTRY_YEAR; ++year) {
+  for (int year = FIRST_WAGE_YEAR; year <= LAST_TABLE_YEAR; ++year) {
     const float ceiling = program.tables.ficaCeiling[year];
     ui.write(numbers::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
              numbers::formatNumber(ceiling) + "        Enter Wages or ENTER - ");

@@ -31,10 +31,6 @@ enum class MainChoice {
 enum class PersonalDataChoice { ReturnToMainMenu, Name, BirthYear, CurrentYear, InflationRate };
 enum class WageChoice { ReturnToMainMenu, ShowWages, InitialEntry, ChangeWages, Exit };
 
-// The years the wage screens show, enter and change (1950 is only loaded and saved).
-inline constexpr int FIRST_WAGE_ENTRY_YEAR = 1951;
-inline constexpr int LAST_WAGE_ENTRY_YEAR = LAST_TABLE_YEAR;
-
 // Everything the program knows during one run. The numbers follow the records' rule: stored as
 // float, each formula evaluated in long double and rounded once when stored.
 struct Program {

@@ -17,8 +17,7 @@ Next changeWages(Program& program) {
     ui.writeLine();
     const float answer = ui.inputNumber("Enter the YEAR to Change, or Press ENTER if No Change  ");
     if (answer == 0.0F) return saveWages(program);
-    if (answer < static_cast<float>(FIRST_WAGE_ENTRY_YEAR) ||
-        answer > static_cast<float>(LAST_WAGE_ENTRY_YEAR)) {
+    if (answer < static_cast<float>(FIRST_WAGE_YEAR) || answer > static_cast<float>(LAST_TABLE_YEAR)) {
       ui.writeLine("Re-enter 1951 to 2050");
       continue;
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "annuity/core/solver.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "annuity/core/cash_flow_table.hpp"
 #include "annuity/core/solver.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "harness.hpp"
 #include "numbers/number_format.hpp"
 #include "screen/key.hpp"

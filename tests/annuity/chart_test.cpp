@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 

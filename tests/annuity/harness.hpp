@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "sample_data.hpp"
 #include "screen/ui.hpp"
 #include "screen/virtual_device.hpp"

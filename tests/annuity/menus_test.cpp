@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 
@@ -21,7 +21,7 @@ Next dataMenuRound(kit::Ui& ui, Program& program) {
 
 TEST(MainMenu, LayoutAndBar) {
   ScreenRun run;
-  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showAnnuityMainMenu(run.ui); }));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { (void)showMainMenu(run.ui); }));
   EXPECT_EQ(run.cells(6, 26, 25), "\xC9" + std::string(23, '\xCD') + "\xBB");
   EXPECT_EQ(run.cells(20, 26, 25), "\xC8" + std::string(23, '\xCD') + "\xBC");
   EXPECT_EQ(run.cells(8, 26, 25), "\xBA     MAIN MENU         \xBA");
@@ -44,7 +44,7 @@ TEST(Menus, EachBarReturnsItsItem) {
   for (int bar = 0; bar < 8; ++bar) {
     ScreenRun run;
     run.keys.down(bar).enter();
-    EXPECT_EQ(showAnnuityMainMenu(run.ui), mainItems[bar]) << "MAIN MENU bar " << bar + 1;
+    EXPECT_EQ(showMainMenu(run.ui), mainItems[bar]) << "MAIN MENU bar " << bar + 1;
   }
   const DataChoice dataItems[] = {DataChoice::ReturnToMainMenu, DataChoice::InitialBalance,
                                   DataChoice::InterestRate,     DataChoice::InflationRate,

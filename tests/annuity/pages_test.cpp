@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "harness.hpp"
 #include "screen/key.hpp"
 

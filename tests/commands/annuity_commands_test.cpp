@@ -10,7 +10,7 @@
 #include "annuity/commands/solve_command.hpp"
 #include "annuity/core/cash_flow_table.hpp"
 #include "annuity/core/solver.hpp"
-#include "annuity/screens/screens.hpp"
+#include "annuity/screens/program.hpp"
 #include "command_run.hpp"
 #include "commandline/command_line.hpp"
 #include "numbers/number_parse.hpp"

@@ -48,7 +48,7 @@ void runAnnuity(kit::Ui& ui);
 // The loop from the menu `next` on; returns when an action ends the program.
 void runProgram(kit::Ui& ui, Program& program, Next next);
 
-MainChoice showAnnuityMainMenu(kit::Ui& ui);
+MainChoice showMainMenu(kit::Ui& ui);
 DataChoice showDataMenu(kit::Ui& ui, Program& program);
 // The action of each menu item.
 Next dispatch(kit::Ui& ui, Program& program, MainChoice choice);
