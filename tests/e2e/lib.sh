@@ -200,12 +200,10 @@ RUN
 e2e_start_shell() {
   local name=$1 cols=$2 rows=$3 term=$4
   shift 4
-  # The shell's environment is made anew, but for the marks that tell what started it.
-  local marks=(E2E_MARK="$E2E_MARK")
-  [ -z "${RP_TEST_RUN:-}" ] || marks+=(RP_TEST_RUN="$RP_TEST_RUN")
   e2e_register tmux "$name"
+  # The shell's environment is made anew, but for the mark that tells which test started it.
   e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" -c "$E2E_DIR" \
-    env -i "${marks[@]}" PATH="$PATH" HOME="$E2E_DIR" HISTFILE= TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
+    env -i E2E_MARK="$E2E_MARK" PATH="$PATH" HOME="$E2E_DIR" HISTFILE= TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
     "$@" bash --norc --noprofile -i || e2e_fail "tmux could not start session $name"
 }
 
