@@ -54,3 +54,4 @@ for dir in /proc/[0-9]*; do
   # One that has ended since (or a zombie, ended and not yet reaped) is no longer there to be named.
   [ ${#args[@]} -eq 0 ] || echo "$pid ${args[*]}"
 done
+exit 0

@@ -27,7 +27,9 @@ demo=$(realpath "${1:?path to kitdemo}")
 e2e_require_tmux
 command -v screen >/dev/null 2>&1 || { echo "GNU screen is not installed: skipped" >&2; exit 77; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/cleanup-e2e.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+child=
+# A child still running when this test fails is ended too; its own clean-up then follows.
+trap 'if [ -n "$child" ]; then kill -s KILL -- "-$child" 2>/dev/null || true; fi; rm -rf "$scratch"' EXIT
 
 # What is left of the child whose names are in NAMES-FILE, one thing a line; nothing once all ended.
 leftovers() {

@@ -97,7 +97,7 @@ e2e_end_marked() {
       while read -r pid _; do kill -s "$signal" "$pid" 2>/dev/null || true; done <<<"$left"
     fi
     for i in {1..20}; do
-      left=$(e2e_marked)
+      left=$(e2e_marked) || true
       [ -n "$left" ] || return 0
       sleep 0.1
     done
