@@ -3,43 +3,21 @@
 # SHOW CASH FLOW, EXIT TO DOS. Usage: annuity_road.sh PATH_TO_ANNUITY
 set -euo pipefail
 program=$(realpath "${1:?path to the annuity program}")
-command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+here=$(dirname "$(realpath "$0")")
+. "$here/lib.sh"
+e2e_require_tmux
+e2e_init
+cd "$E2E_DIR"
+e2e_start road 80 25 xterm-256color "$program"
 
-work=$(mktemp -d)
-socket="annuity-road-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-tmux -L "$socket" -f /dev/null new-session -d -s road -x 80 -y 25 \
-  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color '$program'; echo \$? > '$work/status'; sleep 30"
-
-screen_now() { tmux -L "$socket" capture-pane -p -t road; }
-
-# Waits until the screen shows the text (a fixed string), or fails after 10 seconds.
-wait_for() {
-  local text=$1 i
-  for ((i = 0; i < 200; i++)); do
-    if screen_now | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
-  echo "FAILED: the screen never showed: $text" >&2
-  echo "----- screen -----" >&2
-  screen_now >&2
-  exit 1
-}
-
+wait_for() { e2e_wait_for road "$1" 10; }
 expect_line() {  # the screen must hold this exact line
-  if ! screen_now | grep -qxF -- "$1"; then
-    echo "FAILED: no line: $1" >&2
-    screen_now >&2
-    exit 1
+  if ! e2e_capture road | grep -qxF -- "$1"; then
+    e2e_dump road
+    e2e_fail "no line: $1"
   fi
 }
-
-keys() { tmux -L "$socket" send-keys -t road "$@"; }
+keys() { e2e_keys road "$@"; }
 
 wait_for "ANVELLO"
 wait_for "Press any key to continue"  # the chart, after its 3-second pause
@@ -68,14 +46,7 @@ wait_for "EXIT TO DOS"
 
 keys Up Enter  # the bar wraps from item 1 to EXIT TO DOS
 wait_for "You have now been returned to the DOS command level."
-for ((i = 0; i < 200; i++)); do
-  [ -s "$work/status" ] && break
-  sleep 0.05
-done
-status=$(cat "$work/status" 2>/dev/null || echo none)
-if [ "$status" != 0 ]; then
-  echo "FAILED: the program ended with status $status" >&2
-  exit 1
-fi
+status=$(e2e_wait_exit road 10)
+[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
 wait_for "Thank you for using the ANVELLO."
 echo "annuity road: passed"

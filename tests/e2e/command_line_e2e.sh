@@ -7,8 +7,8 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 demo=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+e2e_init
+out=$E2E_DIR
 
 # Neither side a terminal.
 timeout 10 "$demo" </dev/null >"$out/stdout" 2>"$out/stderr"
@@ -21,7 +21,6 @@ status=$?
 
 # Half a terminal: the terminal on one side only.
 if command -v tmux >/dev/null 2>&1; then
-  e2e_init
   e2e_start half 80 24 xterm-256color bash -c '"$0" </dev/null; echo "in:$?"; "$0" | cat; echo "out:${PIPESTATUS[0]}"' "$demo"
   e2e_wait_for half "out:1"
   e2e_wait_for half "in:1"

@@ -15,9 +15,9 @@ e2e_init
 # A folder the user may write; as root the shell runs as nobody. The programs are run from copies in
 # it, since that user may not be able to enter the build tree (a checkout under /root, or in a
 # folder of mode 700).
-work=$(mktemp -d "${TMPDIR:-/tmp}/commands-e2e.XXXXXX")
-trap 'rm -rf "$work"; e2e_cleanup' EXIT
-mkdir "$work/bin"
+chmod 711 "$E2E_DIR"
+work="$E2E_DIR/work"
+mkdir -p "$work/bin"
 cp "$benefits" "$annuity" "$work/bin/"
 cp "$fixtures/statement.xml" "$work/"
 chmod 0755 "$work/bin" "$work/bin/benefits" "$work/bin/annuity"

@@ -2,8 +2,8 @@
 #
 #   . tests/e2e/lib.sh
 #   e2e_require_tmux                  exit 77 (ctest's "skipped") when tmux is not installed
-#   e2e_init                          private tmux server and scratch directory, both removed when
-#                                     the script exits; call once, before the others
+#   e2e_init                          scratch directory and the clean-up (below); call once,
+#                                     before the others
 #   e2e_start NAME COLS ROWS TERM CMD [ARG...]
 #                                     runs CMD in a new detached session NAME of COLS x ROWS, with
 #                                     TERM set as given and the locale $E2E_LOCALE (C.UTF-8 unless
@@ -13,6 +13,10 @@
 #                                     an interactive shell instead (prompt "PROMPT$ ", no rc files,
 #                                     in the scratch directory), run inside WRAPPER if given (for
 #                                     example GNU screen); type commands into it with e2e_type
+#   e2e_start_screen_shell NAME COLS ROWS TERM [SCREENRC-LINE...]
+#                                     that shell inside GNU screen, in a screen session of its own
+#                                     with its own configuration (the lines given); TERM is the
+#                                     pane's, outside screen
 #   e2e_keys NAME KEY...              tmux send-keys (Down, Enter, C-c, a literal word...)
 #   e2e_type NAME TEXT                sends TEXT literally, character by character
 #   e2e_capture NAME [-e]             prints the pane (-e: with its colours as SGR codes)
@@ -36,6 +40,12 @@
 #
 # Every wait has a limit, so a test that goes wrong fails instead of hanging; ctest's TIMEOUT is
 # the last guard. The functions work under `set -euo pipefail` as well as without it.
+#
+# The test ends everything it started, whatever its outcome: each session has a tmux server (and a
+# GNU screen session) of its own, quit by name when the script exits, and then every process still
+# carrying the test's mark (E2E_MARK in its environment, which daemons keep) is ended and named in
+# the log. When ctest's time limit kills the script, no trap runs: a watcher started outside the
+# script's process tree does the same clean-up once the script is gone.
 
 E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
 # The scripts' own tools (grep above all) compare the pane's UTF-8 text whatever the caller's locale.
@@ -57,27 +67,89 @@ e2e_require_tmux() {
   fi
 }
 
+E2E_LIB=$(realpath "${BASH_SOURCE[0]}")
+
 # Each session gets a tmux server of its own, so that one session's size never bears on another's.
-E2E_SESSIONS=()
 e2e_tmux() {
   local name=$1
   shift
   tmux -u -L "$E2E_SOCKET-$name" -f "$E2E_DIR/tmux.conf" "$@"
 }
 
-e2e_cleanup() {
-  local name
-  for name in "${E2E_SESSIONS[@]}"; do
-    tmux -L "$E2E_SOCKET-$name" kill-server >/dev/null 2>&1 || true
+# What the clean-up quits, one "KIND NAME" a line, kept in a file for the watcher to read.
+e2e_register() {
+  echo "$1 $2" >>"$E2E_DIR/sessions"
+}
+
+# The processes still carrying this test's mark, "PID COMMAND LINE" a line.
+e2e_marked() {
+  bash "${E2E_LIB%/*}/../../tools/marked-processes.sh" "E2E_MARK=$E2E_MARK"
+}
+
+# Whatever of the test still runs once its sessions are quit: a moment to end by itself (the
+# programs get the hang-up of their terminal), then asked to end, then killed.
+e2e_end_marked() {
+  local left pid signal i
+  for signal in '' TERM KILL; do
+    if [ -n "$signal" ]; then
+      e2e_note "still running after the clean-up, sent SIG$signal:"
+      e2e_note "$left"
+      while read -r pid _; do kill -s "$signal" "$pid" 2>/dev/null || true; done <<<"$left"
+    fi
+    for i in {1..20}; do
+      left=$(e2e_marked) || true
+      [ -n "$left" ] || return 0
+      sleep 0.1
+    done
   done
+  e2e_note "could not end: $left"
+}
+
+# Also safe where the test stopped before its sessions, or its scratch directory, came to be.
+e2e_cleanup() {
+  [ -n "${E2E_DIR:-}" ] || return 0
+  local kind name
+  if [ -f "$E2E_DIR/sessions" ]; then
+    # Screen first: its session would otherwise notice only through the hang-up of its terminal.
+    while read -r kind name; do
+      if [ "$kind" = screen ]; then screen -S "$name" -X quit >/dev/null 2>&1 || true; fi
+    done <"$E2E_DIR/sessions"
+    while read -r kind name; do
+      if [ "$kind" = tmux ]; then tmux -L "$E2E_SOCKET-$name" kill-server >/dev/null 2>&1 || true; fi
+    done <"$E2E_DIR/sessions"
+  fi
+  e2e_end_marked
   # A shell killed with its server may still be writing in the directory for a moment.
   rm -rf "$E2E_DIR" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_DIR"; }
+}
+
+# The start time of a running process, empty once it has ended (a zombie has ended too): with it a
+# process id that the system has given to a new process is not taken for the old one.
+e2e_start_time() {
+  local stat fields
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+  read -ra fields <<<"${stat##*) }"  # the name before it, in parentheses, may hold blanks
+  [ "${fields[0]}" = Z ] || echo "${fields[19]}"
+}
+
+# The watcher: ctest ends a script past its time limit with SIGKILL, which runs no trap, and kills
+# only the script's process tree, which the tmux servers and screen's daemons have left.
+e2e_watch() {
+  local script=$1 started
+  E2E_DIR=$2 E2E_SOCKET=$3 E2E_MARK=$4
+  cd / || return
+  started=$(e2e_start_time "$script")
+  while [ -d "$E2E_DIR" ] && [ -n "$started" ] && [ "$(e2e_start_time "$script")" = "$started" ]; do
+    sleep 0.2
+  done
+  if [ -d "$E2E_DIR" ]; then e2e_cleanup; fi
 }
 
 e2e_init() {
   unset TMUX
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
   E2E_SOCKET="e2e-$$-$RANDOM"
+  export E2E_MARK=$E2E_SOCKET
   # No status line (it would take a row of the pane).
   cat >"$E2E_DIR/tmux.conf" <<'CONF'
 set -g status off
@@ -85,6 +157,10 @@ set -g default-terminal tmux-256color
 set -g history-limit 1000
 CONF
   trap e2e_cleanup EXIT
+  # In a session of its own, so outside the tree ctest kills, and without the mark, so that the
+  # clean-up does not take it for something the test left.
+  env -u E2E_MARK setsid -f bash -c '. "$0" && e2e_watch "$@"' "$E2E_LIB" $$ "$E2E_DIR" "$E2E_SOCKET" "$E2E_MARK" \
+    </dev/null >/dev/null 2>&1
 }
 
 e2e_start() {
@@ -116,7 +192,7 @@ mv "$E2E_DIR/$name.status.tmp" "$E2E_DIR/$name.status"
 # Keep the pane alive: a dead pane gets a notice from tmux that scrolls the screen.
 exec sleep 300
 RUN
-  E2E_SESSIONS+=("$name")
+  e2e_register tmux "$name"
   e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" "bash $E2E_DIR/$name.run" ||
     e2e_fail "tmux could not start session $name"
 }
@@ -124,10 +200,21 @@ RUN
 e2e_start_shell() {
   local name=$1 cols=$2 rows=$3 term=$4
   shift 4
-  E2E_SESSIONS+=("$name")
+  e2e_register tmux "$name"
+  # The shell's environment is made anew, but for the mark that tells which test started it.
   e2e_tmux "$name" new-session -d -s "$name" -x "$cols" -y "$rows" -c "$E2E_DIR" \
-    env -i PATH="$PATH" HOME="$E2E_DIR" HISTFILE= TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
+    env -i E2E_MARK="$E2E_MARK" PATH="$PATH" HOME="$E2E_DIR" HISTFILE= TERM="$term" LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE" PS1='PROMPT$ ' \
     "$@" bash --norc --noprofile -i || e2e_fail "tmux could not start session $name"
+}
+
+e2e_start_screen_shell() {
+  local name=$1 cols=$2 rows=$3 term=$4 session="$E2E_SOCKET-$1" rc="$E2E_DIR/$1.screenrc"
+  shift 4
+  # A hang-up ends the session instead of detaching it, so that screen does not outlive its
+  # terminal should the quit by name not come.
+  printf '%s\n' 'autodetach off' "$@" >"$rc"
+  e2e_register screen "$session"
+  e2e_start_shell "$name" "$cols" "$rows" "$term" screen -S "$session" -c "$rc"
 }
 
 e2e_keys() {

@@ -12,11 +12,11 @@ set -euo pipefail
 program=$1 exe=$(realpath "$2") term=$3 locale=$4
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_require_tmux
-wrapper=()
+in_screen=
 if [ "$term" = gnu-screen ]; then
   command -v screen >/dev/null 2>&1 || { echo "GNU screen is not installed: skipped" >&2; exit 77; }
   term=screen
-  wrapper=(screen -c "$(mktemp)")
+  in_screen=1
 fi
 infocmp "$term" >/dev/null 2>&1 || { echo "no terminfo entry for $term: skipped" >&2; exit 77; }
 E2E_LOCALE=$locale
@@ -24,9 +24,8 @@ e2e_init
 cd "$E2E_DIR"
 
 s=m
-if [ ${#wrapper[@]} -gt 0 ]; then
-  printf 'startup_message off\nterm screen\naltscreen off\nvbell off\n' >"${wrapper[2]}"
-  e2e_start_shell $s 80 25 xterm-256color "${wrapper[@]}"
+if [ -n "$in_screen" ]; then
+  e2e_start_screen_shell $s 80 25 xterm-256color 'startup_message off' 'term screen' 'altscreen off' 'vbell off'
 else
   e2e_start_shell $s 80 25 "$term"
 fi
@@ -89,7 +88,7 @@ sleep 0.3
 colors=$(tput -T"$term" colors 2>/dev/null || echo -1)
 # Inside GNU screen the pane gets what screen makes of the program's output for the outer terminal.
 sent_colors=$colors
-[ ${#wrapper[@]} -eq 0 ] || sent_colors=$(tput -Txterm-256color colors)
+[ -z "$in_screen" ] || sent_colors=$(tput -Txterm-256color colors)
 params=$(grep -aoE $'\e\\[[0-9;]*m' "$E2E_DIR/bytes" | tr -d '\033[m' | tr ';' '\n' | sort -un | tr '\n' ' ')
 for p in $params; do
   case $p in
