@@ -1,6 +1,6 @@
 #include "annuity/commands/solve_command.hpp"
 #include "annuity/screens/program.hpp"
-#include "screen/terminal/run_on_terminal.hpp"
+#include "kit/terminal/run_on_terminal.hpp"
 
 int main(int argc, char** argv) {
   // A command word, --help or --version: the command beside the screens.

@@ -1,9 +1,9 @@
 // A menu laid out like the benefit program's main menu, on the real terminal, for measuring what
 // the backend costs: the bytes of one bar move and the CPU used while the menu waits.
 
-#include "screen/menu.hpp"
-#include "screen/terminal/run_on_terminal.hpp"
-#include "screen/ui.hpp"
+#include "kit/menu.hpp"
+#include "kit/terminal/run_on_terminal.hpp"
+#include "kit/ui.hpp"
 
 namespace {
 

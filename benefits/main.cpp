@@ -1,7 +1,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/screens/program.hpp"
-#include "screen/terminal/run_on_terminal.hpp"
+#include "kit/terminal/run_on_terminal.hpp"
 
 int main(int argc, char** argv) {
   int dataYear = benefits::DATA_YEAR;

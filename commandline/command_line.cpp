@@ -33,7 +33,7 @@ std::string usageLine(std::string_view program, const Command& command) {
   return line;
 }
 
-std::string programUsage(const Program& program) {
+std::string programUsage(const Interface& program) {
   std::string text = "usage: ";
   text += program.name;
   if (program.interactiveOptions.empty()) {
@@ -51,7 +51,7 @@ std::string programUsage(const Program& program) {
   return text;
 }
 
-int programUsageError(const Program& program, std::string_view problem) {
+int programUsageError(const Interface& program, std::string_view problem) {
   std::cerr << program.name << ": " << visible(problem) << '\n' << programUsage(program);
   return EXIT_USAGE;
 }
@@ -73,7 +73,7 @@ std::string_view projectVersion() noexcept {
   return RP_PROJECT_VERSION;
 }
 
-std::string helpText(const Program& program) {
+std::string helpText(const Interface& program) {
   std::string text = programUsage(program);
   text += "\nWithout arguments " + std::string(program.name) + " " + std::string(program.summary) +
           "\non a terminal of at least 80x24 characters.\n\nCommands:\n";
@@ -119,7 +119,7 @@ int failure(std::string_view program, const Command& command, std::string_view p
   return EXIT_FAILED;
 }
 
-int runCommandLine(const Program& program, int argc, char** argv) {
+int runCommandLine(const Interface& program, int argc, char** argv) {
   // As on the screens: a write beyond a file-size limit (ulimit -f) fails with "File too large",
   // which the command reports and cleans up after, instead of SIGXFSZ killing it half-way.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -37,7 +37,8 @@ struct Command {
   std::function<int(std::ostream& out, int argc, char** argv)> run;
 };
 
-struct Program {
+// A program as the shell sees it: its name, what it does, and the commands beside its screens.
+struct Interface {
   std::string_view name;     // "benefits"
   std::string_view summary;  // what the interactive program does
   std::vector<Command> commands;
@@ -47,7 +48,7 @@ struct Program {
 
 // The text of --help: the usage lines of the interactive program and of each command, the exit
 // statuses.
-std::string helpText(const Program& program);
+std::string helpText(const Interface& program);
 // The text of COMMAND --help: its usage line, what it does, a line for each option.
 std::string commandHelpText(std::string_view program, const Command& command);
 
@@ -56,7 +57,7 @@ std::string commandHelpText(std::string_view program, const Command& command);
 // is ignored from here on, so that a file-size limit makes a write fail instead of killing the program.
 // What is printed on standard output is checked to have reached it: a write error is said on standard
 // error ("benefits report: write error: No space left on device") and ends with status 1.
-int runCommandLine(const Program& program, int argc, char** argv);
+int runCommandLine(const Interface& program, int argc, char** argv);
 
 // A usage error of one command: "PROGRAM COMMAND: PROBLEM", then the command's usage line, on
 // standard error, the problem with its control characters made visible (commandline::visible), so

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/terminal/key_decoder.hpp"
+#include "kit/terminal/key_decoder.hpp"
 
 namespace {
 

@@ -148,7 +148,7 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
 
 int runAnnuityCommandLine(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
-  commandline::Program program{
+  commandline::Interface program{
       "annuity", "finds the largest monthly withdrawal a retirement fund sustains", {}};
   program.commands.push_back(
       {"solve",

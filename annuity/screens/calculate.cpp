@@ -6,8 +6,8 @@
 #include "annuity/core/solver.hpp"
 #include "annuity/screens/program.hpp"
 #include "annuity/screens/refusal_notice.hpp"
+#include "kit/page.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/page.hpp"
 
 namespace annuity {
 namespace {

@@ -2,7 +2,7 @@
 // The bar chart of a retirement plan shared by the title screen and its animation: savings rising
 // to the retirement age, the falling withdrawal period, a small estate at the end.
 
-#include "screen/ui.hpp"
+#include "kit/ui.hpp"
 
 namespace annuity {
 

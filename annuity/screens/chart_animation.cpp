@@ -1,6 +1,6 @@
 #include "annuity/screens/chart.hpp"
 #include "annuity/screens/program.hpp"
-#include "screen/page.hpp"
+#include "kit/page.hpp"
 
 namespace annuity {
 namespace {

@@ -1,6 +1,6 @@
 #include "annuity/core/value_rule.hpp"
 #include "annuity/screens/program.hpp"
-#include "screen/menu.hpp"
+#include "kit/menu.hpp"
 
 namespace annuity {
 namespace {

@@ -1,5 +1,5 @@
 #include "annuity/screens/program.hpp"
-#include "screen/page.hpp"
+#include "kit/page.hpp"
 
 namespace annuity {
 namespace {

@@ -1,5 +1,5 @@
 #include "annuity/screens/program.hpp"
-#include "screen/menu.hpp"
+#include "kit/menu.hpp"
 
 namespace annuity {
 

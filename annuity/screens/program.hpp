@@ -4,7 +4,7 @@
 // to show next, so that going from screen to screen never nests.
 
 #include "annuity/core/annuity_data.hpp"
-#include "screen/ui.hpp"
+#include "kit/ui.hpp"
 
 namespace annuity {
 

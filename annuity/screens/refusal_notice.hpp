@@ -1,6 +1,6 @@
 #pragma once
 #include "annuity/core/solver.hpp"
-#include "screen/ui.hpp"
+#include "kit/ui.hpp"
 
 namespace annuity {
 

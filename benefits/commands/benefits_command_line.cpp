@@ -18,11 +18,11 @@ constexpr std::string_view EDITIONS_HELP =
 int runBenefitsCommandLine(int argc, char** argv) {
   // Names and file names follow the locale's encoding; numbers keep the "C" form.
   std::setlocale(LC_CTYPE, "");
-  commandline::Program program{"benefits",
-                               "estimates a Social Security retirement benefit from a wage history",
-                               {},
-                               "[--data-year YEAR]",
-                               EDITIONS_HELP};
+  commandline::Interface program{"benefits",
+                                 "estimates a Social Security retirement benefit from a wage history",
+                                 {},
+                                 "[--data-year YEAR]",
+                                 EDITIONS_HELP};
   program.commands.push_back({"import",
                               "STATEMENT.xml [--last-name NAME] [--replace]",
                               "reads a Social Security earnings statement (XML) into the wage file",

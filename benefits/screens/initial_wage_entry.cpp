@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "benefits/screens/program.hpp"
+#include "kit/page.hpp"
 #include "numbers/number_format.hpp"
 #include "numbers/number_parse.hpp"
-#include "screen/page.hpp"
 
 namespace benefits {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "benefits/screens/program.hpp"
-#include "screen/page.hpp"
+#include "kit/page.hpp"
 
 namespace benefits {
 namespace {

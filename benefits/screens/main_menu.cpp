@@ -1,6 +1,6 @@
 // The MAIN MENU: the frame, the eight items and the run of the bar.
 #include "benefits/screens/program.hpp"
-#include "screen/menu.hpp"
+#include "kit/menu.hpp"
 
 namespace benefits {
 

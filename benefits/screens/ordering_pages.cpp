@@ -4,8 +4,8 @@
 
 #include "benefits/screens/maker_address.hpp"
 #include "benefits/screens/program.hpp"
+#include "kit/page.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/page.hpp"
 
 namespace benefits {
 namespace {

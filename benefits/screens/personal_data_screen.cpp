@@ -3,9 +3,9 @@
 
 #include "benefits/core/number_rules.hpp"
 #include "benefits/screens/program.hpp"
+#include "kit/menu.hpp"
+#include "kit/page.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/menu.hpp"
-#include "screen/page.hpp"
 
 namespace benefits {
 namespace {

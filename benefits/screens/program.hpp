@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "benefits/core/core.hpp"
-#include "screen/ui.hpp"
+#include "kit/ui.hpp"
 
 namespace benefits {
 
@@ -97,7 +97,7 @@ Next showBenefitResult(Program& program);
 Next printBenefitReport(Program& program);
 // The report's lines and file come from the core (benefit_report.hpp).
 
-// Helpers shared by the screens (pages, pauses and answers come from the kit's screen/page.hpp).
+// Helpers shared by the screens (pages, pauses and answers come from kit/page.hpp).
 // The longest text that fits `width` columns: a longer one is cut at the last blank that leaves
 // room for "...", so that no word is split (a single word longer than that is cut and marked).
 std::string fitted(std::string_view text, std::size_t width = static_cast<std::size_t>(kit::COLUMNS));

@@ -1,6 +1,6 @@
 // PROGRAM LOGIC: the two pages that explain the computation, each ended by one key.
 #include "benefits/screens/program.hpp"
-#include "screen/page.hpp"
+#include "kit/page.hpp"
 
 namespace benefits {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "benefits/screens/program.hpp"
-#include "screen/page.hpp"
+#include "kit/page.hpp"
 
 namespace benefits {
 

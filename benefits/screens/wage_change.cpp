@@ -4,8 +4,8 @@
 #include <string>
 
 #include "benefits/screens/program.hpp"
+#include "kit/page.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/page.hpp"
 
 namespace benefits {
 

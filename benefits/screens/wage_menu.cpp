@@ -1,9 +1,9 @@
 // The WAGE MENU and the five-block wage table that the display, the review and the change dialogue
 // share.
 #include "benefits/screens/program.hpp"
+#include "kit/menu.hpp"
+#include "kit/page.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/menu.hpp"
-#include "screen/page.hpp"
 
 namespace benefits {
 namespace {

@@ -6,7 +6,7 @@
 #include "annuity/core/solver.hpp"
 #include "annuity/screens/program.hpp"
 #include "harness.hpp"
-#include "screen/key.hpp"
+#include "kit/key.hpp"
 
 namespace annuity {
 namespace {

@@ -10,8 +10,8 @@
 #include "annuity/core/solver.hpp"
 #include "annuity/screens/program.hpp"
 #include "harness.hpp"
+#include "kit/key.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/key.hpp"
 
 namespace annuity {
 namespace {

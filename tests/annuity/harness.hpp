@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "annuity/screens/program.hpp"
+#include "kit/ui.hpp"
+#include "kit/virtual_device.hpp"
 #include "sample_data.hpp"
-#include "screen/ui.hpp"
-#include "screen/virtual_device.hpp"
 #include "tests/support/screen_reading.hpp"
 #include "tests/support/scripted_run.hpp"
 

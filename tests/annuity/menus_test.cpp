@@ -2,7 +2,7 @@
 
 #include "annuity/screens/program.hpp"
 #include "harness.hpp"
-#include "screen/key.hpp"
+#include "kit/key.hpp"
 
 namespace annuity {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "benefits/screens/program.hpp"
-#include "screen/virtual_device.hpp"
+#include "kit/virtual_device.hpp"
 #include "tests/support/screen_reading.hpp"
 #include "tests/support/scripted_run.hpp"
 

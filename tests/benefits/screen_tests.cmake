@@ -6,7 +6,7 @@ add_executable(benefits_screen_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/screen_result_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/screen_edition_test.cpp
 )
-target_link_libraries(benefits_screen_tests PRIVATE benefits_screens screen_virtual GTest::gtest_main)
+target_link_libraries(benefits_screen_tests PRIVATE benefits_screens kit_virtual GTest::gtest_main)
 gtest_discover_tests(benefits_screen_tests NO_PRETTY_VALUES)
 
 add_test(NAME benefits_road COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/benefits_road.sh $<TARGET_FILE:benefits>)

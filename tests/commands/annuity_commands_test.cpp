@@ -13,8 +13,8 @@
 #include "annuity/screens/program.hpp"
 #include "command_run.hpp"
 #include "commandline/command_line.hpp"
+#include "kit/virtual_device.hpp"
 #include "numbers/number_parse.hpp"
-#include "screen/virtual_device.hpp"
 #include "tests/annuity/fund_model.hpp"
 
 namespace annuity {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "kit/menu.hpp"
+#include "kit/terminal/run_on_terminal.hpp"
+#include "kit/ui.hpp"
 #include "numbers/number_format.hpp"
-#include "screen/menu.hpp"
-#include "screen/terminal/run_on_terminal.hpp"
-#include "screen/ui.hpp"
 
 namespace {
 

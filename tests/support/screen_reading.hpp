@@ -5,8 +5,8 @@
 #include <string>
 
 #include "codepage/cp437.hpp"
-#include "screen/console.hpp"
-#include "screen/ui.hpp"
+#include "kit/console.hpp"
+#include "kit/ui.hpp"
 
 namespace test_support {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "screen/virtual_device.hpp"
+#include "kit/virtual_device.hpp"
 
 namespace test_support {
 

@@ -1,4 +1,4 @@
-#include "screen/terminal/key_decoder.hpp"
+#include "kit/terminal/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screen/terminal/palette.hpp"
+#include "kit/terminal/palette.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screen/terminal/signals.hpp"
+#include "kit/terminal/signals.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/key.hpp"
+#include "kit/key.hpp"
 
 namespace kit::terminal {
 

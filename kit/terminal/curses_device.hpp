@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "key_decoder.hpp"
+#include "kit/device.hpp"
 #include "palette.hpp"
-#include "screen/device.hpp"
 
 namespace kit::terminal {
 

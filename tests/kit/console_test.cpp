@@ -1,11 +1,11 @@
-#include "screen/console.hpp"
+#include "kit/console.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "screen/ui.hpp"
-#include "screen/virtual_device.hpp"
+#include "kit/ui.hpp"
+#include "kit/virtual_device.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "screen/page.hpp"
+#include "kit/page.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "screen/virtual_device.hpp"
+#include "kit/virtual_device.hpp"
 #include "tests/support/scripted_run.hpp"
 
 namespace {

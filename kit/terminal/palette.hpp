@@ -1,7 +1,7 @@
 #pragma once
 // How the 16-colour DOS palette is shown on a terminal.
 
-#include "screen/console.hpp"
+#include "kit/console.hpp"
 
 namespace kit::terminal {
 

@@ -1,10 +1,10 @@
-#include "screen/menu.hpp"
+#include "kit/menu.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "screen/virtual_device.hpp"
+#include "kit/virtual_device.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
-#include "screen/ui.hpp"
-#include "screen/virtual_device.hpp"
+#include "kit/ui.hpp"
+#include "kit/virtual_device.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "screen/ui.hpp"
+#include "kit/ui.hpp"
 
 namespace kit::terminal {
 
