@@ -17,6 +17,11 @@ std::string dataYearShown(const PersonalData& personal) {
   return numbers::formatNumber(static_cast<float>(personal.dataYear));
 }
 
+// The current year's example names the edition's decade: "199X" in 1992, "202X" in 2026.
+std::string currentYearExample(const PersonalData& personal) {
+  return std::to_string(personal.dataYear / 10) + "X";
+}
+
 // The name entry shows this notice in the normal colours, the birth-year item in reverse.
 void showBirthYearRefusal(kit::Ui& ui, bool inReverse) {
   ui.normal();
@@ -41,7 +46,7 @@ void showRateRefusal(kit::Ui& ui, float keptRate) {
 }  // namespace
 
 PersonalDataChoice showPersonalDataMenu(Program& program) {
-  static const kit::Menu<PersonalDataChoice> MENU{
+  const kit::Menu<PersonalDataChoice> menu{
       "           PERSONAL DATA",
       20,
       10,
@@ -50,7 +55,8 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
       {{PersonalDataChoice::ReturnToMainMenu, "RETURN TO MAIN MENU"},
        {PersonalDataChoice::Name, "Your name - "},
        {PersonalDataChoice::BirthYear, "Year of your birth, ie/ 1930"},
-       {PersonalDataChoice::CurrentYear, "Current year, ie/ 199X      "},
+       {PersonalDataChoice::CurrentYear,
+        "Current year, ie/ " + currentYearExample(program.personal) + "      "},
        {PersonalDataChoice::InflationRate, "Average inflation rate since"}}};
   kit::Ui& ui = program.ui;
   PersonalData& personal = program.personal;
@@ -69,7 +75,7 @@ PersonalDataChoice showPersonalDataMenu(Program& program) {
   ui.locate(14, 57);
   ui.writeNumber(percentFromRate(personal.inflationRate));
   ui.writeLine("percent");
-  return kit::runMenu(ui, MENU);
+  return kit::runMenu(ui, menu);
 }
 
 bool askInflationRate(Program& program) {
@@ -108,7 +114,8 @@ Next enterPersonalData(Program& program) {
     return Next::PersonalDataMenu;
   }
   if (personal.currentYear == 0.0F)
-    personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X -               ");
+    personal.currentYear =
+        ui.inputNumber("Enter the current year, ie/ " + currentYearExample(personal) + " -               ");
   settleCurrentYear(personal, [&program] { askInflationRate(program); });
 
   std::string loadProblem;
@@ -137,7 +144,8 @@ Next enterCurrentYear(Program& program) {
   kit::Ui& ui = program.ui;
   ui.reverse();
   ui.locate(18, 7);
-  program.personal.currentYear = ui.inputNumber("Enter the current year, ie/ 199X - ");
+  program.personal.currentYear =
+      ui.inputNumber("Enter the current year, ie/ " + currentYearExample(program.personal) + " - ");
   // This item does not ask the rate: the one stored stays, unless the year is the data year.
   raiseCurrentYear(program.personal);
   dropRateInTheDataYear(program.personal);

@@ -56,6 +56,9 @@ TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateA
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
     EXPECT_EQ(r.at(14, 20, 33), "Average inflation rate since 2026");
+    // The current year's example is of the edition's decade, not the 1990s.
+    EXPECT_EQ(r.at(13, 20, 22), "Current year, ie/ 202X");
+    EXPECT_NE(screen.find("Enter the current year, ie/ 202X - "), std::string::npos);
     EXPECT_EQ(r.at(13, 55, 6), std::string(" ") + std::to_string(static_cast<int>(c.currentYear)) + " ");
   }
 }
