@@ -9,8 +9,6 @@ namespace benefits {
 namespace {
 
 constexpr int FIRST_INCREASE_YEAR = 1975;
-constexpr int FIRST_BEND_POINT_YEAR = 1979;
-constexpr int BEND_POINT_BASE_YEAR = 1977;
 constexpr int TAXABLE_MAXIMUM_BASE_YEAR = 1992;
 constexpr std::int64_t BASE_FIRST_BEND_POINT = 180;
 constexpr std::int64_t BASE_SECOND_BEND_POINT = 1085;

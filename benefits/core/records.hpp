@@ -36,6 +36,9 @@ inline constexpr int FIRST_TABLE_YEAR = 1950;
 // The first year that counts: the published series, the wages a benefit is computed from, and the
 // years the wage screens and a statement fill all begin here (1950 is only kept in the wage file).
 inline constexpr int FIRST_WAGE_YEAR = 1951;
+// The benefit formula's bend points begin in 1979, each year's scaled from those of 1977's wages.
+inline constexpr int FIRST_BEND_POINT_YEAR = 1979;
+inline constexpr int BEND_POINT_BASE_YEAR = 1977;
 inline constexpr int LAST_TABLE_YEAR = 2050;
 inline constexpr int TABLE_YEARS = LAST_TABLE_YEAR - FIRST_TABLE_YEAR + 1;
 

@@ -12,8 +12,6 @@ constexpr int FIRST_COLA_YEAR = 1960;
 constexpr int FIRST_PUBLISHED_COLA_YEAR = 1979;
 constexpr int LAST_PUBLISHED_CEILING_YEAR = 1991;
 constexpr int LAST_PUBLISHED_WAGE_YEAR = 1990;
-constexpr int FIRST_BEND_POINT_YEAR = 1979;
-constexpr int BEND_POINT_BASE_YEAR = 1977;
 constexpr int INDEXING_AGE = 60;
 
 // Wage growth runs one point above prices; 1.01 is held as a float like every constant here.
