@@ -73,10 +73,38 @@ std::string_view projectVersion() noexcept {
   return RP_PROJECT_VERSION;
 }
 
+namespace {
+
+// A paragraph broken between words into lines of at most 78 characters, each ended by a newline.
+std::string wrapped(std::string_view paragraph) {
+  constexpr std::size_t WIDTH = 78;
+  std::string text;
+  std::size_t lineStart = 0;
+  std::size_t start = 0;
+  while (start < paragraph.size()) {
+    std::size_t end = paragraph.find(' ', start);
+    if (end == std::string_view::npos) end = paragraph.size();
+    const std::string_view word = paragraph.substr(start, end - start);
+    if (text.size() > lineStart && text.size() - lineStart + 1 + word.size() > WIDTH) {
+      text += '\n';
+      lineStart = text.size();
+    } else if (text.size() > lineStart) {
+      text += ' ';
+    }
+    text += word;
+    start = end + 1;
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
 std::string helpText(const Interface& program) {
   std::string text = programUsage(program);
-  text += "\nWithout arguments " + std::string(program.name) + " " + std::string(program.summary) +
-          "\non a terminal of at least 80x24 characters.\n\nCommands:\n";
+  text += "\n" +
+          wrapped("Without arguments " + std::string(program.name) + " " + std::string(program.summary) +
+                  " on a terminal of at least 80x24 characters.") +
+          "\nCommands:\n";
   for (const Command& c : program.commands)
     text += "  " + padded(std::string(c.word), 10) + std::string(c.summary) + "\n";
   if (!program.details.empty()) {
@@ -104,6 +132,10 @@ std::string commandHelpText(std::string_view program, const Command& command) {
     text += "  " + padded(form, WIDTH) + std::string(option.help) + "\n";
   }
   text += "  " + padded("--help", WIDTH) + "prints this help\n\n";
+  if (!command.details.empty()) {
+    text += command.details;
+    text += "\n";
+  }
   text += EXIT_STATUS_TEXT;
   return text;
 }

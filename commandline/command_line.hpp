@@ -35,6 +35,7 @@ struct Command {
   std::vector<CommandOption> options;
   // Runs with argv[0] being the command word, printing its result on `out`; returns the exit status.
   std::function<int(std::ostream& out, int argc, char** argv)> run;
+  std::string_view details = {};  // a paragraph COMMAND --help adds after the options
 };
 
 // A program as the shell sees it: its name, what it does, and the commands beside its screens.

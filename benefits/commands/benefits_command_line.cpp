@@ -6,12 +6,21 @@ namespace benefits {
 namespace {
 
 constexpr std::string_view EDITIONS_HELP =
-    "--data-year YEAR chooses the edition, the year whose data the program computes with, 1992 to\n"
-    "2026 (the interactive program and report alike). 1992, the default, is the original program:\n"
-    "the data published in October 1991, the rest projected from the inflation rate. Each later\n"
-    "edition holds the wage index, taxable maximum, cost-of-living increases and bend points SSA\n"
-    "published in October of the year before, computes in whole cents as SSA does, and its report\n"
-    "adds the benefit at each starting age 62 to 70. For today's estimate: --data-year 2026.\n";
+    "--data-year YEAR chooses the edition, the year whose data the program computes\n"
+    "with, 1992 to 2026 (the interactive program and report alike). 1992, the\n"
+    "default, is the original program: the data published in October 1991, the rest\n"
+    "projected from the inflation rate. Each later edition holds the wage index,\n"
+    "taxable maximum, cost-of-living increases and bend points SSA published in\n"
+    "October of the year before, computes in whole cents as SSA does, and its\n"
+    "report adds the benefit at each starting age 62 to 70. For today's estimate:\n"
+    "--data-year 2026.\n";
+
+constexpr std::string_view IMPORT_HELP =
+    "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
+    "wage file is written whole or not at all: a failed import changes no file, the\n"
+    "older .BAK included. Without --replace an existing file is never replaced,\n"
+    "even one that appears during the import. A symbolic link is written through\n"
+    "only when it belongs to you (or to root).\n";
 
 }  // namespace
 
@@ -28,7 +37,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
                               "reads a Social Security earnings statement (XML) into the wage file",
                               {{"last-name", "NAME", "names the wage file after NAME, not the statement"},
                                {"replace", "", "replaces an existing wage file, the old kept as .BAK"}},
-                              {}});
+                              {},
+                              IMPORT_HELP});
   program.commands.push_back(
       {"report",
        "--last-name NAME --first-name NAME --born YEAR --year YEAR [--rate PERCENT] [--wages FILE] "

@@ -111,4 +111,31 @@ TEST(CommandHelp, ListsEveryOptionOnALineOfItsOwn) {
   EXPECT_NE(run({"benefits", "--help"}).out.find("\nExit status: 0 done;"), std::string::npos);
 }
 
+// Help is read in a terminal of 80 columns: every line but a usage line (a synopsis, as long as the
+// command's options make it) fits, and the import's help says what becomes of the files.
+TEST(CommandHelp, FitsEightyColumns) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"benefits", "--help"},
+                                               {"benefits", "import", "--help"},
+                                               {"benefits", "report", "--help"},
+                                               {"annuity", "--help"},
+                                               {"annuity", "solve", "--help"}}) {
+    const std::string out = run(args).out;
+    std::size_t start = 0;
+    while (start < out.size()) {
+      std::size_t end = out.find('\n', start);
+      if (end == std::string::npos) end = out.size();
+      const std::string line = out.substr(start, end - start);
+      const bool usage = line.starts_with("usage: ") || line.starts_with("       ");
+      if (!usage) {
+        EXPECT_LE(line.size(), 80U) << line;
+      }
+      start = end + 1;
+    }
+  }
+  const std::string import = run({"benefits", "import", "--help"}).out;
+  EXPECT_NE(import.find("above 1 MiB"), std::string::npos) << import;
+  EXPECT_NE(import.find("symbolic link is written through\nonly when it belongs to you"), std::string::npos)
+      << import;
+}
+
 }  // namespace

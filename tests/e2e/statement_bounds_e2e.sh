@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 limit=()
-if ! ldd "$benefits" 2>/dev/null | grep -q libasan; then
+# (Not `ldd | grep -q`: under pipefail the early exit of grep can fail the pipe and hide the match.)
+if ! grep -qa __asan_init "$benefits"; then
   command -v prlimit >/dev/null || e2e_fail "prlimit (util-linux) is missing"
   limit=(prlimit --as=$((128 << 20)))
 fi
