@@ -189,9 +189,35 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
   }
 }
 
+// The environment's locale for the commands (which take LC_CTYPE from it) while a test runs.
+class LocaleFromEnvironment {
+ public:
+  // `folder`: where a locale made by localedef lies (LOCPATH), when it is one.
+  explicit LocaleFromEnvironment(const std::string& name, const std::string& folder = "") {
+    if (const char* was = std::getenv("LC_ALL")) previous_ = was;
+    ::setenv("LC_ALL", name.c_str(), 1);
+    if (!folder.empty()) ::setenv("LOCPATH", folder.c_str(), 1);
+  }
+  LocaleFromEnvironment(const LocaleFromEnvironment&) = delete;
+  LocaleFromEnvironment& operator=(const LocaleFromEnvironment&) = delete;
+  ~LocaleFromEnvironment() {
+    if (previous_)
+      ::setenv("LC_ALL", previous_->c_str(), 1);
+    else
+      ::unsetenv("LC_ALL");
+    ::unsetenv("LOCPATH");
+    std::setlocale(LC_ALL, "C");
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
 TEST_F(BenefitsCommands, PrintReportWritesTheNameInTheLocalesEncodingAsReportPrintsIt) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  // The command takes its locale from the environment, as a shell would give it.
+  const LocaleFromEnvironment environment("C.UTF-8");
   ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "Müller"}).status, 0);
   ScriptedRun r;
   enterOnScreen(r, "M\x81ller", "Jos\x82", "1961", "1992", "");  // typed on the PC: ü is 129, é 130
@@ -322,6 +348,7 @@ TEST_F(BenefitsCommands, NamesHoldWhatTheScreensLineStores) {
 TEST_F(BenefitsCommands, ANameOutsideAsciiIsTheFileTheScreenFinds) {
   const std::string previous = std::setlocale(LC_CTYPE, nullptr);
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  const LocaleFromEnvironment environment("C.UTF-8");
   const CommandRun first = benefitsCommand({"import", STATEMENT, "--last-name", "Müller"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_TRUE(first.out.starts_with("Wrote MüLLER.WAG: ")) << first.out;
@@ -344,30 +371,6 @@ TEST_F(BenefitsCommands, ANameOutsideAsciiIsTheFileTheScreenFinds) {
   EXPECT_EQ(r.program.wages, readStatementFile(STATEMENT).value().wages);
   std::setlocale(LC_CTYPE, previous.c_str());
 }
-
-// The environment's locale for the commands (which take LC_CTYPE from it) while a test runs.
-class LocaleFromEnvironment {
- public:
-  // `folder`: where a locale made by localedef lies (LOCPATH), when it is one.
-  explicit LocaleFromEnvironment(const std::string& name, const std::string& folder = "") {
-    if (const char* was = std::getenv("LC_ALL")) previous_ = was;
-    ::setenv("LC_ALL", name.c_str(), 1);
-    if (!folder.empty()) ::setenv("LOCPATH", folder.c_str(), 1);
-  }
-  LocaleFromEnvironment(const LocaleFromEnvironment&) = delete;
-  LocaleFromEnvironment& operator=(const LocaleFromEnvironment&) = delete;
-  ~LocaleFromEnvironment() {
-    if (previous_)
-      ::setenv("LC_ALL", previous_->c_str(), 1);
-    else
-      ::unsetenv("LC_ALL");
-    ::unsetenv("LOCPATH");
-    std::setlocale(LC_ALL, "C");
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
 
 // A Latin-1 locale: its name and, when it had to be made in the working folder, that folder.
 // Nothing when none can be had.
