@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -53,6 +54,8 @@ struct Target {
   std::string path;     // the file to replace (the link's target for a link)
   bool exists = false;  // a file is there to replace
   mode_t mode = 0;      // its permission bits, without set-id and sticky bits
+  uid_t owner = 0;      // its owner and group, which the new file keeps where the system lets it
+  gid_t group = 0;
   std::string problem;  // why it must not be replaced; empty when it may
 };
 
@@ -65,9 +68,53 @@ bool linkTrusted(const struct stat& link) noexcept {
   return link.st_uid == ::geteuid() || link.st_uid == 0;
 }
 
+// Why a folder on the way to `path` must not be written through: a symbolic link among the folders
+// named, or among those of a trusted link's own target, that belongs to another user. Empty when
+// none does.
+std::string untrustedFolderLink(const std::string& path, int depth = 0) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string prefix = folder.substr(0, end);
+    struct stat info {};
+    if (!prefix.empty() && ::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+      if (depth == MOST_LINKS) return systemReason(ELOOP);
+      if (!linkTrusted(info)) return "the symbolic link " + prefix + " belongs to another user";
+      std::string text(PATH_MAX, '\0');
+      const ssize_t length = ::readlink(prefix.c_str(), text.data(), text.size());
+      if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        const std::filesystem::path next(text);
+        const std::filesystem::path resolved =
+            next.is_absolute() ? next : std::filesystem::path(prefix).parent_path() / next;
+        // The link's target as a folder: its own folders are checked, and it is one itself.
+        if (std::string problem = untrustedFolderLink((resolved / "x").string(), depth + 1); !problem.empty())
+          return problem;
+      }
+    }
+    if (end == std::string::npos) break;
+  }
+  return {};
+}
+
+// Whether a sticky folder (mode 1777, as /tmp) lets the user take away a file of it: the file or
+// the folder must be theirs. A rename over the file needs that, and so does the removal of a second
+// name given to it, so a file the user may write but not remove there is refused before anything.
+bool stickyFolderForbids(const std::string& path, const struct stat& file) noexcept {
+  const uid_t user = ::geteuid();
+  if (user == 0 || file.st_uid == user) return false;
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  struct stat info {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return false;
+  return (info.st_mode & S_ISVTX) != 0 && info.st_uid != user;
+}
+
 Target findTarget(const std::string& diskName) {
   Target target;
   target.path = diskName;
+  if (std::string problem = untrustedFolderLink(diskName); !problem.empty()) {
+    target.problem = std::move(problem);
+    return target;
+  }
   struct stat info {};
   if (::lstat(diskName.c_str(), &info) != 0) {
     // Nothing there to lose; creating the temporary file reports a missing directory and the like.
@@ -94,6 +141,10 @@ Target findTarget(const std::string& diskName) {
     const std::filesystem::path next(text);
     target.path = next.is_absolute() ? next.string()
                                      : (std::filesystem::path(target.path).parent_path() / next).string();
+    if (std::string problem = untrustedFolderLink(target.path); !problem.empty()) {
+      target.problem = std::move(problem);
+      return target;
+    }
     if (::lstat(target.path.c_str(), &info) != 0) {
       target.problem = errno == ENOENT ? "the link points to a missing file" : systemReason(errno);
       return target;
@@ -106,8 +157,12 @@ Target findTarget(const std::string& diskName) {
   } else if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
     // The rename needs only the directory's permission; a file the user may not write stays.
     target.problem = systemReason(errno);
+  } else if (stickyFolderForbids(target.path, info)) {
+    target.problem = systemReason(EPERM);
   }
   target.mode = info.st_mode & 0777;
+  target.owner = info.st_uid;
+  target.group = info.st_gid;
   return target;
 }
 
@@ -183,16 +238,29 @@ class Temporary {
 // The outcome of one step: the system's error number, 0 for success.
 using Error = int;
 
-// Writes a new file beside `path` with `mode`, filled by `fill` (which returns 0 or an error number),
-// flushed and synced.
-Error writeTemporary(const std::string& path, mode_t mode, const std::function<Error(int)>& fill,
-                     const SaveFault& fault, Temporary& made) {
+// The owner and group a new file takes over from the file it replaces, as an editor run by root
+// keeps them: root gives both; another user can give only a group of their own, and keeps their
+// own otherwise.
+void takeOwnership(int fd, const Target& like) noexcept {
+  if (!like.exists) return;
+  // Where the system refuses (a file system without owners, a group the user is not in), the new
+  // file stays the user's, as a file they create.
+  const bool root = ::geteuid() == 0;
+  [[maybe_unused]] const int refused =
+      ::fchown(fd, root ? like.owner : static_cast<uid_t>(-1), like.group);
+}
+
+// Writes a new file beside `path` with `mode`, owned as `like` is, filled by `fill` (which returns 0
+// or an error number), flushed and synced.
+Error writeTemporary(const std::string& path, mode_t mode, const Target& like,
+                     const std::function<Error(int)>& fill, const SaveFault& fault, Temporary& made) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   std::string name = temporaryPattern(path);
   const int fd =
       injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1) : ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return errno;
   Temporary file(name);
+  takeOwnership(fd, like);  // before the mode: a change of owner clears set-id bits
   Error error = ::fchmod(fd, mode) != 0 ? errno : fill(fd);
   if (error == 0 && injected(SaveStep::Sync)) error = EIO;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
@@ -241,7 +309,7 @@ Error keepOldBeside(const Target& old, const std::string& backupPath, const Save
   }
   if (injected(SaveStep::CopyOld)) return ENOSPC;
   return writeTemporary(
-      backupPath, old.mode, [&old](int fd) { return copyInto(fd, old.path); }, fault, kept);
+      backupPath, old.mode, old, [&old](int fd) { return copyInto(fd, old.path); }, fault, kept);
 }
 
 // Puts the temporary file in place of a file that did not exist when the save began, failing if
@@ -257,9 +325,38 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
   return errno;
 }
 
+// The signals that end a program when it is asked to (Ctrl-C, kill, a closed terminal, a timer),
+// held back over a replacement: one that arrives meanwhile takes its course once the files are as
+// before or as after and the temporary names are gone, so that the program ends (the screens' own
+// handlers giving the terminal back) with nothing left behind. A fault of the program itself
+// (SIGSEGV) is not held, nor SIGXFSZ, which the programs ignore so that the write fails instead.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() noexcept {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+                             SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
+      sigaddset(&ending, signal);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &ending, &before_) == 0;
+  }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  ~EndingSignalsHeld() {
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+
+ private:
+  sigset_t before_{};
+  bool held_ = false;
+};
+
 // One replacement, with the old file kept under `backupName` when one is given.
 outcome::Result<void> replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
                               std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
+  // Held before the first temporary name exists and given back after the last is gone: the objects
+  // below that remove them end before this one.
+  const EndingSignalsHeld held;
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   const auto failed = [](Error error) { return outcome::fail(systemReason(error)); };
   // A failure of the backup's own steps names the backup.
@@ -280,7 +377,7 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
   // Set-id and sticky bits are never carried over: the new file is data, not a program.
   Temporary fresh;
   const Error written = writeTemporary(
-      found.path, found.exists ? found.mode : newFileMode,
+      found.path, found.exists ? found.mode : newFileMode, found,
       [&](int fd) -> Error {
         if (injected(SaveStep::Write)) {  // as a full disk would: part of the data is written
           writeAll(fd, bytes.substr(0, bytes.size() / 2));

@@ -38,7 +38,17 @@ outcome::Result<void> replaceCheck(const std::string& fileName);
 //
 // A symbolic link is written through, the regular file it names replaced by a temporary file beside
 // that file and the link kept, but only a link that belongs to the user running the program or to
-// root: a link someone else placed could point anywhere the user may write.
+// root: a link someone else placed could point anywhere the user may write. The same holds for
+// every link among the folders on the way to the file.
+//
+// In a sticky folder (mode 1777) a file is replaced only when the user owns it or the folder, as
+// the system would refuse the rename (and the removal of a second name given to the file) anyway.
+// The new file keeps the old one's owner and group where the system lets it (root replacing a
+// user's file keeps it theirs).
+//
+// The signals that ask a program to end (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the like) are held
+// over the whole replacement: one that arrives meanwhile ends the program once the files are as
+// before or as after, with no temporary name left.
 //
 // The steps of a replacement, so that a test can make one of them fail on purpose: LinkOld fails as
 // a hard link across file systems does, so that the old file is copied instead; the others fail as

@@ -618,6 +618,130 @@ TEST_F(WageFileOnDisk, ALinkOfAnotherUserIsNotFollowedByRootEither) {
   EXPECT_EQ(readFile("passwd"), "root:x:0:0\n");
 }
 
+// ---- Signals, shared folders, owners ----
+
+struct SignalAtStep {
+  SaveStep step;
+  int signal;
+  bool linkRefused;  // the old file copied instead of linked, so that CopyOld is reached
+};
+
+class SignalDuringASave : public WageFileOnDisk, public ::testing::WithParamInterface<SignalAtStep> {};
+
+// Ctrl-C, kill or a closed terminal at any step of a save with a backup: the program still ends by
+// the signal, and the wage file, the backup and the folder are as before or as after, with nothing
+// else in it.
+TEST_P(SignalDuringASave, LeavesTheFilesAsBeforeOrAsAfterAndNothingElse) {
+  const SignalAtStep c = GetParam();
+  const std::string old = "1\r\n" + zeros(100);
+  const std::string older = "2\r\n" + zeros(100);
+  writeFile("PUBLIC.WAG", old);
+  writeFile("PUBLIC.BAK", older);
+  const int status = inChild([&c] {
+    const outcome::Result<void> saved = saveWageFileKeepingOld("PUBLIC.WAG", sampleTable(), [&c](SaveStep step) {
+      if (step == c.step) ::kill(::getpid(), c.signal);
+      return c.linkRefused && step == SaveStep::LinkOld;
+    });
+    return saved.ok() ? 0 : 1;
+  });
+  EXPECT_EQ(status, 128 + c.signal) << "the signal did not end the program";
+  EXPECT_EQ(entries(), (std::vector<std::string>{"PUBLIC.BAK", "PUBLIC.WAG"}));
+  const bool before = readFile("PUBLIC.WAG") == old && readFile("PUBLIC.BAK") == older;
+  const bool after = readFile("PUBLIC.WAG") == formatWageFile(sampleTable()) && readFile("PUBLIC.BAK") == old;
+  EXPECT_TRUE(before || after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WageFile, SignalDuringASave,
+    ::testing::Values(SignalAtStep{SaveStep::CreateTemporary, SIGINT, false},
+                      SignalAtStep{SaveStep::Write, SIGTERM, false}, SignalAtStep{SaveStep::Sync, SIGHUP, false},
+                      SignalAtStep{SaveStep::LinkOld, SIGINT, false},
+                      SignalAtStep{SaveStep::CopyOld, SIGTERM, true},
+                      SignalAtStep{SaveStep::PlaceBackup, SIGHUP, false},
+                      SignalAtStep{SaveStep::Rename, SIGINT, false}, SignalAtStep{SaveStep::Rename, SIGTERM, true},
+                      SignalAtStep{SaveStep::Rename, SIGQUIT, false}),
+    [](const auto& info) {
+      return stepName(info.param.step) + "_" + std::to_string(info.param.signal) +
+             (info.param.linkRefused ? "_Copied" : "");
+    });
+
+// In a sticky folder (as /tmp) a file of root's that the user may write can be neither replaced
+// nor given a second name the user could take away again: refused before anything is made.
+TEST_F(WageFileOnDisk, AFileOfAnotherUserInAStickyFolderIsRefusedLeavingNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs root to make";
+  writeFile("PUBLIC.WAG", zeros(101));
+  writeFile("PUBLIC.BAK", zeros(101));
+  ASSERT_EQ(::chmod("PUBLIC.WAG", 0666), 0);
+  ASSERT_EQ(::chmod("PUBLIC.BAK", 0666), 0);
+  ASSERT_EQ(::chmod(directory_.c_str(), 01777), 0);
+  const int status = inChild([] {
+    if (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) return 99;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const outcome::Result<void> r = saveWageFileKeepingOld("PUBLIC.WAG", sampleTable());
+      if (r.reason() != "Could not save PUBLIC.WAG: Operation not permitted") return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"PUBLIC.BAK", "PUBLIC.WAG"}));
+  struct stat info {};
+  ASSERT_EQ(::stat("PUBLIC.WAG", &info), 0);
+  EXPECT_EQ(info.st_nlink, 1U);
+  EXPECT_EQ(readFile("PUBLIC.WAG"), zeros(101));
+}
+
+// The user's own backup of a file of theirs in the same sticky folder is replaced as anywhere.
+TEST_F(WageFileOnDisk, TheUsersOwnFilesInAStickyFolderAreReplaced) {
+  ASSERT_EQ(::chmod(directory_.c_str(), 01777), 0);
+  const int status = inChild([] {
+    if (::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) return 99;
+    std::ofstream("PUBLIC.WAG") << zeros(101);
+    std::ofstream("PUBLIC.BAK") << "old\r\n";
+    return saveWageFileKeepingOld("PUBLIC.WAG", sampleTable()).ok() ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile("PUBLIC.BAK"), zeros(101));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"PUBLIC.BAK", "PUBLIC.WAG"}));
+}
+
+// A folder reached through a link another user placed is not written into, by root either: the
+// link could point into any folder of the user's.
+TEST_F(WageFileOnDisk, AFolderLinkOfAnotherUserIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  fs::create_directory("real");
+  writeFile("real/PUBLIC.WAG", zeros(101));
+  fs::create_symlink("real", "theirs");
+  ASSERT_EQ(::lchown("theirs", NOBODY, NOBODY), 0);
+  fs::create_symlink("theirs", "mine");  // root's own link to theirs
+  for (const char* path : {"theirs/PUBLIC.WAG", "mine/PUBLIC.WAG", "theirs/NEW.WAG"}) {
+    const outcome::Result<void> r = saveWageFile(path, sampleTable());
+    EXPECT_EQ(r.reason(), std::string("Could not save ") + path + ": the symbolic link theirs belongs to another user")
+        << path;
+  }
+  EXPECT_EQ(readFile("real/PUBLIC.WAG"), zeros(101));
+  EXPECT_FALSE(fs::exists("real/NEW.WAG"));
+  fs::create_symlink("real", "roots");
+  EXPECT_TRUE(saveWageFile("roots/PUBLIC.WAG", sampleTable()).ok());
+}
+
+// Root replacing a user's wage file (and keeping it as the backup by a copy) leaves both the user's.
+TEST_F(WageFileOnDisk, RootKeepsTheOwnerAndGroupOfTheFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  writeFile("PUBLIC.WAG", zeros(101));
+  ASSERT_EQ(::chown("PUBLIC.WAG", NOBODY, NOBODY), 0);
+  ASSERT_EQ(::chmod("PUBLIC.WAG", 0640), 0);
+  ASSERT_TRUE(saveWageFileKeepingOld("PUBLIC.WAG", sampleTable(), [](SaveStep step) {
+                return step == SaveStep::LinkOld;
+              }).ok());
+  for (const char* name : {"PUBLIC.WAG", "PUBLIC.BAK"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(name, &info), 0);
+    EXPECT_EQ(info.st_uid, NOBODY) << name;
+    EXPECT_EQ(info.st_gid, NOBODY) << name;
+    EXPECT_EQ(info.st_mode & 07777, 0640U) << name;
+  }
+}
+
 struct Special {
   const char* what;
   std::function<void()> make;
