@@ -16,6 +16,9 @@ namespace {
 
 using commandline::Json;
 
+// The most years the search of one command simulates, over all its passes.
+constexpr long long MOST_SIMULATED_YEARS = 10'000'000;
+
 // A figure of the table: dollars truncated toward zero, all their digits (no exponent form), and
 // never "-0".
 std::string dollars(float x) {
@@ -131,7 +134,16 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
     return commandline::failure("annuity", self,
                                 "--" + std::string(optionOf(value)) + " must be greater than 0");
 
-  const WithdrawalSearch search = searchWithdrawal(data);
+  // The screens search as long as it takes, showing each pass; a command answers at once or says
+  // why not. Ten million years take well under a second on a current machine, and the searches
+  // of real plans need a few thousand.
+  const std::optional<WithdrawalSearch> bounded = searchWithinSimulatedYears(data, MOST_SIMULATED_YEARS);
+  if (!bounded)
+    return commandline::failure(
+        "annuity", self,
+        "the search for these values would take too long (over ten million simulated years): give a "
+        "shorter period from --retire to --life, or an --interest further above --inflation");
+  const WithdrawalSearch& search = *bounded;
   if (search.refusal != Refusal::None)
     return commandline::failure("annuity", self, withoutLeadingBlanks(refusalText(search.refusal)));
   data.monthlyWithdrawal = search.withdrawal;

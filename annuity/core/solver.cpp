@@ -22,11 +22,35 @@ WithdrawalSearch refused(Refusal refusal) {
   return search;
 }
 
+// The pass of projectBalance; with `yearsLeft`, each year simulated is counted against it, and the
+// pass is given up (false) before the year that would go beyond it.
+bool project(const AnnuityData& data, float trial, float& balance, long long* yearsLeft) noexcept {
+  balance = data.initialBalance;
+  float withdrawal = trial;
+  for (RetirementYears years(data); years.running(); years.advance()) {
+    if (yearsLeft != nullptr && (*yearsLeft)-- <= 0) return false;
+    const YearEnd year = advanceYear(data, balance, withdrawal);
+    // A year depends only on the balance and the withdrawal it starts with: once a year leaves both
+    // as they were (rates so small that they round away), every later year does the same, and a
+    // pass over millions of such years ends here instead of after seconds.
+    if (year.balance == balance && year.nextWithdrawal == withdrawal) break;
+    balance = year.balance;
+    withdrawal = year.nextWithdrawal;
+    if (!std::isfinite(balance)) break;
+  }
+  return true;
+}
+
+// How a limit on the years is counted: each pass as long as the period before it is made, or the
+// years the passes simulate (fewer where a pass ends early).
+enum class YearCount { Planned, Simulated };
+
 // The march of trials, with an optional limit on the years simulated.
 class Search {
  public:
-  Search(const AnnuityData& data, const PassObserver& onPass, std::optional<long long> yearSteps)
-      : data_(data), onPass_(onPass), budget_(yearSteps) {}
+  Search(const AnnuityData& data, const PassObserver& onPass, std::optional<long long> yearSteps,
+         YearCount count = YearCount::Planned)
+      : data_(data), onPass_(onPass), budget_(yearSteps), count_(count) {}
 
   std::optional<WithdrawalSearch> run();
 
@@ -38,17 +62,22 @@ class Search {
   const AnnuityData& data_;
   const PassObserver& onPass_;
   std::optional<long long> budget_;
+  YearCount count_;
   WithdrawalSearch search_;
 };
 
 Search::Trial Search::tryTrial(float trial, float& balance) {
-  if (budget_) {
+  if (budget_ && count_ == YearCount::Simulated) {
+    if (!project(data_, trial, balance, &*budget_)) return Trial::OverBudget;
+  } else if (budget_) {
     // Whole years of the trial, counted as the pass will count them.
     const Wide years = std::floor(Wide{RetirementYears(data_).lastAge()} - data_.retirementAge) + 1;
     if (years > *budget_) return Trial::OverBudget;
     *budget_ -= static_cast<long long>(years);
+    balance = projectBalance(data_, trial);
+  } else {
+    balance = projectBalance(data_, trial);
   }
-  balance = projectBalance(data_, trial);
   if (!std::isfinite(balance)) return Trial::OutOfRange;
   search_.passes.push_back(Pass{trial, balance});
   if (onPass_) onPass_(search_.passes.back());
@@ -123,18 +152,8 @@ YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) no
 }
 
 float projectBalance(const AnnuityData& data, float trial) noexcept {
-  float balance = data.initialBalance;
-  float withdrawal = trial;
-  for (RetirementYears years(data); years.running(); years.advance()) {
-    const YearEnd year = advanceYear(data, balance, withdrawal);
-    // A year depends only on the balance and the withdrawal it starts with: once a year leaves both
-    // as they were (rates so small that they round away), every later year does the same, and a
-    // pass over millions of such years ends here instead of after seconds.
-    if (year.balance == balance && year.nextWithdrawal == withdrawal) break;
-    balance = year.balance;
-    withdrawal = year.nextWithdrawal;
-    if (!std::isfinite(balance)) break;
-  }
+  float balance = 0.0F;
+  project(data, trial, balance, nullptr);
   return balance;
 }
 
@@ -173,6 +192,11 @@ WithdrawalSearch searchWithdrawal(const AnnuityData& data, const PassObserver& o
 std::optional<WithdrawalSearch> searchWithinBudget(const AnnuityData& data, long long yearSteps) {
   const PassObserver none;
   return Search(data, none, yearSteps).run();
+}
+
+std::optional<WithdrawalSearch> searchWithinSimulatedYears(const AnnuityData& data, long long years) {
+  const PassObserver none;
+  return Search(data, none, years, YearCount::Simulated).run();
 }
 
 }  // namespace annuity

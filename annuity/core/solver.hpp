@@ -96,4 +96,10 @@ using PassObserver = std::function<void(const Pass&)>;
 [[nodiscard]] std::optional<WithdrawalSearch> searchWithinBudget(const AnnuityData& data,
                                                                  long long yearSteps);
 
+// The same search, given up (nullopt) before it simulates more than `years` years in all, each pass
+// counting the years it simulates (a pass that ends early counts only those): a command bounds its
+// time with it and gives the same result as the screens whenever the search ends within it.
+[[nodiscard]] std::optional<WithdrawalSearch> searchWithinSimulatedYears(const AnnuityData& data,
+                                                                         long long years);
+
 }  // namespace annuity

@@ -182,6 +182,28 @@ TEST(SearchWithinBudget, GivesUpOnlyPastTheYearsAllowed) {
   EXPECT_EQ(refused->refusal, Refusal::RatesInconsistent);
 }
 
+TEST(SearchWithinSimulatedYears, CountsTheYearsThePassesSimulate) {
+  const auto enough = searchWithinSimulatedYears(sampleData(), 1300);
+  ASSERT_TRUE(enough.has_value());
+  EXPECT_EQ(enough->passes.size(), 65U);
+  EXPECT_EQ(enough->withdrawal, searchWithdrawal(sampleData()).withdrawal);
+  EXPECT_FALSE(searchWithinSimulatedYears(sampleData(), 1299).has_value());
+  // Over 16.7 million years each pass overflows or runs dry within a few hundred: the search counts
+  // those years only, and ends as the unbounded one does, pass for pass.
+  const AnnuityData longPeriod = sampleData(500000, 9, 5, 1, 16777215);
+  EXPECT_FALSE(searchWithinBudget(longPeriod, 10'000'000).has_value());
+  const auto bounded = searchWithinSimulatedYears(longPeriod, 10'000'000);
+  ASSERT_TRUE(bounded.has_value());
+  const WithdrawalSearch full = searchWithdrawal(longPeriod);
+  EXPECT_EQ(bounded->withdrawal, full.withdrawal);
+  EXPECT_EQ(bounded->coarsePasses, full.coarsePasses);
+  ASSERT_EQ(bounded->passes.size(), full.passes.size());
+  for (std::size_t i = 0; i < full.passes.size(); ++i) {
+    EXPECT_EQ(bounded->passes[i].trial, full.passes[i].trial);
+    EXPECT_EQ(bounded->passes[i].balance, full.passes[i].balance);
+  }
+}
+
 TEST(SearchWithdrawal, CloseRatesNeedHundredsOfPasses) {
   const AnnuityData data = sampleData(500000, 9.01F, 9);
   const WithdrawalSearch search = searchWithdrawal(data);

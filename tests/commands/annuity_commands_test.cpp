@@ -1,6 +1,8 @@
 // annuity solve against the CALCULATE screen and the solver it runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -186,6 +188,32 @@ TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
   const CommandRun version = annuityCommand({"--version"});
   EXPECT_EQ(version.out, "annuity " + std::string(commandline::projectVersion()) + "\n");
   EXPECT_NE(annuityCommand({"--help"}).out.find("annuity solve --balance B"), std::string::npos);
+}
+
+// Rates so close that each pass runs the whole period of 16.7 million years: the screens' search
+// makes hundreds of such passes (minutes); the command says so at once. A long period whose passes
+// end early is still answered, as the screens answer it.
+TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefusedWithinTwoSeconds) {
+  for (const char* inflation : {"0.0000999", "0.00005"}) {
+    const auto start = std::chrono::steady_clock::now();
+    const CommandRun run = annuityCommand(solveArgs("1000000", "0.0001", inflation, "1", "16777215"));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 2.0) << inflation;
+    EXPECT_EQ(run.status, 1) << inflation;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("annuity solve: the search for these values would take too long"), std::string::npos)
+        << run.err;
+  }
+  const CommandRun longPeriod = annuityCommand(solveArgs("500000", "9", "5", "1", "16777215"));
+  AnnuityData data;
+  data.initialBalance = 500000;
+  data.interestPercent = 9;
+  data.inflationPercent = 5;
+  data.retirementAge = 1;
+  data.lifeExpectancyAge = 16777215;
+  const WithdrawalSearch search = searchWithdrawal(data);
+  ASSERT_NE(search.refusal, Refusal::None);
+  EXPECT_EQ(longPeriod.err, "annuity solve: " + shownRefusal(search.refusal) + "\n");
 }
 
 TEST(CashFlowRows, CountTheYearsAsTheSolverDoes) {
