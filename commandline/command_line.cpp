@@ -1,8 +1,11 @@
 #include "commandline/command_line.hpp"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <csignal>
 #include <iostream>
+#include <new>
 
 #include "commandline/standard_output.hpp"
 #include "commandline/visible_text.hpp"
@@ -151,7 +154,45 @@ int failure(std::string_view program, const Command& command, std::string_view p
   return EXIT_FAILED;
 }
 
+namespace {
+
+// "PROGRAM[ COMMAND]: out of memory" on standard error, written without allocating anything.
+void sayOutOfMemory(std::string_view program, std::string_view command) noexcept {
+  const auto put = [](std::string_view text) noexcept {
+    while (!text.empty()) {
+      const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+      if (n <= 0) return;
+      text.remove_prefix(static_cast<std::size_t>(n));
+    }
+  };
+  std::cerr.flush();
+  put(program);
+  if (!command.empty()) {
+    put(" ");
+    put(command);
+  }
+  put(": out of memory\n");
+}
+
+int runCommandLineOrThrow(const Interface& program, int argc, char** argv, std::string_view& command);
+
+}  // namespace
+
 int runCommandLine(const Interface& program, int argc, char** argv) {
+  // Any allocation that fails, wherever it is, ends the command with one message and status 1: a
+  // file being replaced is as before (the replacement removes its temporary files as it unwinds).
+  std::string_view command;
+  try {
+    return runCommandLineOrThrow(program, argc, argv, command);
+  } catch (const std::bad_alloc&) {
+    sayOutOfMemory(program.name, command);
+    return EXIT_FAILED;
+  }
+}
+
+namespace {
+
+int runCommandLineOrThrow(const Interface& program, int argc, char** argv, std::string_view& command) {
   // As on the screens: a write beyond a file-size limit (ulimit -f) fails with "File too large",
   // which the command reports and cleans up after, instead of SIGXFSZ killing it half-way.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -169,13 +210,16 @@ int runCommandLine(const Interface& program, int argc, char** argv) {
     return finishOutput(output, program.name, EXIT_OK);
   }
   if (first.starts_with('-')) return programUsageError(program, "unknown option " + std::string(first));
-  for (const Command& command : program.commands)
-    if (command.word == first) {
-      const int status = command.run(out, argc - 1, argv + 1);
-      return finishOutput(output, std::string(program.name) + " " + std::string(command.word), status);
+  for (const Command& c : program.commands)
+    if (c.word == first) {
+      command = c.word;
+      const int status = c.run(out, argc - 1, argv + 1);
+      return finishOutput(output, std::string(program.name) + " " + std::string(c.word), status);
     }
   return programUsageError(program, "unknown command \"" + std::string(first) + "\"");
 }
+
+}  // namespace
 
 ParsedOptions parseOptions(std::string_view program, const Command& command, std::ostream& out, int argc,
                            char** argv) {

@@ -188,6 +188,7 @@ struct Gathered {
   // Why the parse was stopped from here, and where.
   std::string stopReason;
   int stopLine = 0;
+  bool outOfMemory = false;  // stopped for want of memory, said once the parser is left
 };
 
 int currentLine(XML_Parser parser) noexcept {
@@ -200,6 +201,13 @@ void stop(Gathered& g, std::string reason) {
     g.stopReason = std::move(reason);
     g.stopLine = currentLine(g.parser);
   }
+  XML_StopParser(g.parser, XML_FALSE);
+}
+
+// Nothing may be allocated here, as it is called when an allocation failed.
+void stopOutOfMemory(Gathered& g) noexcept {
+  g.outOfMemory = true;
+  if (g.stopLine == 0) g.stopLine = currentLine(g.parser);
   XML_StopParser(g.parser, XML_FALSE);
 }
 
@@ -259,7 +267,7 @@ void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
   try {
     gatherStart(g, name, attributes);
   } catch (const std::bad_alloc&) {
-    stop(g, "out of memory");
+    stopOutOfMemory(g);
   }
 }
 
@@ -273,7 +281,7 @@ void onText(void* data, const XML_Char* text, int length) {
   try {
     g.collecting->text.append(text, static_cast<std::size_t>(length));
   } catch (const std::bad_alloc&) {
-    stop(g, "out of memory");
+    stopOutOfMemory(g);
   }
 }
 
@@ -284,7 +292,7 @@ void onDocumentType(void* data, const XML_Char* /*name*/, const XML_Char* /*syst
   try {
     stop(g, "a document type declaration is not accepted");
   } catch (const std::bad_alloc&) {
-    XML_StopParser(g.parser, XML_FALSE);
+    stopOutOfMemory(g);
   }
 }
 
@@ -373,6 +381,7 @@ outcome::Result<Statement> readStatement(std::string_view bytes) {
   XML_SetCharacterDataHandler(parser.get(), onText);
   XML_SetStartDoctypeDeclHandler(parser.get(), onDocumentType);
   if (XML_Parse(parser.get(), mended.data(), static_cast<int>(mended.size()), XML_TRUE) != XML_STATUS_OK) {
+    if (g.outOfMemory) return refused(g.stopLine, "out of memory");
     if (!g.stopReason.empty()) return refused(g.stopLine, g.stopReason);
     const XML_Error code = XML_GetErrorCode(parser.get());
     const XML_LChar* message = XML_ErrorString(code);

@@ -71,3 +71,28 @@ answer rows.xml 1 "the year 1990 comes twice"
 answer nesting.xml 1 "nested more than 256 deep"
 answer limit.xml 0 "Wrote HOSTILE.WAG"
 answer beyond.xml 1 "beyond.xml: the file is larger than 1 MiB"
+
+# Under address-space limits around what a statement of 110,000 element names needs, every failed
+# allocation is the message "out of memory" with status 1 (never "terminate called", status 134),
+# and the folder holds nothing but the statement and what an import that succeeded wrote.
+if [ ${#limit[@]} -gt 0 ]; then
+  awk -v row="$row" 'BEGIN { printf "<s>"; for (i = 0; i < 110000; ++i) printf "<n%x/>", i
+    printf "<EarningsRecord>%s</EarningsRecord></s>", row }' >many_names.xml
+  mkdir tight
+  failed=0
+  for as in $(seq 11000000 500000 22000000); do
+    got=0
+    (cd tight && prlimit --as="$as" timeout 10 "$benefits" import ../many_names.xml --last-name Tight --replace \
+      >../out.txt 2>&1) || got=$?
+    case $got in
+      0) ;;
+      1) grep -q "out of memory" out.txt || e2e_fail "--as=$as: status 1: $(head -c 300 out.txt)"
+         failed=$((failed + 1)) ;;
+      *) e2e_fail "--as=$as: status $got: $(head -c 300 out.txt)" ;;
+    esac
+    left=$(ls -A tight | grep -v -x -e TIGHT.WAG -e TIGHT.BAK || true)
+    [ -z "$left" ] || e2e_fail "--as=$as: left behind: $left"
+  done
+  [ "$failed" -gt 0 ] || e2e_fail "no address-space limit made the import run out of memory"
+  echo "many_names.xml: out of memory said under $failed limits"
+fi
