@@ -245,6 +245,10 @@ ParsedOptions parseOptions(std::string_view program, const Command& command, std
     const std::string shown = "--" + std::string(name);
     if (name == "help") {
       if (equals != std::string_view::npos) return refuse("--help takes no value");
+      // As PROGRAM --help: the help alone, so that a command line meant to run is not taken for
+      // a request for help that runs nothing (and ends with status 0).
+      if (argc > 2)
+        return refuse("--help takes no other argument (\"" + std::string(argv[i == 1 ? 2 : 1]) + "\")");
       parsed.help = true;
       continue;
     }
@@ -256,9 +260,11 @@ ParsedOptions parseOptions(std::string_view program, const Command& command, std
       if (equals != std::string_view::npos) return refuse(shown + " takes no value");
     } else if (equals != std::string_view::npos) {
       value = arg.substr(equals + 1);
-    } else if (i + 1 < argc) {
+    } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
       value = argv[++i];
     } else {
+      // A value that would begin with "--" is the next option, the value forgotten before it
+      // (--last-name --replace); a value that truly begins so is given as --last-name=--x.
       return refuse("option " + shown + " needs a value");
     }
     parsed.options.emplace(name, std::move(value));
@@ -299,11 +305,12 @@ std::optional<std::string> GivenOptions::readNumber(std::string_view name, float
 }
 
 std::optional<std::string> GivenOptions::readWholeYear(std::string_view name, float& into) const {
-  float read = into;
-  if (auto problem = readNumber(name, read)) return problem;
-  if (std::trunc(read) != read)
-    return "--" + std::string(name) + " \"" + value(name) + "\" is not a whole year";
-  into = read;
+  const auto found = values_.find(name);
+  if (found == values_.end()) return std::nullopt;
+  const std::optional<int> year = numbers::parseWholeYear(found->second);
+  if (!year)
+    return "--" + std::string(name) + " \"" + found->second + "\" is not a whole year (digits alone, as 1961)";
+  into = static_cast<float>(*year);
   return std::nullopt;
 }
 

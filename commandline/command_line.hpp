@@ -69,9 +69,10 @@ int usageError(std::string_view program, const Command& command, std::string_vie
 int failure(std::string_view program, const Command& command, std::string_view problem);
 
 // The options and operands of one command, read from argv[1] on. Each option is given in full
-// (--last-name, not --last), at most once, with its value as the next argument or after "=";
-// "--" ends the options. `ok` is false after the usage error was printed; with --help the command's
-// help is printed on `out`.
+// (--last-name, not --last), at most once, with its value as the next argument or after "=" (a
+// next argument that begins with "--" is no value: the value is missing; --name=--x gives one);
+// "--" ends the options. `ok` is false after the usage error was printed; --help, the command's
+// only argument, prints the command's help on `out`.
 struct ParsedOptions {
   bool ok = false;
   bool help = false;
@@ -95,7 +96,8 @@ class GivenOptions {
   // the option was not given). The problem "--NAME "VALUE" is not a number" (or "is beyond the range
   // of a number") when the value does not read; nothing when it does.
   [[nodiscard]] std::optional<std::string> readNumber(std::string_view name, float& into) const;
-  // The same for a value that must be a whole number: "--born "1961.5" is not a whole year".
+  // A value that must be a whole year, read by numbers::parseWholeYear (digits alone, exact):
+  // "--born "1961.5" is not a whole year (digits alone, as 1961)".
   [[nodiscard]] std::optional<std::string> readWholeYear(std::string_view name, float& into) const;
 
  private:

@@ -1,7 +1,9 @@
 #include "number_parse.hpp"
 
 #include <locale.h>
+
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -85,6 +87,17 @@ float parseNumber(std::string_view text) noexcept {
   const Converted c = convert(std::string_view(packed).substr(0, length));
   if (c.overflow) return std::signbit(c.value) ? -FLT_MAX : FLT_MAX;
   return c.value;
+}
+
+std::optional<int> parseWholeYear(std::string_view text) noexcept {
+  if (text.empty()) return std::nullopt;
+  for (const char c : text)
+    if (!isDigit(c)) return std::nullopt;
+  if (text.size() > 1 && text.front() == '0') return std::nullopt;  // a year is written without them
+  int year = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return year;
 }
 
 }  // namespace numbers

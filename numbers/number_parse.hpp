@@ -1,6 +1,7 @@
 #pragma once
 // Both number syntaxes of the programs live here, side by side, free of any screen.
 
+#include <optional>
 #include <string_view>
 
 namespace numbers {
@@ -22,5 +23,10 @@ StrictNumber parseStrictNumber(std::string_view text) noexcept;
 // prefix in the same number syntax is read and the rest ignored ("1.2.3" -> 1.2, "12,000" -> 12,
 // "1e+" -> 1). No digits gives 0; a value beyond single range gives the largest single with its sign.
 float parseNumber(std::string_view text) noexcept;
+
+// A whole year as the commands take it (--born, --year, --data-year): digits alone, read exactly,
+// with no sign, point, exponent, blank or leading zero ("1961"; not "+1961", "1961.0", "01961" or
+// "1961.00001"). Nothing for any other text or a number beyond an int. (A date reader, YYYY-MM-DD, belongs beside it.)
+std::optional<int> parseWholeYear(std::string_view text) noexcept;
 
 }  // namespace numbers

@@ -1,10 +1,11 @@
 #include "benefits/commands/data_year_option.hpp"
 
-#include <charconv>
 #include <iostream>
 
 #include "benefits/core/records.hpp"
 #include "commandline/command_line.hpp"
+#include "commandline/visible_text.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace benefits {
 namespace {
@@ -14,11 +15,8 @@ constexpr std::string_view OPTION = "--data-year";
 }  // namespace
 
 std::optional<int> editionNamed(std::string_view text) noexcept {
-  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  int year = 0;
-  std::from_chars(text.data(), text.data() + text.size(), year);
-  if (!editionExists(year)) return std::nullopt;
+  const std::optional<int> year = numbers::parseWholeYear(text);
+  if (!year || !editionExists(*year)) return std::nullopt;
   return year;
 }
 
@@ -44,7 +42,8 @@ InteractiveStart readInteractiveStart(int argc, char** argv) {
   }
   start.dataYear = editionNamed(*value);
   if (!start.dataYear) {
-    std::cerr << "benefits: " << editionProblem(*value) << " (see benefits --help)\n";
+    // As every message that may quote the command line: its control characters made visible.
+    std::cerr << "benefits: " << commandline::visible(editionProblem(*value)) << " (see benefits --help)\n";
     start.exitStatus = commandline::EXIT_USAGE;
   }
   return start;

@@ -187,6 +187,20 @@ TEST(BenefitsEditionOption, StartsTheInteractiveProgramOnlyAlone) {
     EXPECT_EQ(start.exitStatus, c.exitStatus) << args[1];
     EXPECT_EQ(err.empty(), !c.exitStatus) << err;
   }
+  // The value echoed as every message echoes the command line: no escape sequence reaches the
+  // terminal.
+  for (std::string arg : {std::string("--data-year=\x1b]0;x\x07"), std::string("--data-year")}) {
+    std::string value = "\x1b]0;x\x07";
+    std::vector<char*> argv = {const_cast<char*>("benefits"), arg.data()};
+    if (arg == "--data-year") argv.push_back(value.data());
+    argv.push_back(nullptr);
+    ::testing::internal::CaptureStderr();
+    const InteractiveStart start = readInteractiveStart(static_cast<int>(argv.size()) - 1, argv.data());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(start.exitStatus, 2);
+    EXPECT_EQ(err, "benefits: --data-year \"\\x1b]0;x\\x07\" is not an edition: the data years run from 1992 to "
+                   "2026 (see benefits --help)\n");
+  }
   const CommandRun help = benefitsCommand({"--help"});
   EXPECT_NE(help.out.find("usage: benefits [--data-year YEAR]"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("[--data-year YEAR] [--json]"), std::string::npos);

@@ -59,7 +59,7 @@ TEST(ParseOptions, TakesEachOptionInFullAndOnce) {
   const Case taken[] = {
       {{"--name", "Ann", "a.xml", "--flag"}, {{"name", "Ann"}, {"flag", ""}}, {"a.xml"}},
       {{"--name=Ann", "--name-two", "-5"}, {{"name", "Ann"}, {"name-two", "-5"}}, {}},
-      {{"--name", "--flag"}, {{"name", "--flag"}}, {}},  // a value is whatever comes next
+      {{"--name=--flag"}, {{"name", "--flag"}}, {}},  // a value that begins with "--", given so
       {{"--name=", "--", "--flag", "-"}, {{"name", ""}}, {"--flag", "-"}},
   };
   for (const Case& c : taken) {
@@ -79,6 +79,11 @@ TEST(ParseOptions, TakesEachOptionInFullAndOnce) {
       {{"--nam", "a"}, "unknown option --nam"},  // no abbreviation, though only one option starts so
       {{"--flag=yes"}, "--flag takes no value"},
       {{"--name"}, "option --name needs a value"},
+      {{"--name", "--flag"}, "option --name needs a value"},  // the value forgotten, not --flag
+      {{"a.xml", "--name", "--", "b"}, "option --name needs a value"},
+      {{"--help", "a.xml"}, "--help takes no other argument (\"a.xml\")"},
+      {{"a.xml", "--help"}, "--help takes no other argument (\"a.xml\")"},
+      {{"--flag", "--help", "--name", "x"}, "--help takes no other argument (\"--flag\")"},
       {{"-n", "a"}, "unknown option -n"},
       {{"--help=1"}, "--help takes no value"},
       {{"--\x1b[2J"}, "unknown option --\\x1b[2J"},
@@ -123,13 +128,21 @@ TEST(GivenOptions, ReadsNumbersAsTheScreensDoAndYearsWhole) {
   };
   const Case cases[] = {
       {"1961", std::nullopt, std::nullopt, 1961.0F, 1961.0F},
-      {"1961.0", std::nullopt, std::nullopt, 1961.0F, 1961.0F},
-      {"1961.5", std::nullopt, "--rate \"1961.5\" is not a whole year", 1961.5F, -7.0F},
-      {"2.5", std::nullopt, "--rate \"2.5\" is not a whole year", 2.5F, -7.0F},
-      {"5%", "--rate \"5%\" is not a number", "--rate \"5%\" is not a number", -7.0F, -7.0F},
-      {"", "--rate \"\" is not a number", "--rate \"\" is not a number", -7.0F, -7.0F},
+      {"1961.0", std::nullopt, "--rate \"1961.0\" is not a whole year (digits alone, as 1961)", 1961.0F, -7.0F},
+      {"1961.5", std::nullopt, "--rate \"1961.5\" is not a whole year (digits alone, as 1961)", 1961.5F, -7.0F},
+      // Whole as floats, not as written.
+      {"1961.00001", std::nullopt, "--rate \"1961.00001\" is not a whole year (digits alone, as 1961)",
+       1961.0F, -7.0F},
+      {"2026.00005", std::nullopt, "--rate \"2026.00005\" is not a whole year (digits alone, as 1961)",
+       2026.0F, -7.0F},
+      {"+2026", std::nullopt, "--rate \"+2026\" is not a whole year (digits alone, as 1961)", 2026.0F, -7.0F},
+      {"2.5", std::nullopt, "--rate \"2.5\" is not a whole year (digits alone, as 1961)", 2.5F, -7.0F},
+      {"5%", "--rate \"5%\" is not a number", "--rate \"5%\" is not a whole year (digits alone, as 1961)",
+       -7.0F, -7.0F},
+      {"", "--rate \"\" is not a number", "--rate \"\" is not a whole year (digits alone, as 1961)", -7.0F,
+       -7.0F},
       {"1e39", "--rate \"1e39\" is beyond the range of a number",
-       "--rate \"1e39\" is beyond the range of a number", -7.0F, -7.0F},
+       "--rate \"1e39\" is not a whole year (digits alone, as 1961)", -7.0F, -7.0F},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

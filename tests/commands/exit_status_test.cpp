@@ -49,6 +49,14 @@ TEST(ExitStatus, OneSchemeForBothPrograms) {
       {{"annuity", "--version", "extra"}, 2, "annuity: --version takes no argument (\"extra\")"},
       {{"benefits", "--help", "import"}, 2, "benefits: --help takes no argument (\"import\")"},
       {{"benefits", "--verbose"}, 2, "benefits: unknown option --verbose"},
+      // A command's --help is its only argument, as the program's is.
+      {{"benefits", "import", "--help", "x"}, 2, "benefits import: --help takes no other argument (\"x\")"},
+      {report({"--help"}), 2, "benefits report: --help takes no other argument (\"--last-name\")"},
+      {{"benefits", "report", "--help", "extra"}, 2, "benefits report: --help takes no other argument"},
+      {{"annuity", "solve", "--help", "extra"}, 2, "annuity solve: --help takes no other argument"},
+      // A value forgotten before the next option is missing, not the option's name.
+      {{"benefits", "import", "ok.xml", "--last-name", "--replace"}, 2,
+       "benefits import: option --last-name needs a value"},
       {{"benefits", "import"}, 2, "benefits import: no statement file given"},
       {{"benefits", "import", "a.xml", "--replace", "--replace"},
        2,
@@ -56,7 +64,7 @@ TEST(ExitStatus, OneSchemeForBothPrograms) {
       {{"benefits", "import", "a.xml", "--last", "X"}, 2, "benefits import: unknown option --last"},
       {report({"--born", "1961"}), 2, "benefits report: --year is missing"},
       {report({"--born", "nineteen", "--year", "2000"}), 2,
-       "benefits report: --born \"nineteen\" is not a number"},
+       "benefits report: --born \"nineteen\" is not a whole year"},
       {report({"--born", "1961.5", "--year", "2000"}), 2,
        "benefits report: --born \"1961.5\" is not a whole year"},
       {report({"--born", "1961", "--year", "2000", "--rate", "1e39"}), 2,
