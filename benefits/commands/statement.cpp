@@ -124,27 +124,41 @@ std::optional<int> wholeYear(std::string_view text) noexcept {
   return value;
 }
 
-// An amount: an optional minus, digits, optionally a point and more digits; kept as whole dollars.
-// -1 (not yet posted) comes back as -1; any other negative amount or a value beyond single range
-// is not an amount.
+// An amount: an optional minus, digits, optionally a point and more digits; kept as whole dollars,
+// the cents (however many digits they have) dropped exactly, as the wage entry drops them: "5.99"
+// and "5." with a hundred thousand nines are both 5. -1 exactly (not yet posted) comes back as -1;
+// any other negative amount ("-1.9", "-250") or a value beyond single range is not an amount.
 std::optional<float> amount(std::string_view text) {
   text = trimmed(text);
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++i;
-  std::size_t digits = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    ++digits;
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-      ++digits;
+  const std::size_t wholeStart = i;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
   }
-  if (digits == 0 || i != text.size()) return std::nullopt;
-  const std::string copy(text);
-  const long double value = std::trunc(std::strtold(copy.c_str(), nullptr));
-  if (negative && value != -1.0L && value != 0.0L) return std::nullopt;
+  const std::string_view whole = text.substr(wholeStart, i - wholeStart);
+  std::string_view cents;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t centsStart = ++i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    }
+    cents = text.substr(centsStart, i - centsStart);
+  }
+  if (whole.empty() && cents.empty()) return std::nullopt;
+  if (i != text.size()) return std::nullopt;
+  const std::string_view significant = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
+  if (negative) {
+    // Only -1 itself, or a zero written with a minus.
+    const bool noCents = cents.find_first_not_of('0') == std::string_view::npos;
+    if (!noCents || (!significant.empty() && significant != "1")) return std::nullopt;
+    return significant.empty() ? 0.0F : -1.0F;
+  }
+  // The whole dollars are an integer: read alone, nothing of the cents can round them up.
+  if (significant.size() > 40) return std::nullopt;  // beyond single range either way
+  const std::string copy(significant.empty() ? std::string_view("0") : significant);
+  const long double value = std::strtold(copy.c_str(), nullptr);
   if (!(value <= static_cast<long double>(std::numeric_limits<float>::max()))) return std::nullopt;
-  return value == -1.0L ? -1.0F : static_cast<float>(value + 0.0L) + 0.0F;
+  return static_cast<float>(value) + 0.0F;
 }
 
 outcome::Failure refused(int line, std::string error) {

@@ -88,6 +88,35 @@ TEST(Statement, SkipsOrRefusesRowsOfSeveralYears) {
   EXPECT_EQ(readStatement(withRows(row("1950", "1950", "77"))).value().wages[1950], 77.0F);
 }
 
+TEST(Statement, KeepsWholeDollarsOfAnAmountExactly) {
+  struct Case {
+    std::string text;
+    float wage;  // -1: not yet posted
+  };
+  const Case cases[] = {
+      {"5.99", 5.0F},
+      {"5." + std::string(100000, '9'), 5.0F},  // a long double would round it to 6
+      {"16777215.9999999999", 16777215.0F},
+      {"0.999999999999999999999999", 0.0F},
+      {".5", 0.0F},
+      {"7.", 7.0F},
+      {"000123", 123.0F},
+      {"-1", -1.0F},
+      {"-1.000", -1.0F},
+      {"-0", 0.0F},
+  };
+  for (const Case& c : cases) {
+    const outcome::Result<Statement> read = readStatement(withRows(row("1990", "1990", c.text)));
+    ASSERT_TRUE(read.ok()) << c.text.substr(0, 30) << ": " << read.reason();
+    if (c.wage < 0) {
+      EXPECT_EQ(read.value().notPosted, std::vector<int>{1990}) << c.text.substr(0, 30);
+    } else {
+      EXPECT_EQ(read.value().wages[1990], c.wage) << c.text.substr(0, 30);
+      EXPECT_TRUE(read.value().notPosted.empty());
+    }
+  }
+}
+
 TEST(Statement, RefusesWhatIsNotAnEarningsRecordWithTheLine) {
   struct Case {
     std::string bytes;
@@ -103,6 +132,10 @@ TEST(Statement, RefusesWhatIsNotAnEarningsRecordWithTheLine) {
       {withRows(row("1990", "1990", "12a")), 5, "(\"12a\") is not an amount"},
       {withRows(row("1990", "1990", "1,200")), 5, "is not an amount"},
       {withRows(row("1990", "1990", "-250")), 5, "is not an amount"},
+      {withRows(row("1990", "1990", "-1.9")), 5, "(\"-1.9\") is not an amount"},
+      {withRows(row("1990", "1990", "-0.5")), 5, "is not an amount"},
+      {withRows(row("1990", "1990", "-")), 5, "is not an amount"},
+      {withRows(row("1990", "1990", ".")), 5, "is not an amount"},
       {withRows(row("1990", "1990", "1e40")), 5, "is not an amount"},
       {withRows(row("1990", "1990", "")), 5, "is not an amount"},
       {withRows(row("199O", "1990", "5")), 5, "whole years"},
