@@ -91,6 +91,12 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
   const std::string screenName = screenWageFileName(lastName);
   const std::string wageFile = files::diskFileName(screenName);
   const std::string backup = files::diskFileName(backupFileName(screenName));
+  // A name that begins with a full stop ("." in a statement) would make a hidden file that no
+  // listing shows.
+  if (wageFile.starts_with('.'))
+    return fail(wageFile + " would be a hidden file: the last name " +
+                (lastNameOption ? "given with --last-name" : "of the statement") +
+                " begins with a full stop; give another with --last-name");
   const std::string exists =
       wageFile + " already exists; --replace replaces it and keeps the old one as " + backup;
   const bool present = files::filePresent(screenName);
@@ -104,8 +110,10 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
     return fail(!present && !replace && files::filePresent(screenName)
                     ? exists
                     : messageForOutput(saved.reason(), {screenName, backupFileName(screenName)}));
+  // The last name to type as the file's name was written: where the locale cannot write one of
+  // its letters, the stand-in the file name has ("M_LLER" for M_LLER.WAG, not "M?LLER").
   out << importSummary(statement, wageFile, present ? backup : std::string(),
-                       cp437ForOutput(kit::upperCased(lastName)));
+                       files::diskFileName(kit::upperCased(lastName)));
   return commandline::EXIT_OK;
 }
 

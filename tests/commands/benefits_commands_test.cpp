@@ -234,6 +234,52 @@ TEST_F(BenefitsCommands, PrintReportWritesTheNameInTheLocalesEncodingAsReportPri
   EXPECT_EQ(withLf(printed), text.out);
 }
 
+// A statement's name as the statement gives it, in a copy of the fixture.
+std::string statementNamed(std::string bytes, const std::string& name) {
+  const std::string from = "ROSALIND T ABERNETHY";
+  bytes.replace(bytes.find(from), from.size(), name);
+  return bytes;
+}
+
+// In the C locale ü has no character: the file and the message both have the stand-in, so that the
+// name to type is the name the file was written under.
+TEST_F(BenefitsCommands, ImportNamesTheLastNameAsTheFileWasWritten) {
+  const LocaleFromEnvironment environment("C");
+  ASSERT_TRUE(replaceFile("mueller.xml", statementNamed(fileBytes(STATEMENT), "Hans M\xc3\xbcller")).ok());
+  const CommandRun run = benefitsCommand({"import", "mueller.xml"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists("M_LLER.WAG"));
+  EXPECT_NE(run.out.find("Wrote M_LLER.WAG: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("with the last name M_LLER.\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('?'), std::string::npos) << run.out;
+}
+
+// A last name that begins with a full stop would write a hidden file: refused, nothing written.
+TEST_F(BenefitsCommands, ImportRefusesANameThatMakesAHiddenFile) {
+  ASSERT_TRUE(replaceFile("dot.xml", statementNamed(fileBytes(STATEMENT), "Jane .")).ok());
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"import", "dot.xml"},
+       "benefits import: ..WAG would be a hidden file: the last name of the statement begins with a full "
+       "stop; give another with --last-name\n"},
+      {{"import", STATEMENT, "--last-name", ".x"},
+       "benefits import: .X.WAG would be a hidden file: the last name given with --last-name begins with a "
+       "full stop; give another with --last-name\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = benefitsCommand(c.args);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(run.out, "");
+  }
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".WAG")) << entry.path();
+  EXPECT_EQ(benefitsCommand({"import", "dot.xml", "--last-name", "Doe"}).status, 0);
+}
+
 TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
   ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
   ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok());
