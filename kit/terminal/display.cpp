@@ -45,14 +45,18 @@ void CursesDevice::present() {
   }
   if (!fullRedraw_ && console_->version() == drawnVersion_) return;
   const bool full = fullRedraw_;
+  // Back from endwin (after a suspend) the next update puts the terminal back in the program's
+  // modes and clears the screen and paints it whole by itself, so that it is this update: a
+  // separate one first would paint the screen from before the suspend, and the clear below a
+  // second time, which a terminal that keeps erased screens in its scrollback (VTE,
+  // xfce4-terminal) keeps as a page of its own.
+  const bool returning = isendwin();
   if (full) {
-    // Back from endwin (after a suspend) curses first clears the screen in the terminal's own
-    // colours, and then takes the terminal for being in the normal pair, so that the clear below
-    // would not send the programs' black: on a light terminal the blank cells would stay light.
-    // So the return is made first, and then curses is told (sending nothing) that another pair
-    // is set, which the clear then changes to the normal one explicitly.
-    if (isendwin()) doupdate();
-    if (curses_->colours > 0) vid_puts(A_NORMAL, 1, nullptr, discard);
+    // Curses takes the terminal for being in the normal pair, so that a clear would not send the
+    // programs' black: on a light terminal the blank cells would stay light. So it is told
+    // (sending nothing) that another pair is set, which the clear then changes to the normal one
+    // explicitly. The return from endwin sets the pair itself before its clear.
+    if (!returning && curses_->colours > 0) vid_puts(A_NORMAL, 1, nullptr, discard);
     werase(stdscr);
   }
   // A larger terminal shows the 80x25 screen at its top left; a 24-row one shows rows 1-24.
@@ -76,7 +80,9 @@ void CursesDevice::present() {
     leaveok(stdscr, TRUE);
     curs_set(0);
   }
-  if (full) clearok(curscr, TRUE);  // repaint every cell: the terminal may show anything by now
+  // Repaint every cell: the terminal may show anything by now (the return from endwin does so
+  // by itself).
+  if (full && !returning) clearok(curscr, TRUE);
   wrefresh(stdscr);
   drawnVersion_ = console_->version();
   fullRedraw_ = false;

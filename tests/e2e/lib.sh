@@ -37,6 +37,8 @@
 #   e2e_fail MESSAGE                  prints MESSAGE and ends the test with status 1
 #   e2e_note MESSAGE                  prints MESSAGE to the test log
 #   e2e_tmux NAME TMUX-COMMAND...     runs any tmux command on the server of session NAME
+#   e2e_background_after BYTES        prints the background colour (a number, or "default") that
+#                                     the SGR sequences in BYTES leave set
 #
 # Every wait has a limit, so a test that goes wrong fails instead of hanging; ctest's TIMEOUT is
 # the last guard. The functions work under `set -euo pipefail` as well as without it.
@@ -332,4 +334,25 @@ e2e_check_sane_tty_text() {
 
 e2e_check_sane_tty() {
   e2e_check_sane_tty_text "$(e2e_stty "$1")" "after $1"
+}
+
+# Prints the background (a colour number, or "default") that the SGR sequences in $1 leave set.
+e2e_background_after() {
+  local bg=default seq params i e2e_esc=$'\e'
+  local -a ps
+  while IFS= read -r seq; do
+    params=${seq#"$e2e_esc["}
+    IFS=';' read -ra ps <<<"${params%m}"
+    [ ${#ps[@]} -gt 0 ] || ps=(0)
+    for ((i = 0; i < ${#ps[@]}; i++)); do
+      case ${ps[i]:-0} in
+        0 | 49) bg=default ;;
+        4[0-7]) bg=$((ps[i] - 40)) ;;
+        10[0-7]) bg=$((ps[i] - 92)) ;;
+        48) bg=${ps[i + 2]:-?} i=$((i + 2)) ;;
+        38) i=$((i + 2)) ;;
+      esac
+    done
+  done < <(grep -oaE "$e2e_esc\\[[0-9;]*m" <<<"$1")
+  echo "$bg"
 }

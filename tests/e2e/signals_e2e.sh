@@ -74,6 +74,38 @@ e2e_keys z C-c
 [ "$(e2e_wait_exit z)" = 130 ] || e2e_fail "Ctrl-C after continuing did not end the program"
 e2e_check_sane_tty z
 
+# What the program sends on continuing: the screen emptied once, in black, and painted once (a
+# terminal that keeps erased screens in its scrollback, as xfce4-terminal does, would keep each
+# further paint there as a page). Where the terminal cannot erase in a colour (tmux, screen)
+# curses empties the screen by writing blanks over it, counted by its blank row 2.
+for term in xterm-256color xterm tmux-256color screen; do
+  infocmp "$term" >/dev/null 2>&1 || { e2e_note "no terminfo entry for $term: not checked"; continue; }
+  s=fg-$term
+  e2e_start "$s" 80 24 "$term" "$demo"
+  e2e_wait_for "$s" "KIT DEMONSTRATION MENU" 10
+  e2e_keys "$s" C-z
+  e2e_wait_stopped "$s"
+  e2e_tmux "$s" pipe-pane -o -t "$s" "cat >'$E2E_DIR/$s.resumed'"
+  e2e_resume "$s"
+  e2e_wait_for "$s" "KIT DEMONSTRATION MENU" 5
+  e2e_wait_for "$s" "Up and Down move the bar; Enter chooses." 5
+  sleep 0.3
+  e2e_tmux "$s" pipe-pane -t "$s"
+  resumed=$(tr -d '\0' <"$E2E_DIR/$s.resumed")
+  shown=$(cat -v <<<"$resumed" | head -c 400)
+  erases=$(grep -oaE $'\e\\[[0-9]*J' <<<"$resumed" | wc -l)
+  blanks=$(grep -oaF $'\e[2;1H'"$(printf '%80s' '')" <<<"$resumed" | wc -l)
+  paints=$(grep -oaF "KIT DEMONSTRATION MENU" <<<"$resumed" | wc -l)
+  [ $((erases + blanks)) = 1 ] && [ "$paints" = 1 ] ||
+    e2e_fail "$term: on continuing the screen is emptied $erases times by erasing and $blanks by painting, and painted $paints times, not once: $shown"
+  [[ $resumed =~ $'\e'\[[0-9]*J|$(printf '%80s' '') ]]
+  bg=$(e2e_background_after "${resumed%%"${BASH_REMATCH[0]}"*}")
+  [ "$bg" = 0 ] || e2e_fail "$term: on continuing the screen is emptied on background $bg, not black: $shown"
+  e2e_keys "$s" C-c
+  [ "$(e2e_wait_exit "$s")" = 130 ] || e2e_fail "$term: Ctrl-C after continuing did not end the program"
+  e2e_check_sane_tty "$s"
+done
+
 # Ctrl-C in the middle of a long run of output, which has no wait for a key.
 e2e_start c 80 24 xterm-256color "$demo"
 e2e_wait_row c 8 "$(bar 'ENTER A NUMBER')" 10 -e

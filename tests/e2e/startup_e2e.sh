@@ -14,27 +14,6 @@ cd "$(mktemp -d "${TMPDIR:-/tmp}/startup.XXXXXX")" || e2e_fail "no scratch direc
 trap 'rm -rf "$PWD"' EXIT
 esc=$'\e'
 
-# Prints the background (a colour number, or "default") that the SGR sequences in $1 leave set.
-background_after() {
-  local bg=default seq params i
-  local -a ps
-  while IFS= read -r seq; do
-    params=${seq#"$esc["}
-    IFS=';' read -ra ps <<<"${params%m}"
-    [ ${#ps[@]} -gt 0 ] || ps=(0)
-    for ((i = 0; i < ${#ps[@]}; i++)); do
-      case ${ps[i]:-0} in
-        0 | 49) bg=default ;;
-        4[0-7]) bg=$((ps[i] - 40)) ;;
-        10[0-7]) bg=$((ps[i] - 92)) ;;
-        48) bg=${ps[i + 2]:-?} i=$((i + 2)) ;;
-        38) i=$((i + 2)) ;;
-      esac
-    done
-  done < <(grep -oaE "$esc\\[[0-9;]*m" <<<"$1")
-  echo "$bg"
-}
-
 checked=0
 for program in benefits:"$benefits":MERIDOX annuity:"$annuity":ANVELLO; do
   IFS=: read -r name exe title <<<"$program"
@@ -64,7 +43,7 @@ for program in benefits:"$benefits":MERIDOX annuity:"$annuity":ANVELLO; do
       [[ $after != *"$smcup"* ]] || e2e_fail "$what: the alternate screen is entered again: $shown"
     fi
     if [ "$(tput -T"$term" colors)" -ge 8 ]; then
-      bg=$(background_after "$before")
+      bg=$(e2e_background_after "$before")
       [ "$bg" = 0 ] || e2e_fail "$what: the screen is emptied on background $bg, not black: $shown"
     fi
     checked=$((checked + 1))
