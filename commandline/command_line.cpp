@@ -309,7 +309,8 @@ std::optional<std::string> GivenOptions::readWholeYear(std::string_view name, fl
   if (found == values_.end()) return std::nullopt;
   const std::optional<int> year = numbers::parseWholeYear(found->second);
   if (!year)
-    return "--" + std::string(name) + " \"" + found->second + "\" is not a whole year (digits alone, as 1961)";
+    return "--" + std::string(name) + " \"" + found->second +
+           "\" is not a whole year (digits alone, as 1961)";
   into = static_cast<float>(*year);
   return std::nullopt;
 }

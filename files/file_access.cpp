@@ -246,8 +246,7 @@ void takeOwnership(int fd, const Target& like) noexcept {
   // Where the system refuses (a file system without owners, a group the user is not in), the new
   // file stays the user's, as a file they create.
   const bool root = ::geteuid() == 0;
-  [[maybe_unused]] const int refused =
-      ::fchown(fd, root ? like.owner : static_cast<uid_t>(-1), like.group);
+  [[maybe_unused]] const int refused = ::fchown(fd, root ? like.owner : static_cast<uid_t>(-1), like.group);
 }
 
 // Writes a new file beside `path` with `mode`, owned as `like` is, filled by `fill` (which returns 0
@@ -335,8 +334,8 @@ class EndingSignalsHeld {
   EndingSignalsHeld() noexcept {
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
-                             SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                             SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
       sigaddset(&ending, signal);
     held_ = ::pthread_sigmask(SIG_BLOCK, &ending, &before_) == 0;
   }

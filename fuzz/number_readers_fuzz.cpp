@@ -7,7 +7,8 @@
 // - the lenient reader never gives an infinity or a NaN, ignores what follows the number, and
 //   ignores a blank, tab or line feed put anywhere;
 // - where std::from_chars reads the whole line as a normal single, the strict reader accepts it
-//   with the same correctly rounded value.
+//   with the same correctly rounded value;
+// - the whole-year reader takes digits alone without a leading zero, and reads them as written.
 
 #include <cfloat>
 #include <charconv>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -106,6 +108,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(sameBits(strict.value, value), "the value is the correctly rounded single");
       }
     }
+  }
+
+  // The whole-year reader takes digits alone, exactly: what it gives, the strict reader reads
+  // as the same number (exactly, where a single holds it), and every other line is refused.
+  if (const std::optional<int> year = numbers::parseWholeYear(line)) {
+    check(!line.empty() && line.find_first_not_of("0123456789") == std::string::npos,
+          "a whole year is written in digits alone");
+    check(line.size() == 1 || line.front() != '0', "a whole year has no leading zero");
+    check(std::to_string(*year) == line, "a whole year reads back as written");
+    if (*year < (1 << 24))
+      check(strict.status == NumberStatus::Ok && strict.value == static_cast<float>(*year),
+            "a whole year is the number the strict reader reads");
+  } else if (!line.empty() && line.size() < 10 && line.find_first_not_of("0123456789") == std::string::npos &&
+             (line.size() == 1 || line.front() != '0')) {
+    check(false, "digits alone without a leading zero are a whole year");
   }
   return 0;
 }

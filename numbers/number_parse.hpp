@@ -26,7 +26,8 @@ float parseNumber(std::string_view text) noexcept;
 
 // A whole year as the commands take it (--born, --year, --data-year): digits alone, read exactly,
 // with no sign, point, exponent, blank or leading zero ("1961"; not "+1961", "1961.0", "01961" or
-// "1961.00001"). Nothing for any other text or a number beyond an int. (A date reader, YYYY-MM-DD, belongs beside it.)
+// "1961.00001"). Nothing for any other text or a number beyond an int. (A date reader,
+// YYYY-MM-DD, belongs beside it.)
 std::optional<int> parseWholeYear(std::string_view text) noexcept;
 
 }  // namespace numbers

@@ -638,10 +638,11 @@ TEST_P(SignalDuringASave, LeavesTheFilesAsBeforeOrAsAfterAndNothingElse) {
   writeFile("PUBLIC.WAG", old);
   writeFile("PUBLIC.BAK", older);
   const int status = inChild([&c] {
-    const outcome::Result<void> saved = saveWageFileKeepingOld("PUBLIC.WAG", sampleTable(), [&c](SaveStep step) {
-      if (step == c.step) ::kill(::getpid(), c.signal);
-      return c.linkRefused && step == SaveStep::LinkOld;
-    });
+    const outcome::Result<void> saved =
+        saveWageFileKeepingOld("PUBLIC.WAG", sampleTable(), [&c](SaveStep step) {
+          if (step == c.step) ::kill(::getpid(), c.signal);
+          return c.linkRefused && step == SaveStep::LinkOld;
+        });
     return saved.ok() ? 0 : 1;
   });
   EXPECT_EQ(status, 128 + c.signal) << "the signal did not end the program";
@@ -651,19 +652,20 @@ TEST_P(SignalDuringASave, LeavesTheFilesAsBeforeOrAsAfterAndNothingElse) {
   EXPECT_TRUE(before || after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WageFile, SignalDuringASave,
-    ::testing::Values(SignalAtStep{SaveStep::CreateTemporary, SIGINT, false},
-                      SignalAtStep{SaveStep::Write, SIGTERM, false}, SignalAtStep{SaveStep::Sync, SIGHUP, false},
-                      SignalAtStep{SaveStep::LinkOld, SIGINT, false},
-                      SignalAtStep{SaveStep::CopyOld, SIGTERM, true},
-                      SignalAtStep{SaveStep::PlaceBackup, SIGHUP, false},
-                      SignalAtStep{SaveStep::Rename, SIGINT, false}, SignalAtStep{SaveStep::Rename, SIGTERM, true},
-                      SignalAtStep{SaveStep::Rename, SIGQUIT, false}),
-    [](const auto& info) {
-      return stepName(info.param.step) + "_" + std::to_string(info.param.signal) +
-             (info.param.linkRefused ? "_Copied" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(WageFile, SignalDuringASave,
+                         ::testing::Values(SignalAtStep{SaveStep::CreateTemporary, SIGINT, false},
+                                           SignalAtStep{SaveStep::Write, SIGTERM, false},
+                                           SignalAtStep{SaveStep::Sync, SIGHUP, false},
+                                           SignalAtStep{SaveStep::LinkOld, SIGINT, false},
+                                           SignalAtStep{SaveStep::CopyOld, SIGTERM, true},
+                                           SignalAtStep{SaveStep::PlaceBackup, SIGHUP, false},
+                                           SignalAtStep{SaveStep::Rename, SIGINT, false},
+                                           SignalAtStep{SaveStep::Rename, SIGTERM, true},
+                                           SignalAtStep{SaveStep::Rename, SIGQUIT, false}),
+                         [](const auto& info) {
+                           return stepName(info.param.step) + "_" + std::to_string(info.param.signal) +
+                                  (info.param.linkRefused ? "_Copied" : "");
+                         });
 
 // In a sticky folder (as /tmp) a file of root's that the user may write can be neither replaced
 // nor given a second name the user could take away again: refused before anything is made.
@@ -715,7 +717,8 @@ TEST_F(WageFileOnDisk, AFolderLinkOfAnotherUserIsNotFollowed) {
   fs::create_symlink("theirs", "mine");  // root's own link to theirs
   for (const char* path : {"theirs/PUBLIC.WAG", "mine/PUBLIC.WAG", "theirs/NEW.WAG"}) {
     const outcome::Result<void> r = saveWageFile(path, sampleTable());
-    EXPECT_EQ(r.reason(), std::string("Could not save ") + path + ": the symbolic link theirs belongs to another user")
+    EXPECT_EQ(r.reason(),
+              std::string("Could not save ") + path + ": the symbolic link theirs belongs to another user")
         << path;
   }
   EXPECT_EQ(readFile("real/PUBLIC.WAG"), zeros(101));

@@ -201,7 +201,8 @@ TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefusedWithinTwoSeconds) {
     EXPECT_LT(took.count(), 2.0) << inflation;
     EXPECT_EQ(run.status, 1) << inflation;
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("annuity solve: the search for these values would take too long"), std::string::npos)
+    EXPECT_NE(run.err.find("annuity solve: the search for these values would take too long"),
+              std::string::npos)
         << run.err;
   }
   const CommandRun longPeriod = annuityCommand(solveArgs("500000", "9", "5", "1", "16777215"));

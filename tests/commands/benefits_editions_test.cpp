@@ -198,8 +198,9 @@ TEST(BenefitsEditionOption, StartsTheInteractiveProgramOnlyAlone) {
     const InteractiveStart start = readInteractiveStart(static_cast<int>(argv.size()) - 1, argv.data());
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(start.exitStatus, 2);
-    EXPECT_EQ(err, "benefits: --data-year \"\\x1b]0;x\\x07\" is not an edition: the data years run from 1992 to "
-                   "2026 (see benefits --help)\n");
+    EXPECT_EQ(err,
+              "benefits: --data-year \"\\x1b]0;x\\x07\" is not an edition: the data years run from 1992 to "
+              "2026 (see benefits --help)\n");
   }
   const CommandRun help = benefitsCommand({"--help"});
   EXPECT_NE(help.out.find("usage: benefits [--data-year YEAR]"), std::string::npos) << help.out;

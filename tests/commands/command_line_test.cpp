@@ -128,8 +128,10 @@ TEST(GivenOptions, ReadsNumbersAsTheScreensDoAndYearsWhole) {
   };
   const Case cases[] = {
       {"1961", std::nullopt, std::nullopt, 1961.0F, 1961.0F},
-      {"1961.0", std::nullopt, "--rate \"1961.0\" is not a whole year (digits alone, as 1961)", 1961.0F, -7.0F},
-      {"1961.5", std::nullopt, "--rate \"1961.5\" is not a whole year (digits alone, as 1961)", 1961.5F, -7.0F},
+      {"1961.0", std::nullopt, "--rate \"1961.0\" is not a whole year (digits alone, as 1961)", 1961.0F,
+       -7.0F},
+      {"1961.5", std::nullopt, "--rate \"1961.5\" is not a whole year (digits alone, as 1961)", 1961.5F,
+       -7.0F},
       // Whole as floats, not as written.
       {"1961.00001", std::nullopt, "--rate \"1961.00001\" is not a whole year (digits alone, as 1961)",
        1961.0F, -7.0F},

@@ -55,7 +55,8 @@ TEST(ExitStatus, OneSchemeForBothPrograms) {
       {{"benefits", "report", "--help", "extra"}, 2, "benefits report: --help takes no other argument"},
       {{"annuity", "solve", "--help", "extra"}, 2, "annuity solve: --help takes no other argument"},
       // A value forgotten before the next option is missing, not the option's name.
-      {{"benefits", "import", "ok.xml", "--last-name", "--replace"}, 2,
+      {{"benefits", "import", "ok.xml", "--last-name", "--replace"},
+       2,
        "benefits import: option --last-name needs a value"},
       {{"benefits", "import"}, 2, "benefits import: no statement file given"},
       {{"benefits", "import", "a.xml", "--replace", "--replace"},

@@ -68,9 +68,10 @@ done <<<"$cases"
 # A long period: 300,000 rows in each form, under a limit of address space that the rows would
 # exceed many times over if they were gathered first. The sanitizers' shadow memory needs more
 # address space than any such limit allows, so a sanitized build shows only that the rows arrive.
+# (The rates let the search end in 27 passes; closer ones it would refuse as too long a search.)
 limit=
 grep -q __asan_init "$annuity" || limit=65536
-long=(solve --balance 500000 --interest 0.0001 --inflation 0.00001 --retire 65 --life 300065)
+long=(solve --balance 500000 --interest 0.003 --inflation 0.001 --retire 65 --life 300065)
 for form in "" --csv --json; do
   # shellcheck disable=SC2086
   (if [ -n "$limit" ]; then ulimit -v "$limit"; fi; exec "$annuity" "${long[@]}" $form) >"$work/rows" 2>"$work/err"

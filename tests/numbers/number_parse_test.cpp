@@ -130,8 +130,8 @@ TEST(ParseWholeYear, TakesDigitsAloneExactly) {
   EXPECT_EQ(parseWholeYear("0"), 0);
   EXPECT_EQ(parseWholeYear("2147483647"), 2147483647);
   // Each of these a float reader would take for a whole year, or the year next to it.
-  for (const char* text : {"1961.00001", "2026.00005", "1961.0", "+2026", "-1961", "1.961e3", " 1961", "1961 ",
-                           "01961", "", "2147483648", "99999999999999999999", "1961\n", "19 61"})
+  for (const char* text : {"1961.00001", "2026.00005", "1961.0", "+2026", "-1961", "1.961e3", " 1961",
+                           "1961 ", "01961", "", "2147483648", "99999999999999999999", "1961\n", "19 61"})
     EXPECT_EQ(parseWholeYear(text), std::nullopt) << text;
 }
 
