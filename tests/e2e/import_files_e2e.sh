@@ -123,4 +123,51 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$(cat "$work/some-file")" = "root:x:0:0" ] || fail "link: the link's target was written"
   [ -z "$(others "$dir" PUBLIC.WAG)" ] || fail "link: left behind: $(others "$dir" PUBLIC.WAG)"
 fi
+# 6. Imports ended by SIGINT, SIGTERM or SIGHUP 0 to 9 ms after they start: the wage file and the
+# backup are as before or as after (the older backup kept in the first case), and nothing else
+# is left in the folder.
+dir=$(folder killed)
+in_folder "$dir" '"$B" import "$T" --last-name Public >/dev/null'
+new=$(cat "$dir/PUBLIC.WAG")
+for round in $(seq 1 120); do
+  in_folder "$dir" 'printf "old\r\n" >PUBLIC.WAG && printf "older\r\n" >PUBLIC.BAK'
+  signal=$(((round % 3 == 0) ? 2 : (round % 3 == 1) ? 15 : 1))
+  delay=$(printf '0.00%d' $((round % 10)))
+  in_folder "$dir" '"$B" import "$T" --last-name Public --replace >/dev/null 2>&1 & sleep '"$delay"'; kill -'"$signal"' $! 2>/dev/null; wait $! || true'
+  wage=$(cat "$dir/PUBLIC.WAG") backup=$(cat "$dir/PUBLIC.BAK")
+  if [ "$wage" = $'old\r' ]; then
+    [ "$backup" = $'older\r' ] || fail "killed $round (signal $signal): the older backup is lost"
+  else
+    [ "$wage" = "$new" ] && [ "$backup" = $'old\r' ] || fail "killed $round (signal $signal): neither before nor after"
+  fi
+  left=$(others "$dir" PUBLIC.WAG PUBLIC.BAK)
+  [ -z "$left" ] || fail "killed $round (signal $signal, after $delay s): left behind: $left"
+done
+
+if [ "$(id -u)" -eq 0 ]; then
+  # 7. A sticky folder of root's (as /tmp) with a PUBLIC.WAG and PUBLIC.BAK of root's that anyone
+  # may write: the user's import is refused before anything is made, each time.
+  dir="$work/sticky"
+  mkdir "$dir" && chmod 1777 "$dir"
+  printf 'old\r\n' >"$dir/PUBLIC.WAG" && printf 'older\r\n' >"$dir/PUBLIC.BAK"
+  chmod 666 "$dir/PUBLIC.WAG" "$dir/PUBLIC.BAK"
+  for try in 1 2 3; do
+    status=0
+    err=$(in_folder "$dir" '"$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
+    [ "$status" = 1 ] || fail "sticky: status $status: $err"
+    [ "$err" = "benefits import: Could not save PUBLIC.WAG: Operation not permitted" ] || fail "sticky: $err"
+  done
+  [ "$(stat -c %h "$dir/PUBLIC.WAG")" = 1 ] || fail "sticky: PUBLIC.WAG has $(stat -c %h "$dir/PUBLIC.WAG") names"
+  [ -z "$(others "$dir" PUBLIC.WAG PUBLIC.BAK)" ] || fail "sticky: left behind: $(others "$dir" PUBLIC.WAG PUBLIC.BAK)"
+
+  # 8. Root replacing a user's wage file leaves it, and its backup, the user's.
+  dir=$(folder owned)
+  in_folder "$dir" 'printf "old\r\n" >PUBLIC.WAG && chmod 640 PUBLIC.WAG'
+  (cd "$dir" && LC_ALL=C.UTF-8 "$work/bin/benefits" import "$work/statement.xml" --last-name Public --replace >/dev/null) ||
+    fail "owned: the import as root failed"
+  for name in PUBLIC.WAG PUBLIC.BAK; do
+    [ "$(stat -c '%U:%G %a' "$dir/$name")" = "nobody:nogroup 640" ] ||
+      fail "owned: $name is $(stat -c '%U:%G %a' "$dir/$name") after root's import"
+  done
+fi
 echo "import files: ok as $(id -un)${as_user[*]:+ -> nobody}" >&2
