@@ -18,7 +18,8 @@ constexpr std::string_view EDITIONS_HELP =
 constexpr std::string_view IMPORT_HELP =
     "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
     "wage file is written whole or not at all: a failed import changes no file, the\n"
-    "older .BAK included. Without --replace an existing file is never replaced,\n"
+    "older .BAK included, and one ended by Ctrl-C or kill leaves the files as\n"
+    "before or as after. Without --replace an existing file is never replaced,\n"
     "even one that appears during the import. A symbolic link is written through\n"
     "only when it belongs to you (or to root).\n";
 
