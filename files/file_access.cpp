@@ -268,14 +268,39 @@ Error writeTemporary(const std::string& path, mode_t mode, const Target& like,
   return error;
 }
 
+// The signals that ask a program to end, held over a replacement (see EndingSignalsHeld).
+sigset_t endingSignals() noexcept {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                           SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
+    sigaddset(&ending, signal);
+  return ending;
+}
+
+// Whether one of them is waiting to take its course.
+bool endingSignalWaiting() noexcept {
+  sigset_t waiting;
+  if (::sigpending(&waiting) != 0) return false;
+  const sigset_t ending = endingSignals();
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (sigismember(&ending, signal) == 1 && sigismember(&waiting, signal) == 1) return true;
+  return false;
+}
+
 // The old file's bytes copied into `fd` a block at a time, so that a file of any size costs one
-// buffer.
+// buffer. A copy of gigabytes takes a while: an ending signal that comes meanwhile stops it
+// (EINTR), and the save is undone at once rather than after the copy.
 Error copyInto(int fd, const std::string& from) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return errno;
   std::vector<char> buffer(1U << 16U);
   Error error = 0;
   for (;;) {
+    if (endingSignalWaiting()) {
+      error = EINTR;
+      break;
+    }
     const ssize_t n = ::read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -332,11 +357,7 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld() noexcept {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
-                             SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
-      sigaddset(&ending, signal);
+    const sigset_t ending = endingSignals();
     held_ = ::pthread_sigmask(SIG_BLOCK, &ending, &before_) == 0;
   }
   EndingSignalsHeld(const EndingSignalsHeld&) = delete;

@@ -650,6 +650,10 @@ TEST_P(SignalDuringASave, LeavesTheFilesAsBeforeOrAsAfterAndNothingElse) {
   const bool before = readFile("PUBLIC.WAG") == old && readFile("PUBLIC.BAK") == older;
   const bool after = readFile("PUBLIC.WAG") == formatWageFile(sampleTable()) && readFile("PUBLIC.BAK") == old;
   EXPECT_TRUE(before || after);
+  // A copy (of a file of any size) stops at the signal instead of going on to the end.
+  if (c.step == SaveStep::CopyOld) {
+    EXPECT_TRUE(before) << "the copy went on after the signal";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WageFile, SignalDuringASave,
