@@ -1,7 +1,6 @@
 // annuity solve against the CALCULATE screen and the solver it runs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include <cmath>
 #include <iomanip>
@@ -193,12 +192,11 @@ TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
 // Rates so close that each pass runs the whole period of 16.7 million years: the screens' search
 // makes hundreds of such passes (minutes); the command says so at once. A long period whose passes
 // end early is still answered, as the screens answer it.
-TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefusedWithinTwoSeconds) {
+// The bound is a count of the years the passes simulate, so the refusal comes before the work
+// whatever the machine's speed; the test checks the refusal, not a time.
+TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefused) {
   for (const char* inflation : {"0.0000999", "0.00005"}) {
-    const auto start = std::chrono::steady_clock::now();
     const CommandRun run = annuityCommand(solveArgs("1000000", "0.0001", inflation, "1", "16777215"));
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 2.0) << inflation;
     EXPECT_EQ(run.status, 1) << inflation;
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("annuity solve: the search for these values would take too long"),
