@@ -53,6 +53,11 @@ std::string percent(double x) {
   const auto written = std::to_chars(text, text + sizeof text, x + 0.0, std::chars_format::fixed, 2);
   return {text, written.ptr};
 }
+std::string shortestDouble(double x) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x + 0.0);
+  return {text, written.ptr};
+}
 std::string shortest(float x) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, x);
@@ -113,7 +118,6 @@ void put(std::vector<std::uint8_t>& line, std::size_t at, std::string_view text)
 
 constexpr std::size_t CHART_ROWS = 12;      // of bars, each in two halves
 constexpr std::size_t ROWS_PER_LABEL = 3;   // a value on the axis every third row
-constexpr std::size_t AXIS_WIDTH = 10;      // "  12,000 " and the axis itself
 constexpr std::size_t CHART_WIDTH = 80;
 constexpr std::size_t WORST_LABELLED = 3;
 constexpr int WORST_APART = 10;  // years between two labelled worst starts
@@ -137,6 +141,10 @@ std::string thousands(double dollars) {
 void writeChart(std::ostream& out, const HistoryReport& report) {
   const std::vector<StartYear>& starts = report.run.starts;
   const std::size_t count = starts.size();
+  const double step = scaleStep(static_cast<double>(report.run.summary.bestCents) / CENTS);
+  const double top = step * static_cast<double>(CHART_ROWS / ROWS_PER_LABEL);
+  // The values at the left as wide as the top one needs, a blank, the axis: "7,500 |".
+  const std::size_t AXIS_WIDTH = thousands(top).size() + 2;
   const std::size_t room = CHART_WIDTH - AXIS_WIDTH;
   const std::size_t perColumn = (count + room - 1) / room;
   const std::size_t columns = (count + perColumn - 1) / perColumn;
@@ -148,8 +156,6 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       lowest = std::min(lowest, static_cast<double>(starts[i].sustainableCents.value_or(0)) / CENTS);
     values[c] = lowest;
   }
-  const double step = scaleStep(static_cast<double>(report.run.summary.bestCents) / CENTS);
-  const double top = step * static_cast<double>(CHART_ROWS / ROWS_PER_LABEL);
   const double tested = report.run.testedWithdrawal;
   const std::size_t lineRow =
       tested >= top ? 0 : CHART_ROWS - 1 - static_cast<std::size_t>(std::floor(tested / top * CHART_ROWS));
@@ -183,7 +189,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   // The axis, the start years under it, then the worst starts marked.
   std::vector<std::uint8_t> axis(AXIS_WIDTH + columns, HORIZONTAL);
   std::fill(axis.begin(), axis.begin() + AXIS_WIDTH - 1, ' ');
-  put(axis, AXIS_WIDTH - 3, "0");
+  put(axis, AXIS_WIDTH - 3, "0");  // under the last digit of the values
   axis[AXIS_WIDTH - 1] = CORNER;
   std::vector<std::uint8_t> years(AXIS_WIDTH + columns + 4, ' ');
   const int labelEvery = perColumn == 1 ? 10 : 20;
@@ -247,18 +253,18 @@ std::string startYears(const HistoryRun& run) {
 
 void writeSummary(std::ostream& out, const HistoryReport& report) {
   const HistorySummary& s = report.run.summary;
-  out << "Start years:       " << s.startYears << " (" << startYears(report.run) << ")\n"
-      << "Worst start:       " << s.worstYear << ", " << moneyOfCents(s.worstCents)
-      << " a month, the most that lasted in every start year\n"
-      << "Median start:      " << s.medianYear << ", " << moneyOfCents(s.medianCents) << " a month\n"
-      << "Best start:        " << s.bestYear << ", " << moneyOfCents(s.bestCents) << " a month\n"
-      << "Tested withdrawal: " << money(report.run.testedWithdrawal) << " a month"
-      << (report.withdrawalGiven ? "" : " (the worst start's)") << ", lasted in " << s.lastedCount << " of "
-      << s.startYears << " start years (" << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears))
-      << " %)\n";
-  out << "solve at the average (" << percent(s.averageReturnPercent) << " % return, "
-      << percent(s.averageInflationPercent) << " % inflation a year, " << FIRST_MARKET_YEAR << " to "
-      << LAST_MARKET_YEAR << "): ";
+  out << "Start years:        " << s.startYears << ", " << startYears(report.run) << '\n'
+      << "Worst start:        " << s.worstYear << ", " << moneyOfCents(s.worstCents)
+      << " a month (lasts in every start year)\n"
+      << "Median start:       " << s.medianYear << ", " << moneyOfCents(s.medianCents) << " a month\n"
+      << "Best start:         " << s.bestYear << ", " << moneyOfCents(s.bestCents) << " a month\n"
+      << "Tested withdrawal:  " << money(report.run.testedWithdrawal) << " a month"
+      << (report.withdrawalGiven ? "" : " (the worst start's)") << '\n'
+      << "It lasted in:       " << s.lastedCount << " of " << s.startYears << " start years ("
+      << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n"
+      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": " << percent(s.averageReturnPercent)
+      << " % return, " << percent(s.averageInflationPercent) << " % inflation a year\n"
+      << "solve at those:     ";
   if (report.solveWithdrawal)
     out << money(*report.solveWithdrawal) << " a month\n";
   else
@@ -273,9 +279,9 @@ std::string outcomeWords(const Replay& replay) {
 
 void writeHistoryText(std::ostream& out, const HistoryReport& report) {
   const HistoryPlan& plan = report.plan;
-  out << "annuity history: " << money(plan.balance) << ", ages " << shortest(report.retirementAge) << " to "
-      << shortest(report.lifeExpectancyAge) << " (" << plan.years << " years), " << percent(plan.stocksPercent)
-      << " % stocks, fees " << percent(plan.feesPercent) << " % a year\n"
+  out << money(plan.balance) << " at ages " << shortest(report.retirementAge) << " to "
+      << shortest(report.lifeExpectancyAge) << " (" << plan.years << (plan.years == 1 ? " year), " : " years), ")
+      << shortestDouble(plan.stocksPercent) << " % stocks, " << shortestDouble(plan.feesPercent) << " % fees\n"
       << "US market history " << FIRST_MARKET_YEAR << " to " << LAST_MARKET_YEAR
       << "; past returns do not promise future ones.\n\n";
   writeChart(out, report);
@@ -366,22 +372,23 @@ std::optional<std::string> readAmount(const commandline::GivenOptions& given, st
 commandline::Command historyCommand() {
   return {"history",
           "--balance B --retire AGE --life AGE [--stocks PCT] [--fees PCT] [--withdrawal W] [--csv | --json]",
-          "replays the withdrawal over every start year of US market history since 1871",
+          "replays the withdrawal in every start year of history since 1871",
           {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
            {"retire", "AGE", "the retirement age, in years (above 0)"},
-           {"life", "AGE", "the life-expectancy age (the years: --retire to --life - 1)"},
+           {"life", "AGE", "the life-expectancy age (years --retire to --life - 1)"},
            {"stocks", "PCT", "the share in stocks each January, 0 to 100 (default 60)"},
            {"fees", "PCT", "taken from each year's return, 0 to below 100 (default 0)"},
-           {"withdrawal", "W", "a first-year monthly withdrawal to test (default: the worst start's)"},
+           {"withdrawal", "W", "the monthly withdrawal tested (default: the worst start's)"},
            {"csv", "", "prints one row per start year as CSV (CR LF line ends)"},
            {"json", "", "prints the start years and the summary as JSON"}},
           {},
-          "Each start year from 1871 on whose whole period lies in the history (January 1871 to "
-          "January 2023) is replayed with the yearly step of solve: six withdrawals, the year's "
-          "return on what is left, six more, the next year's withdrawal raised by the year's "
-          "inflation. The return is the stock and bond mix's less the fees. The sustainable "
-          "withdrawal is the largest, to the cent, that keeps every year-end balance at or above "
-          "0. Past returns do not promise future ones.\n"};
+          "The fund is replayed from each start year of US market history (January 1871\n"
+          "to January 2023) whose whole period the history holds, with the yearly step of\n"
+          "solve: six withdrawals, the year's return on what is left, six more, and the\n"
+          "next year's withdrawal raised by the year's inflation. The return is the stock\n"
+          "and bond mix's, less the fees. The sustainable withdrawal of a start year is\n"
+          "the largest first-year withdrawal, to the cent, that keeps every year-end\n"
+          "balance at or above 0. Past returns do not promise future ones.\n"};
 }
 
 int runHistoryCommand(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
@@ -446,9 +453,9 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   if (search.refusal == Refusal::None) {
     report.solveWithdrawal = search.withdrawal;
   } else {
-    std::string_view why = refusalText(search.refusal);
-    why.remove_prefix(std::min(why.size(), why.find_first_not_of(' ')));
-    report.solveRefusal = std::string(why);
+    report.solveRefusal = search.refusal == Refusal::RatesInconsistent
+                              ? "none, as the average return is not above inflation"
+                              : "none, as the amounts are too large or too small";
   }
 
   if (given.has("csv"))
