@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 #include <string_view>
@@ -116,8 +116,10 @@ void put(std::vector<std::uint8_t>& line, std::size_t at, std::string_view text)
 
 // ---- The chart ----
 
-constexpr std::size_t CHART_ROWS = 12;      // of bars, each in two halves
-constexpr std::size_t ROWS_PER_LABEL = 3;   // a value on the axis every third row
+constexpr std::size_t CHART_ROWS = 12;     // of bars, each in two halves
+constexpr std::size_t ROWS_PER_LABEL = 3;  // a value on the axis every third row
+constexpr double VALUES_ON_AXIS = 4;       // above 0: CHART_ROWS / ROWS_PER_LABEL
+static_assert(CHART_ROWS == ROWS_PER_LABEL * 4);
 constexpr std::size_t CHART_WIDTH = 80;
 constexpr std::size_t WORST_LABELLED = 3;
 constexpr int WORST_APART = 10;  // years between two labelled worst starts
@@ -125,8 +127,7 @@ constexpr int WORST_APART = 10;  // years between two labelled worst starts
 // The top of the scale: the smallest of 1, 2, 2.5, 5 times a power of ten that, four times over,
 // reaches `highest`.
 double scaleStep(double highest) {
-  const double labels = static_cast<double>(CHART_ROWS / ROWS_PER_LABEL);
-  const double wanted = std::max(highest, 1.0) / labels;
+  const double wanted = std::max(highest, 1.0) / VALUES_ON_AXIS;
   double power = std::pow(10.0, std::floor(std::log10(wanted)));
   for (;; power *= 10)
     for (const double factor : {1.0, 2.0, 2.5, 5.0})
@@ -142,7 +143,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   const std::vector<StartYear>& starts = report.run.starts;
   const std::size_t count = starts.size();
   const double step = scaleStep(static_cast<double>(report.run.summary.bestCents) / CENTS);
-  const double top = step * static_cast<double>(CHART_ROWS / ROWS_PER_LABEL);
+  const double top = step * VALUES_ON_AXIS;
   // The values at the left as wide as the top one needs, a blank, the axis: "7,500 |".
   const std::size_t AXIS_WIDTH = thousands(top).size() + 2;
   const std::size_t room = CHART_WIDTH - AXIS_WIDTH;
@@ -170,7 +171,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       put(line, AXIS_WIDTH - 2 - label.size(), label);
     }
     line[AXIS_WIDTH - 1] = VERTICAL;
-    const auto lower = static_cast<long long>(2 * (CHART_ROWS - 1 - r));
+    const long long lower = 2 * static_cast<long long>(CHART_ROWS - 1 - r);
     for (std::size_t c = 0; c < columns; ++c) {
       const auto halves = std::llround(values[c] / top * 2 * CHART_ROWS);
       std::uint8_t& cell = line[AXIS_WIDTH + c];
@@ -227,13 +228,15 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   std::vector<bool> taken(CHART_WIDTH, false);
   for (const std::size_t i : chosen) {
     const std::size_t column = AXIS_WIDTH + i / perColumn;
-    const std::string name = std::to_string(starts[i].year) + " " + moneyOfCents(starts[i].sustainableCents.value_or(0));
+    const std::string name =
+        std::to_string(starts[i].year) + " " + moneyOfCents(starts[i].sustainableCents.value_or(0));
     const std::size_t at = std::min(column >= 2 ? column - 2 : 0, CHART_WIDTH - name.size());
     const std::size_t end = std::min(CHART_WIDTH, at + name.size() + 1);
-    if (std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(at), taken.begin() + static_cast<std::ptrdiff_t>(end),
-                    [](bool t) { return t; }))
+    if (std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(at),
+                    taken.begin() + static_cast<std::ptrdiff_t>(end), [](bool t) { return t; }))
       continue;
-    std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at), taken.begin() + static_cast<std::ptrdiff_t>(end), true);
+    std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at),
+              taken.begin() + static_cast<std::ptrdiff_t>(end), true);
     marks[column] = UP_TRIANGLE;
     put(names, at, name);
   }
@@ -262,8 +265,9 @@ void writeSummary(std::ostream& out, const HistoryReport& report) {
       << (report.withdrawalGiven ? "" : " (the worst start's)") << '\n'
       << "It lasted in:       " << s.lastedCount << " of " << s.startYears << " start years ("
       << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n"
-      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": " << percent(s.averageReturnPercent)
-      << " % return, " << percent(s.averageInflationPercent) << " % inflation a year\n"
+      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": "
+      << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
+      << " % inflation a year\n"
       << "solve at those:     ";
   if (report.solveWithdrawal)
     out << money(*report.solveWithdrawal) << " a month\n";
@@ -280,8 +284,9 @@ std::string outcomeWords(const Replay& replay) {
 void writeHistoryText(std::ostream& out, const HistoryReport& report) {
   const HistoryPlan& plan = report.plan;
   out << money(plan.balance) << " at ages " << shortest(report.retirementAge) << " to "
-      << shortest(report.lifeExpectancyAge) << " (" << plan.years << (plan.years == 1 ? " year), " : " years), ")
-      << shortestDouble(plan.stocksPercent) << " % stocks, " << shortestDouble(plan.feesPercent) << " % fees\n"
+      << shortest(report.lifeExpectancyAge) << " (" << plan.years
+      << (plan.years == 1 ? " year), " : " years), ") << shortestDouble(plan.stocksPercent) << " % stocks, "
+      << shortestDouble(plan.feesPercent) << " % fees\n"
       << "US market history " << FIRST_MARKET_YEAR << " to " << LAST_MARKET_YEAR
       << "; past returns do not promise future ones.\n\n";
   writeChart(out, report);
@@ -294,7 +299,8 @@ void writeHistoryText(std::ostream& out, const HistoryReport& report) {
     if (!out.good()) return;
     const std::string sustainable = start.sustainableCents ? moneyOfCents(*start.sustainableCents) : "none";
     const std::string left = start.tested.lasted ? money(start.tested.finalBalanceInStartDollars()) : "-";
-    std::string line = std::to_string(start.year) + rightAligned(sustainable, 14) + "   " + outcomeWords(start.tested);
+    std::string line =
+        std::to_string(start.year) + rightAligned(sustainable, 14) + "   " + outcomeWords(start.tested);
     out << line << rightAligned(left, 67 - line.size()) << '\n';
   }
 }
@@ -304,8 +310,8 @@ void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {
   for (const StartYear& start : report.run.starts) {
     if (!out.good()) return;
     out << start.year << ','
-        << (start.sustainableCents ? plainMoney(static_cast<double>(*start.sustainableCents) / CENTS) : "") << ','
-        << (start.tested.lasted ? "true" : "false") << ','
+        << (start.sustainableCents ? plainMoney(static_cast<double>(*start.sustainableCents) / CENTS) : "")
+        << ',' << (start.tested.lasted ? "true" : "false") << ','
         << (start.tested.ranOutIn ? std::to_string(*start.tested.ranOutIn) : "") << ','
         << (start.tested.lasted ? plainMoney(start.tested.finalBalanceInStartDollars()) : "") << "\r\n";
   }
@@ -321,7 +327,8 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
          {"sustainable_withdrawal", start.sustainableCents ? cents(*start.sustainableCents) : Json()},
          {"lasted", start.tested.lasted},
          {"ran_out_in", start.tested.ranOutIn ? Json(*start.tested.ranOutIn) : Json()},
-         {"final_balance", start.tested.lasted ? jsonMoney(start.tested.finalBalanceInStartDollars()) : Json()}});
+         {"final_balance",
+          start.tested.lasted ? jsonMoney(start.tested.finalBalanceInStartDollars()) : Json()}});
   }
   const Json json = {
       {"balance", jsonMoney(report.plan.balance)},
@@ -406,12 +413,16 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
                                    {"stocks", &report.plan.stocksPercent},
                                    {"fees", &report.plan.feesPercent},
                                    {"withdrawal", &withdrawal}})
-    if (const auto problem = readAmount(given, name, *into)) return commandline::usageError("annuity", self, *problem);
-  for (const auto& [name, into] : {std::pair<const char*, float*>{"retire", &report.retirementAge},
-                                   {"life", &report.lifeExpectancyAge}})
-    if (const auto problem = given.readNumber(name, *into)) return commandline::usageError("annuity", self, *problem);
+    if (const auto problem = readAmount(given, name, *into))
+      return commandline::usageError("annuity", self, *problem);
+  for (const auto& [name, into] :
+       {std::pair<const char*, float*>{"retire", &report.retirementAge}, {"life", &report.lifeExpectancyAge}})
+    if (const auto problem = given.readNumber(name, *into))
+      return commandline::usageError("annuity", self, *problem);
 
-  const auto refuse = [&self](const std::string& problem) { return commandline::failure("annuity", self, problem); };
+  const auto refuse = [&self](const std::string& problem) {
+    return commandline::failure("annuity", self, problem);
+  };
   if (!(report.plan.balance > 0)) return refuse("--balance must be greater than 0");
   if (report.plan.balance > LARGEST_AMOUNT) return refuse("--balance must be at most 1000000000000");
   if (!(report.retirementAge > 0)) return refuse("--retire must be greater than 0");
@@ -434,10 +445,10 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   const long double years =
       std::floor(static_cast<long double>(RetirementYears(data).lastAge()) - data.retirementAge) + 1;
   if (years > static_cast<long double>(MARKET_YEARS))
-    return refuse("--retire " + shortest(report.retirementAge) + " to --life " + shortest(report.lifeExpectancyAge) +
-                  " is a period of more than " + std::to_string(MARKET_YEARS) +
-                  " years, the most the market history holds (" + std::to_string(FIRST_MARKET_YEAR) + " to " +
-                  std::to_string(LAST_MARKET_YEAR) + ")");
+    return refuse("--retire " + shortest(report.retirementAge) + " to --life " +
+                  shortest(report.lifeExpectancyAge) + " is a period of more than " +
+                  std::to_string(MARKET_YEARS) + " years, the most the market history holds (" +
+                  std::to_string(FIRST_MARKET_YEAR) + " to " + std::to_string(LAST_MARKET_YEAR) + ")");
   report.plan.years = static_cast<int>(years);
 
   const auto& history = marketYears();
@@ -449,7 +460,8 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   data.inflationPercent = static_cast<float>(report.run.summary.averageInflationPercent);
   WithdrawalSearch search;
   search.refusal = Refusal::OutOfRange;
-  if (std::isfinite(data.interestPercent) && std::isfinite(data.inflationPercent)) search = searchWithdrawal(data);
+  if (std::isfinite(data.interestPercent) && std::isfinite(data.inflationPercent))
+    search = searchWithdrawal(data);
   if (search.refusal == Refusal::None) {
     report.solveWithdrawal = search.withdrawal;
   } else {

@@ -22,7 +22,8 @@ constexpr FundYear<Money> fundYear(Money balance, Money withdrawal, Wide interes
   FundYear<Money> year{};
   year.balance = static_cast<Money>(Wide{balance} - HALF_YEAR_WITHDRAWALS * withdrawal);
   year.interest = static_cast<Money>(Wide{year.balance} * interestPercent / PER_CENT);
-  year.balance = static_cast<Money>((Wide{year.interest} - HALF_YEAR_WITHDRAWALS * withdrawal) + year.balance);
+  year.balance =
+      static_cast<Money>((Wide{year.interest} - HALF_YEAR_WITHDRAWALS * withdrawal) + year.balance);
   year.nextWithdrawal = static_cast<Money>((inflationPercent / PER_CENT + 1) * Wide{withdrawal});
   return year;
 }

@@ -18,7 +18,8 @@ constexpr int CENT_CHECKS = 4;
 
 FundYear<double> yearOf(const MarketYear& year, const HistoryPlan& plan, double balance,
                         double withdrawal) noexcept {
-  return fundYear<double, double>(balance, withdrawal, yearReturnPercent(year, plan), year.inflation * PER_CENT);
+  return fundYear<double, double>(balance, withdrawal, yearReturnPercent(year, plan),
+                                  year.inflation * PER_CENT);
 }
 
 bool lasts(std::span<const MarketYear> period, const HistoryPlan& plan, long long cents) noexcept {
@@ -29,10 +30,12 @@ bool lasts(std::span<const MarketYear> period, const HistoryPlan& plan, long lon
 
 double yearReturnPercent(const MarketYear& year, const HistoryPlan& plan) noexcept {
   const double stocks = plan.stocksPercent / PER_CENT;
-  return PER_CENT * (stocks * (year.stockGrowth - 1) + (1 - stocks) * (year.bondGrowth - 1)) - plan.feesPercent;
+  return PER_CENT * (stocks * (year.stockGrowth - 1) + (1 - stocks) * (year.bondGrowth - 1)) -
+         plan.feesPercent;
 }
 
-Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan, double withdrawal) noexcept {
+Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan,
+                     double withdrawal) noexcept {
   Replay replay;
   double balance = plan.balance;
   for (const MarketYear& year : period.first(static_cast<std::size_t>(plan.years))) {
@@ -51,7 +54,8 @@ Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan
   return replay;
 }
 
-std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period, const HistoryPlan& plan) noexcept {
+std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period,
+                                            const HistoryPlan& plan) noexcept {
   // The same years twice: the balance without withdrawals (a), and what one dollar a month of
   // first-year withdrawal adds to each year-end balance (b), so that a balance is a + b x W.
   double a = plan.balance;
@@ -75,7 +79,8 @@ std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period, 
   return highest;
 }
 
-std::optional<long long> sustainableCents(std::span<const MarketYear> period, const HistoryPlan& plan) noexcept {
+std::optional<long long> sustainableCents(std::span<const MarketYear> period,
+                                          const HistoryPlan& plan) noexcept {
   const std::optional<double> bound = sustainableWithdrawal(period, plan);
   if (!bound) return std::nullopt;
   auto cents = static_cast<long long>(std::floor(*bound * CENTS));
@@ -100,7 +105,8 @@ HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& pl
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
   const auto centsOf = [&run](std::size_t i) { return run.starts[i].sustainableCents.value_or(0); };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return centsOf(l) < centsOf(r); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t l, std::size_t r) { return centsOf(l) < centsOf(r); });
   HistorySummary& summary = run.summary;
   summary.startYears = static_cast<int>(count);
   const std::size_t worst = order.front();

@@ -12,8 +12,8 @@
 namespace annuity {
 
 struct HistoryPlan {
-  double balance = 0;        // dollars at the start of the first year
-  int years = 0;             // simulated years, at least 1
+  double balance = 0;         // dollars at the start of the first year
+  int years = 0;              // simulated years, at least 1
   double stocksPercent = 60;  // the share in stocks, rebalanced every January; the rest in bonds
   double feesPercent = 0;     // taken from each year's return
 };
@@ -24,10 +24,10 @@ struct HistoryPlan {
 
 // One replay of `period` (its first plan.years years) with a first-year monthly withdrawal.
 struct Replay {
-  bool lasted = true;               // every year-end balance at or above 0
-  std::optional<int> ranOutIn;      // the year of the first year-end balance below 0
-  double finalBalance = 0;          // at the end of the last year, in dollars of that time
-  double priceRise = 1;             // the prices at the end against the start
+  bool lasted = true;           // every year-end balance at or above 0
+  std::optional<int> ranOutIn;  // the year of the first year-end balance below 0
+  double finalBalance = 0;      // at the end of the last year, in dollars of that time
+  double priceRise = 1;         // the prices at the end against the start
   [[nodiscard]] double finalBalanceInStartDollars() const noexcept { return finalBalance / priceRise; }
 };
 [[nodiscard]] Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan,

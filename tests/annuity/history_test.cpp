@@ -40,8 +40,8 @@ TEST(MarketHistory, YearlyFiguresAsPublishedWithTheData) {
 }
 
 std::span<const MarketYear> periodFrom(int start, int years) {
-  return std::span<const MarketYear>(marketYears()).subspan(static_cast<std::size_t>(start - FIRST_MARKET_YEAR),
-                                                             static_cast<std::size_t>(years));
+  return std::span<const MarketYear>(marketYears())
+      .subspan(static_cast<std::size_t>(start - FIRST_MARKET_YEAR), static_cast<std::size_t>(years));
 }
 
 TEST(HistoryReplay, TheSustainableWithdrawalEndsAtZeroAndACentMoreRunsOut) {
@@ -49,8 +49,8 @@ TEST(HistoryReplay, TheSustainableWithdrawalEndsAtZeroAndACentMoreRunsOut) {
     int start, years;
     double balance, stocks, fees;
   };
-  const Case cases[] = {{1966, 30, 1e6, 60, 0},  {1929, 30, 1e6, 100, 0}, {1907, 30, 500000, 0, 0},
-                        {1871, 152, 1e6, 60, 1}, {1973, 20, 250000, 40, 0.5}, {2022, 1, 1000, 60, 0},
+  const Case cases[] = {{1966, 30, 1e6, 60, 0},      {1929, 30, 1e6, 100, 0},     {1907, 30, 500000, 0, 0},
+                        {1871, 152, 1e6, 60, 1},     {1973, 20, 250000, 40, 0.5}, {2022, 1, 1000, 60, 0},
                         {1937, 45, 123456.78, 75, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << " " << c.years << " " << c.balance << " " << c.stocks);
@@ -79,7 +79,8 @@ TEST(HistoryReplay, AtFixedRatesTheSustainableWithdrawalIsSolves) {
   struct Case {
     float balance, interest, inflation, retire, life;
   };
-  const Case cases[] = {{500000, 9, 5, 65, 85}, {1e6, 7, 3, 65, 95}, {250000, 6, 3, 65.5F, 85}, {1000, 5, 1, 70, 71}};
+  const Case cases[] = {
+      {500000, 9, 5, 65, 85}, {1e6, 7, 3, 65, 95}, {250000, 6, 3, 65.5F, 85}, {1000, 5, 1, 70, 71}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.balance << " " << c.interest << " " << c.inflation);
     AnnuityData data;
@@ -95,7 +96,8 @@ TEST(HistoryReplay, AtFixedRatesTheSustainableWithdrawalIsSolves) {
     const MarketYear fixed{1900, 1 + c.interest / 100.0, 1 + c.interest / 100.0, c.inflation / 100.0};
     const std::vector<MarketYear> table(static_cast<std::size_t>(years), fixed);
     for (const double stocks : {0.0, 60.0, 100.0}) {
-      const std::optional<long long> cents = sustainableCents(table, HistoryPlan{c.balance, years, stocks, 0});
+      const std::optional<long long> cents =
+          sustainableCents(table, HistoryPlan{c.balance, years, stocks, 0});
       ASSERT_TRUE(cents);
       const double history = static_cast<double>(*cents) / 100;
       const double step = search.withdrawal * (FINE_STEP_FACTOR - 1);
@@ -108,8 +110,7 @@ TEST(HistoryRun, OneYearPeriodsByHand) {
   // A year with return r and balance B: (B - 6W)(1 + r) - 6W = 0, so W = B(1 + r) / (6(2 + r)).
   // For B = 12,000: r = 0 gives 1,000; r = 0.5 gives 1,200; r = -0.5 gives 666.67 (666.66 to the
   // cent, rounded down).
-  const std::vector<MarketYear> table = {
-      {1900, 1.0, 1.0, 0.0}, {1901, 1.5, 1.5, 0.5}, {1902, 0.5, 0.5, 0.1}};
+  const std::vector<MarketYear> table = {{1900, 1.0, 1.0, 0.0}, {1901, 1.5, 1.5, 0.5}, {1902, 0.5, 0.5, 0.1}};
   const HistoryPlan plan{12000, 1, 60, 0};
   const HistoryRun run = runHistory(table, plan, 1000.0);
   ASSERT_EQ(run.starts.size(), 3U);

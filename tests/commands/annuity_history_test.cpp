@@ -68,7 +68,8 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
     const StartYear& start = run.starts[i];
     SCOPED_TRACE(start.year);
     EXPECT_EQ(s["year"], start.year);
-    EXPECT_NEAR(s["sustainable_withdrawal"].get<double>(), static_cast<double>(*start.sustainableCents) / 100, 1e-9);
+    EXPECT_NEAR(s["sustainable_withdrawal"].get<double>(), static_cast<double>(*start.sustainableCents) / 100,
+                1e-9);
     // Lasting is the same question as the sustainable withdrawal's, asked the other way.
     EXPECT_EQ(s["lasted"].get<bool>(), *start.sustainableCents >= 400000);
     if (s["lasted"].get<bool>()) {
@@ -109,7 +110,7 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
   const Case cases[] = {
       {"C.UTF-8", thirtyYears({}), "\u2588"},
       {"C", thirtyYears({}), "#"},
-      {"C.UTF-8", {"--balance", "1000000", "--retire", "65", "--life", "66"}, "\u2588"},  // 152 starts
+      {"C.UTF-8", {"--balance", "1000000", "--retire", "65", "--life", "66"}, "\u2588"},        // 152 starts
       {"C", {"--balance", "1000000", "--retire", "1", "--life", "153", "--stocks", "0"}, "#"},  // one start
   };
   for (const Case& c : cases) {
@@ -160,12 +161,19 @@ TEST(AnnuityHistory, RefusesInCommandLineWords) {
       {thirtyYears({"--stocks", "-1"}), 1, "annuity history: --stocks must be from 0 to 100"},
       {thirtyYears({"--fees", "100"}), 1, "annuity history: --fees must be at least 0 and below 100"},
       {thirtyYears({"--withdrawal", "0"}), 1, "annuity history: --withdrawal must be greater than 0"},
-      {{"--balance", "0", "--retire", "65", "--life", "95"}, 1, "annuity history: --balance must be greater than 0"},
-      {{"--balance", "1e6", "--retire", "65", "--life", "65.5"}, 1, "annuity history: --life must be at least"},
+      {{"--balance", "0", "--retire", "65", "--life", "95"},
+       1,
+       "annuity history: --balance must be greater than 0"},
+      {{"--balance", "1e6", "--retire", "65", "--life", "65.5"},
+       1,
+       "annuity history: --life must be at least"},
       // 153 years: one more than January 1871 to January 2023 holds.
-      {{"--balance", "1e6", "--retire", "1", "--life", "154"}, 1,
+      {{"--balance", "1e6", "--retire", "1", "--life", "154"},
+       1,
        "annuity history: --retire 1 to --life 154 is a period of more than 152 years"},
-      {{"--balance", "1e6", "--retire", "1", "--life", "1e30"}, 1, "annuity history: --retire 1 to --life 1e+30"},
+      {{"--balance", "1e6", "--retire", "1", "--life", "1e30"},
+       1,
+       "annuity history: --retire 1 to --life 1e+30"},
   };
   for (const Case& c : cases) {
     const CommandRun run = history(c.args);
