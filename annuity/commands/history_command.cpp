@@ -63,14 +63,12 @@ std::string shortest(float x) {
   const auto written = std::to_chars(text, text + sizeof text, x);
   return {text, written.ptr};
 }
-// A money figure in JSON: to the cent, whole dollars as an integer.
-Json jsonMoney(double dollars) {
-  const double rounded = std::round(dollars * CENTS) / CENTS + 0.0;
+// A figure in JSON to the hundredth (money to the cent, per cent figures), a whole one as an
+// integer.
+Json jsonHundredths(double x) {
+  const double rounded = std::round(x * CENTS) / CENTS + 0.0;
   if (std::trunc(rounded) == rounded) return static_cast<long long>(rounded);
   return rounded;
-}
-Json jsonPercent(double x) {
-  return std::round(x * CENTS) / CENTS + 0.0;
 }
 std::string rightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -319,7 +317,7 @@ void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {
 
 void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
   const HistorySummary& s = report.run.summary;
-  const auto cents = [](long long c) { return jsonMoney(static_cast<double>(c) / CENTS); };
+  const auto cents = [](long long c) { return jsonHundredths(static_cast<double>(c) / CENTS); };
   Json starts = Json::array();
   for (const StartYear& start : report.run.starts) {
     starts.push_back(
@@ -328,16 +326,16 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
          {"lasted", start.tested.lasted},
          {"ran_out_in", start.tested.ranOutIn ? Json(*start.tested.ranOutIn) : Json()},
          {"final_balance",
-          start.tested.lasted ? jsonMoney(start.tested.finalBalanceInStartDollars()) : Json()}});
+          start.tested.lasted ? jsonHundredths(start.tested.finalBalanceInStartDollars()) : Json()}});
   }
   const Json json = {
-      {"balance", jsonMoney(report.plan.balance)},
+      {"balance", jsonHundredths(report.plan.balance)},
       {"retirement_age", commandline::jsonNumber(report.retirementAge)},
       {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
       {"years", report.plan.years},
-      {"stocks_percent", jsonPercent(report.plan.stocksPercent)},
-      {"fees_percent", jsonPercent(report.plan.feesPercent)},
-      {"withdrawal", jsonMoney(report.run.testedWithdrawal)},
+      {"stocks_percent", jsonHundredths(report.plan.stocksPercent)},
+      {"fees_percent", jsonHundredths(report.plan.feesPercent)},
+      {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
       {"withdrawal_given", report.withdrawalGiven},
       {"starts", starts},
       {"summary",
@@ -346,9 +344,9 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
         {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
         {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
         {"lasted", s.lastedCount},
-        {"lasted_percent", jsonPercent(100.0 * s.lastedCount / std::max(1, s.startYears))},
-        {"average_return_percent", jsonPercent(s.averageReturnPercent)},
-        {"average_inflation_percent", jsonPercent(s.averageInflationPercent)},
+        {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
+        {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
+        {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
         {"solve_withdrawal",
          report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()}}}};
   out << commandline::jsonText(json);

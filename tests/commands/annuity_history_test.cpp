@@ -56,6 +56,9 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json j = nlohmann::json::parse(json.out);
   EXPECT_EQ(j["years"], 30);
+  // Whole values as integers, as every command writes them.
+  for (const char* whole : {"years", "stocks_percent", "fees_percent", "withdrawal", "balance"})
+    EXPECT_TRUE(j[whole].is_number_integer()) << whole << " " << j[whole];
   EXPECT_EQ(j["stocks_percent"], 60);
   EXPECT_EQ(j["fees_percent"], 0);
   EXPECT_EQ(j["withdrawal"], 4000);
