@@ -125,7 +125,8 @@ constexpr int WORST_APART = 10;  // years between two labelled worst starts
 // The top of the scale: the smallest of 1, 2, 2.5, 5 times a power of ten that, four times over,
 // reaches `highest`.
 double scaleStep(double highest) {
-  const double wanted = std::max(highest, 1.0) / VALUES_ON_AXIS;
+  // At least a dollar between two values on the axis.
+  const double wanted = std::max(highest, VALUES_ON_AXIS) / VALUES_ON_AXIS;
   double power = std::pow(10.0, std::floor(std::log10(wanted)));
   for (;; power *= 10)
     for (const double factor : {1.0, 2.0, 2.5, 5.0})
@@ -140,7 +141,7 @@ std::string thousands(double dollars) {
 void writeChart(std::ostream& out, const HistoryReport& report) {
   const std::vector<StartYear>& starts = report.run.starts;
   const std::size_t count = starts.size();
-  const double step = scaleStep(static_cast<double>(report.run.summary.bestCents) / CENTS);
+  const double step = scaleStep(static_cast<double>(report.run.summary.bestCents.value_or(0)) / CENTS);
   const double top = step * VALUES_ON_AXIS;
   // The values at the left as wide as the top one needs, a blank, the axis: "7,500 |".
   const std::size_t AXIS_WIDTH = thousands(top).size() + 2;
@@ -156,11 +157,13 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
     values[c] = lowest;
   }
   const double tested = report.run.testedWithdrawal;
+  // A tested withdrawal above the scale gets no line (CHART_ROWS is no row).
+  const bool lineShown = tested < top;
   const std::size_t lineRow =
-      tested >= top ? 0 : CHART_ROWS - 1 - static_cast<std::size_t>(std::floor(tested / top * CHART_ROWS));
+      lineShown ? CHART_ROWS - 1 - static_cast<std::size_t>(std::floor(tested / top * CHART_ROWS))
+                : CHART_ROWS;
 
-  out << "Sustainable first-year monthly withdrawal by start year, in dollars"
-      << "\n\n";
+  out << "Sustainable first-year monthly withdrawal by start year, in dollars\n\n";
   for (std::size_t r = 0; r < CHART_ROWS; ++r) {
     std::vector<std::uint8_t> line(AXIS_WIDTH + columns, ' ');
     const std::size_t fromTop = CHART_ROWS - r;
@@ -180,7 +183,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       else if (r == lineRow)
         cell = HORIZONTAL;
       // The tested withdrawal's line runs through the bars that reach above it.
-      if (r == lineRow && halves >= lower + 2 && r > 0) cell = HORIZONTAL;
+      if (r == lineRow && halves >= lower + 2) cell = HORIZONTAL;
     }
     out << shown(line) << '\n';
   }
@@ -240,7 +243,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   }
   out << shown(marks) << '\n' << shown(names) << '\n';
   out << shown({' ', UP_TRIANGLE}) << " worst starts  " << shown({HORIZONTAL, HORIZONTAL}) << " tested, "
-      << money(tested) << " a month";
+      << money(tested) << (lineShown ? " a month" : " a month, above the chart");
   if (perColumn > 1) out << "  a column: the lower of " << perColumn << " years";
   out << '\n';
 }
@@ -254,19 +257,27 @@ std::string startYears(const HistoryRun& run) {
 
 void writeSummary(std::ostream& out, const HistoryReport& report) {
   const HistorySummary& s = report.run.summary;
+  // None where fees take more than a year earns, so that the fund runs out even without a
+  // withdrawal.
+  const auto withdrawalOf = [](const std::optional<long long>& cents) -> std::string {
+    return cents ? moneyOfCents(*cents) + " a month" : "none lasts, not even 0.00 a month";
+  };
   out << "Start years:        " << s.startYears << ", " << startYears(report.run) << '\n'
-      << "Worst start:        " << s.worstYear << ", " << moneyOfCents(s.worstCents)
-      << " a month (lasts in every start year)\n"
-      << "Median start:       " << s.medianYear << ", " << moneyOfCents(s.medianCents) << " a month\n"
-      << "Best start:         " << s.bestYear << ", " << moneyOfCents(s.bestCents) << " a month\n"
+      << "Worst start:        " << s.worstYear << ", " << withdrawalOf(s.worstCents)
+      << (s.worstCents ? " (lasts in every start year)" : "") << '\n'
+      << "Median start:       " << s.medianYear << ", " << withdrawalOf(s.medianCents) << '\n'
+      << "Best start:         " << s.bestYear << ", " << withdrawalOf(s.bestCents) << '\n'
       << "Tested withdrawal:  " << money(report.run.testedWithdrawal) << " a month"
       << (report.withdrawalGiven ? "" : " (the worst start's)") << '\n'
       << "It lasted in:       " << s.lastedCount << " of " << s.startYears << " start years ("
       << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n"
-      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": "
-      << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
-      << " % inflation a year\n"
-      << "solve at those:     ";
+      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": ";
+  if (std::isfinite(s.averageReturnPercent))
+    out << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
+        << " % inflation a year\n";
+  else
+    out << "none, as some year loses the whole fund\n";
+  out << "solve at those:     ";
   if (report.solveWithdrawal)
     out << money(*report.solveWithdrawal) << " a month\n";
   else
@@ -299,7 +310,9 @@ void writeHistoryText(std::ostream& out, const HistoryReport& report) {
     const std::string left = start.tested.lasted ? money(start.tested.finalBalanceInStartDollars()) : "-";
     std::string line =
         std::to_string(start.year) + rightAligned(sustainable, 14) + "   " + outcomeWords(start.tested);
-    out << line << rightAligned(left, 67 - line.size()) << '\n';
+    constexpr std::size_t TABLE_WIDTH = 67;
+    out << line << rightAligned(left, line.size() < TABLE_WIDTH ? TABLE_WIDTH - line.size() : left.size() + 1)
+        << '\n';
   }
 }
 
@@ -317,12 +330,14 @@ void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {
 
 void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
   const HistorySummary& s = report.run.summary;
-  const auto cents = [](long long c) { return jsonHundredths(static_cast<double>(c) / CENTS); };
+  const auto cents = [](const std::optional<long long>& c) {
+    return c ? jsonHundredths(static_cast<double>(*c) / CENTS) : Json();
+  };
   Json starts = Json::array();
   for (const StartYear& start : report.run.starts) {
     starts.push_back(
         {{"year", start.year},
-         {"sustainable_withdrawal", start.sustainableCents ? cents(*start.sustainableCents) : Json()},
+         {"sustainable_withdrawal", cents(start.sustainableCents)},
          {"lasted", start.tested.lasted},
          {"ran_out_in", start.tested.ranOutIn ? Json(*start.tested.ranOutIn) : Json()},
          {"final_balance",

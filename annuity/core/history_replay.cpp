@@ -104,7 +104,7 @@ HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& pl
   // The starts by their sustainable withdrawal, earlier years first among equals.
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
-  const auto centsOf = [&run](std::size_t i) { return run.starts[i].sustainableCents.value_or(0); };
+  const auto centsOf = [&run](std::size_t i) { return run.starts[i].sustainableCents.value_or(-1); };
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t l, std::size_t r) { return centsOf(l) < centsOf(r); });
   HistorySummary& summary = run.summary;
@@ -113,13 +113,13 @@ HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& pl
   const std::size_t median = order[(count - 1) / 2];
   const std::size_t best = order.back();
   summary.worstYear = run.starts[worst].year;
-  summary.worstCents = centsOf(worst);
+  summary.worstCents = run.starts[worst].sustainableCents;
   summary.medianYear = run.starts[median].year;
-  summary.medianCents = centsOf(median);
+  summary.medianCents = run.starts[median].sustainableCents;
   summary.bestYear = run.starts[best].year;
-  summary.bestCents = centsOf(best);
+  summary.bestCents = run.starts[best].sustainableCents;
 
-  run.testedWithdrawal = withdrawal.value_or(static_cast<double>(summary.worstCents) / CENTS);
+  run.testedWithdrawal = withdrawal.value_or(static_cast<double>(summary.worstCents.value_or(0)) / CENTS);
   for (std::size_t i = 0; i < count; ++i) {
     run.starts[i].tested = replayHistory(history.subspan(i, years), plan, run.testedWithdrawal);
     if (run.starts[i].tested.lasted) ++summary.lastedCount;

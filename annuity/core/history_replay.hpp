@@ -52,9 +52,9 @@ struct StartYear {
 struct HistorySummary {
   int startYears = 0;
   // The worst, the middle (the lower one of an even count) and the best start year by their
-  // sustainable withdrawal; a start in which nothing lasts counts as 0.
+  // sustainable withdrawal, a start in which nothing lasts below every other.
   int worstYear = 0, medianYear = 0, bestYear = 0;
-  long long worstCents = 0, medianCents = 0, bestCents = 0;
+  std::optional<long long> worstCents, medianCents, bestCents;
   int lastedCount = 0;  // start years in which the tested withdrawal lasted
   // The geometric means over the years the starts cover, per cent a year.
   double averageReturnPercent = 0;
@@ -69,7 +69,7 @@ struct HistoryRun {
 
 // Every start year of `history` (consecutive years) whose period it holds whole, plan.years
 // within history.size(). The tested withdrawal is `withdrawal`, or when none is given the worst
-// start's sustainable one, which lasts in every start year.
+// start's sustainable one, which lasts in every start year (0 when nothing lasts in some start).
 [[nodiscard]] HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& plan,
                                     std::optional<double> withdrawal);
 

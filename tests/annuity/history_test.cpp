@@ -135,11 +135,16 @@ TEST(HistoryRun, OneYearPeriodsByHand) {
   EXPECT_DOUBLE_EQ(safe.testedWithdrawal, 666.66);
   EXPECT_EQ(safe.summary.lastedCount, 3);
 
-  // Fees that take more than the fund earns: nothing at all lasts (a negative balance without any
-  // withdrawal), in no start year.
+  // Fees that take more than the fund earns and holds: in 1902 nothing at all lasts (the balance
+  // is below 0 without any withdrawal), and that start is the worst, below every other. In 1900 the
+  // fund keeps 0.5 %: 12,000 x 0.005 / (6 x 1.005) = 9.95 a month.
   const HistoryRun fees = runHistory(table, HistoryPlan{12000, 1, 60, 99.5}, std::nullopt);
+  EXPECT_EQ(fees.starts[0].sustainableCents, 995);
   EXPECT_EQ(fees.starts[2].sustainableCents, std::nullopt);
-  EXPECT_EQ(fees.summary.worstCents, 0);
+  EXPECT_EQ(fees.summary.worstYear, 1902);
+  EXPECT_EQ(fees.summary.worstCents, std::nullopt);
+  EXPECT_EQ(fees.testedWithdrawal, 0);
+  EXPECT_EQ(fees.summary.lastedCount, 2);
 }
 
 TEST(HistoryRun, EveryStartWhosePeriodTheHistoryHolds) {

@@ -137,8 +137,8 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
   // worst; the table lists every start year.
   const CommandRun text = history(thirtyYears({}), "C.UTF-8");
   const HistoryRun run = runHistory(marketYears(), HistoryPlan{1e6, 30, 60, 0}, std::nullopt);
-  const std::string worst =
-      std::to_string(run.summary.worstYear) + " " + std::to_string(run.summary.worstCents / 100 / 1000) + ",";
+  const std::string worst = std::to_string(run.summary.worstYear) + " " +
+                            std::to_string(*run.summary.worstCents / 100 / 1000) + ",";
   const std::size_t summary = text.out.find("\nWorst start:");
   ASSERT_NE(summary, std::string::npos);
   EXPECT_LT(text.out.find(worst), summary) << worst;
