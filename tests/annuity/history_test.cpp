@@ -153,6 +153,14 @@ TEST(HistoryRun, EveryStartWhosePeriodTheHistoryHolds) {
   ASSERT_EQ(thirty.starts.size(), 123U);
   EXPECT_EQ(thirty.starts.front().year, 1871);
   EXPECT_EQ(thirty.starts.back().year, 1993);
+  // An independent model (the data file's months read afresh, the yearly figures by the formulas
+  // published with it, a bisection on the withdrawal) finds 1966 the worst of the 30-year starts
+  // at 3,248.865 a month, 1982 the best at 9,782.238, and the 62nd of 123 at 5,448.036.
+  EXPECT_EQ(thirty.summary.worstYear, 1966);
+  EXPECT_EQ(thirty.summary.worstCents, 324886);
+  EXPECT_EQ(thirty.summary.bestYear, 1982);
+  EXPECT_EQ(thirty.summary.bestCents, 978223);
+  EXPECT_EQ(thirty.summary.medianCents, 544803);
   const HistoryRun whole = runHistory(years, HistoryPlan{1e6, 152, 60, 0}, std::nullopt);
   ASSERT_EQ(whole.starts.size(), 1U);
   EXPECT_TRUE(whole.starts.front().sustainableCents);
