@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$root/tests/commands/fixtures/statement.xml" "$work/"
 cd "$work"
 
+last_ns=0  # the mean of the last measure, in nanoseconds
 measure() {  # label, command...
   local label=$1 start end i
   shift
@@ -18,7 +19,11 @@ measure() {  # label, command...
   start=$(date +%s%N)
   for ((i = 0; i < runs; ++i)); do "$@" >/dev/null; done
   end=$(date +%s%N)
+  last_ns=$(((end - start) / runs))
   awk -v t=$((end - start)) -v n="$runs" -v l="$label" 'BEGIN { printf "%-44s %8.3f ms per run (%d runs)\n", l, t / n / 1e6, n }'
+}
+ratio() {  # label, nanoseconds, nanoseconds
+  awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { printf "%-44s %8.2f x\n", l, a / b }'
 }
 
 measure "benefits import statement.xml --replace" "$build/benefits" import statement.xml --replace
@@ -34,3 +39,13 @@ measure "annuity solve (sample data)" "$build/annuity" solve --balance 500000 --
   --retire 65 --life 85
 measure "annuity solve --csv (sample data)" "$build/annuity" solve --balance 500000 --interest 9 \
   --inflation 5 --retire 65 --life 85 --csv
+# history over every start year of 30 years (123 of them), against solve for the same fund and
+# ages at about the history's average return and inflation.
+measure "annuity solve (1,000,000, ages 65 to 95)" "$build/annuity" solve --balance 1000000 --interest 7.73 \
+  --inflation 2.11 --retire 65 --life 95
+solve_ns=$last_ns
+measure "annuity history (30 years, text)" "$build/annuity" history --balance 1000000 --retire 65 --life 95
+ratio "  history text / solve" "$last_ns" "$solve_ns"
+measure "annuity history (30 years, --json)" "$build/annuity" history --balance 1000000 --retire 65 --life 95 \
+  --json
+ratio "  history --json / solve" "$last_ns" "$solve_ns"

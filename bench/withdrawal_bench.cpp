@@ -1,10 +1,13 @@
 // The allowable-withdrawal search: the sample data (65 passes of 20 years) and two rates only
-// 0.01 % apart (9.01 % interest against 9 % inflation), whose search makes hundreds of passes.
+// 0.01 % apart (9.01 % interest against 9 % inflation), whose search makes hundreds of passes; and
+// the history replay of 30 years beside a search for the same fund.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <optional>
 
+#include "annuity/core/history_replay.hpp"
 #include "annuity/core/solver.hpp"
 
 namespace {
@@ -65,6 +68,25 @@ void BM_projectBalanceUnchangingYears(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_projectBalanceUnchangingYears);
+
+// The history replay of 30 years from every start year (123): the exact bound, its check a cent
+// apart, and the tested withdrawal's replay, against one search of the same fund at fixed rates.
+void BM_history30Years(benchmark::State& state) {
+  const annuity::HistoryPlan plan{1e6, 30, 60, 0};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(annuity::runHistory(annuity::marketYears(), plan, std::nullopt));
+}
+BENCHMARK(BM_history30Years);
+
+void BM_searchWithdrawal30Years(benchmark::State& state) {
+  annuity::AnnuityData data;
+  data.initialBalance = 1e6;
+  data.interestPercent = 7.73F;
+  data.inflationPercent = 2.11F;
+  data.lifeExpectancyAge = 95;
+  runSearch(state, data);
+}
+BENCHMARK(BM_searchWithdrawal30Years);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "annuity/commands/history_command.hpp"
 #include "annuity/core/cash_flow_table.hpp"
 #include "annuity/core/result_sentence.hpp"
 #include "annuity/core/value_rule.hpp"
@@ -174,8 +175,12 @@ int runAnnuityCommandLine(int argc, char** argv) {
         {"csv", "", "prints the cash flow as CSV (CR LF line ends)"},
         {"json", "", "prints the withdrawal and the cash flow as JSON"}},
        {}});
+  program.commands.push_back(historyCommand());
   program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
     return runSolve(program.commands[0], out, c, v);
+  };
+  program.commands[1].run = [&program](std::ostream& out, int c, char** v) {
+    return runHistoryCommand(program.commands[1], out, c, v);
   };
   return commandline::runCommandLine(program, argc, argv);
 }

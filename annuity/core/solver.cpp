@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "annuity/core/fund_year.hpp"
+
 namespace annuity {
 namespace {
 
 using Wide = long double;
 
-constexpr Wide HALF_YEAR_WITHDRAWALS = 6;
-constexpr Wide PER_CENT = 100;
 constexpr Wide FIRST_GUESS_DIVISOR = 1200;  // 12 months times 100 per cent
 
 // A step of the trial that no longer changes it, or makes it infinite, can never end a phase.
@@ -142,13 +142,9 @@ void RetirementYears::advance() noexcept {
 }
 
 YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept {
-  YearEnd year{};
-  year.balance = static_cast<float>(Wide{balance} - HALF_YEAR_WITHDRAWALS * withdrawal);
-  year.interest = static_cast<float>(Wide{year.balance} * data.interestPercent / PER_CENT);
-  year.balance =
-      static_cast<float>((Wide{year.interest} - HALF_YEAR_WITHDRAWALS * withdrawal) + year.balance);
-  year.nextWithdrawal = static_cast<float>((data.inflationPercent / PER_CENT + 1) * Wide{withdrawal});
-  return year;
+  const FundYear<float> year =
+      fundYear<float, Wide>(balance, withdrawal, data.interestPercent, data.inflationPercent);
+  return YearEnd{year.interest, year.balance, year.nextWithdrawal};
 }
 
 float projectBalance(const AnnuityData& data, float trial) noexcept {

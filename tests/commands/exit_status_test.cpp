@@ -108,6 +108,9 @@ TEST(CommandHelp, ListsEveryOptionOnALineOfItsOwn) {
       {{"annuity", "solve", "--help"},
        {"  --balance B ", "  --interest PCT ", "  --inflation PCT ", "  --retire AGE ", "  --life AGE ",
         "  --csv ", "  --json ", "  --help "}},
+      {{"annuity", "history", "--help"},
+       {"  --balance B ", "  --retire AGE ", "  --life AGE ", "  --stocks PCT ", "  --fees PCT ",
+        "  --withdrawal W ", "  --csv ", "  --json ", "  --help "}},
   };
   for (const Case& c : cases) {
     const CommandRun r = run(c.args);
@@ -127,7 +130,8 @@ TEST(CommandHelp, FitsEightyColumns) {
                                                {"benefits", "import", "--help"},
                                                {"benefits", "report", "--help"},
                                                {"annuity", "--help"},
-                                               {"annuity", "solve", "--help"}}) {
+                                               {"annuity", "solve", "--help"},
+                                               {"annuity", "history", "--help"}}) {
     const std::string out = run(args).out;
     std::size_t start = 0;
     while (start < out.size()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The commands beside the screens, typed at a shell in a real terminal (tmux, 80x25) by an ordinary
-# user in a folder of their own: benefits import and report, annuity solve as text and as CSV, and
-# a start of benefits without arguments, which still opens the title screen.
+# user in a folder of their own: benefits import and report, annuity solve as text and as CSV,
+# annuity history's chart, and a start of benefits without arguments, which still opens the title
+# screen.
 # usage: commands_e2e.sh PATH_TO_BENEFITS PATH_TO_ANNUITY FIXTURE_DIR
 set -euo pipefail
 benefits=$(realpath "${1:?path to benefits}")
@@ -71,6 +72,24 @@ e2e_wait_for sh "84,3799,7653,98R"
 run refused "annuity solve --balance 500000 --interest 5 --inflation 5 --retire 65 --life 85"
 e2e_wait_for sh "refused:1"
 e2e_wait_for sh "annuity solve: Your Interest Rate must be greater than your Inflation Rate."
+
+# history's chart as the terminal shows it: each of its rows one row of the pane (none wraps), the
+# bars in block glyphs under the UTF-8 locale and in ASCII under C.
+run history "annuity history --balance 1000000 --retire 65 --life 95 | head -22"
+e2e_wait_for sh "history:0"
+for row in $(seq 6 17); do e2e_wait_row sh "$row" '^ *([0-9,]+ )?│[ █▄─]*$'; done
+e2e_wait_for sh "█"
+e2e_wait_row sh 18 '^ +0 └[─┬]+$'
+e2e_wait_row sh 19 '^ +1880 +1900 +1920 +1940 +1960 +1980 *$'
+e2e_wait_row sh 20 '^ +▲ +▲'
+e2e_wait_row sh 21 '^ +1[89][0-9][0-9] [0-9],[0-9]{3}\.[0-9]{2} '
+e2e_wait_row sh 22 '^ ▲ worst starts  ── tested, '
+e2e_wait_row sh 23 '^history:0$'
+run ascii "LC_ALL=C annuity history --balance 1000000 --retire 65 --life 95 | head -22"
+e2e_wait_for sh "ascii:0"
+for row in $(seq 6 17); do e2e_wait_row sh "$row" '^ *([0-9,]+ )?\|[ #-]*$'; done
+e2e_wait_row sh 18 '^ +0 \+[-+]+$'
+e2e_wait_row sh 22 '^ \^ worst starts  -- tested, '
 
 run version "benefits --version; annuity --version"
 e2e_wait_for sh "version:0"

@@ -1,0 +1,495 @@
+#include "annuity/commands/history_command.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cwchar>
+#include <string_view>
+#include <vector>
+
+#include "annuity/core/annuity_data.hpp"
+#include "annuity/core/solver.hpp"
+#include "codepage/cp437.hpp"
+#include "commandline/json_output.hpp"
+
+namespace annuity {
+namespace {
+
+using commandline::Json;
+
+constexpr double CENTS = 100;
+// Dollars and cents stay exact in a double far beyond this; the limit keeps every figure of the
+// table, grown over the longest period, a number the table can print to the cent.
+constexpr double LARGEST_AMOUNT = 1e12;
+
+// ---- Figures ----
+
+// Dollars and cents with thousands separators: 1,234,567.89 (never "-0.00").
+std::string money(double dollars) {
+  char text[64];
+  const double rounded = std::round(dollars * CENTS) / CENTS + 0.0;
+  const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
+  std::string digits(text, written.ptr);
+  const std::size_t point = digits.find('.');
+  const std::size_t first = digits.front() == '-' ? 1 : 0;
+  for (std::size_t at = point; at > first + 3; at -= 3)
+    digits.insert(at - 3, 1, ',');
+  return digits;
+}
+std::string moneyOfCents(long long cents) {
+  return money(static_cast<double>(cents) / CENTS);
+}
+// The same without separators, for CSV.
+std::string plainMoney(double dollars) {
+  char text[64];
+  const double rounded = std::round(dollars * CENTS) / CENTS + 0.0;
+  const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
+  return {text, written.ptr};
+}
+std::string percent(double x) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x + 0.0, std::chars_format::fixed, 2);
+  return {text, written.ptr};
+}
+std::string shortestDouble(double x) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x + 0.0);
+  return {text, written.ptr};
+}
+std::string shortest(float x) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, x);
+  return {text, written.ptr};
+}
+// A figure in JSON to the hundredth (money to the cent, per cent figures), a whole one as an
+// integer.
+Json jsonHundredths(double x) {
+  const double rounded = std::round(x * CENTS) / CENTS + 0.0;
+  if (std::trunc(rounded) == rounded) return static_cast<long long>(rounded);
+  return rounded;
+}
+std::string rightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// ---- Glyphs ----
+
+// The PC's codes the chart is drawn with.
+constexpr std::uint8_t FULL_BLOCK = 0xDB;
+constexpr std::uint8_t LOWER_HALF_BLOCK = 0xDC;
+constexpr std::uint8_t HORIZONTAL = 0xC4;
+constexpr std::uint8_t VERTICAL = 0xB3;
+constexpr std::uint8_t CORNER = 0xC0;
+constexpr std::uint8_t TICK = 0xC2;
+constexpr std::uint8_t UP_TRIANGLE = 0x1E;
+
+// A line of the chart in code-page text: each code as the locale writes it, or its ASCII stand-in.
+std::string shown(const std::vector<std::uint8_t>& codes) {
+  std::string text;
+  for (const std::uint8_t code : codes) {
+    if (code >= 0x20 && code < 0x7F) {
+      text += static_cast<char>(code);
+      continue;
+    }
+    // The PC's glyph of a control code too (the triangle), which the locale writes as its own byte.
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(kit::cp437ToUnicode(code)), &state);
+    if (n == static_cast<std::size_t>(-1))
+      text += kit::cp437Glyph(code).ascii;
+    else
+      text.append(bytes, n);
+  }
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+void put(std::vector<std::uint8_t>& line, std::size_t at, std::string_view text) {
+  for (std::size_t i = 0; i < text.size() && at + i < line.size(); ++i)
+    line[at + i] = static_cast<std::uint8_t>(text[i]);
+}
+
+// ---- The chart ----
+
+constexpr std::size_t CHART_ROWS = 12;     // of bars, each in two halves
+constexpr std::size_t ROWS_PER_LABEL = 3;  // a value on the axis every third row
+constexpr double VALUES_ON_AXIS = 4;       // above 0: CHART_ROWS / ROWS_PER_LABEL
+static_assert(CHART_ROWS == ROWS_PER_LABEL * 4);
+constexpr std::size_t CHART_WIDTH = 80;
+constexpr std::size_t WORST_LABELLED = 3;
+constexpr int WORST_APART = 10;  // years between two labelled worst starts
+
+// The top of the scale: the smallest of 1, 2, 2.5, 5 times a power of ten that, four times over,
+// reaches `highest`.
+double scaleStep(double highest) {
+  // At least a dollar between two values on the axis.
+  const double wanted = std::max(highest, VALUES_ON_AXIS) / VALUES_ON_AXIS;
+  double power = std::pow(10.0, std::floor(std::log10(wanted)));
+  for (;; power *= 10)
+    for (const double factor : {1.0, 2.0, 2.5, 5.0})
+      if (factor * power >= wanted) return factor * power;
+}
+
+std::string thousands(double dollars) {
+  std::string text = money(dollars);
+  return text.substr(0, text.find('.'));
+}
+
+void writeChart(std::ostream& out, const HistoryReport& report) {
+  const std::vector<StartYear>& starts = report.run.starts;
+  const std::size_t count = starts.size();
+  const double step = scaleStep(static_cast<double>(report.run.summary.bestCents.value_or(0)) / CENTS);
+  const double top = step * VALUES_ON_AXIS;
+  // The values at the left as wide as the top one needs, a blank, the axis: "7,500 |".
+  const std::size_t AXIS_WIDTH = thousands(top).size() + 2;
+  const std::size_t room = CHART_WIDTH - AXIS_WIDTH;
+  const std::size_t perColumn = (count + room - 1) / room;
+  const std::size_t columns = (count + perColumn - 1) / perColumn;
+  // Each column shows the lowest of its start years: a bad start is never hidden by a good one.
+  std::vector<double> values(columns, 0);
+  for (std::size_t c = 0; c < columns; ++c) {
+    double lowest = INFINITY;
+    for (std::size_t i = c * perColumn; i < std::min(count, (c + 1) * perColumn); ++i)
+      lowest = std::min(lowest, static_cast<double>(starts[i].sustainableCents.value_or(0)) / CENTS);
+    values[c] = lowest;
+  }
+  const double tested = report.run.testedWithdrawal;
+  // A tested withdrawal above the scale gets no line (CHART_ROWS is no row).
+  const bool lineShown = tested < top;
+  const std::size_t lineRow =
+      lineShown ? CHART_ROWS - 1 - static_cast<std::size_t>(std::floor(tested / top * CHART_ROWS))
+                : CHART_ROWS;
+
+  out << "Sustainable first-year monthly withdrawal by start year, in dollars\n\n";
+  for (std::size_t r = 0; r < CHART_ROWS; ++r) {
+    std::vector<std::uint8_t> line(AXIS_WIDTH + columns, ' ');
+    const std::size_t fromTop = CHART_ROWS - r;
+    if (fromTop % ROWS_PER_LABEL == 0) {
+      const std::string label = thousands(top * static_cast<double>(fromTop) / CHART_ROWS);
+      put(line, AXIS_WIDTH - 2 - label.size(), label);
+    }
+    line[AXIS_WIDTH - 1] = VERTICAL;
+    const long long lower = 2 * static_cast<long long>(CHART_ROWS - 1 - r);
+    for (std::size_t c = 0; c < columns; ++c) {
+      const auto halves = std::llround(values[c] / top * 2 * CHART_ROWS);
+      std::uint8_t& cell = line[AXIS_WIDTH + c];
+      if (halves >= lower + 2)
+        cell = FULL_BLOCK;
+      else if (halves == lower + 1)
+        cell = LOWER_HALF_BLOCK;
+      else if (r == lineRow)
+        cell = HORIZONTAL;
+      // The tested withdrawal's line runs through the bars that reach above it.
+      if (r == lineRow && halves >= lower + 2) cell = HORIZONTAL;
+    }
+    out << shown(line) << '\n';
+  }
+
+  // The axis, the start years under it, then the worst starts marked.
+  std::vector<std::uint8_t> axis(AXIS_WIDTH + columns, HORIZONTAL);
+  std::fill(axis.begin(), axis.begin() + AXIS_WIDTH - 1, ' ');
+  put(axis, AXIS_WIDTH - 3, "0");  // under the last digit of the values
+  axis[AXIS_WIDTH - 1] = CORNER;
+  std::vector<std::uint8_t> years(AXIS_WIDTH + columns + 4, ' ');
+  const int labelEvery = perColumn == 1 ? 10 : 20;
+  std::size_t free = 0;  // the first column a year label may take
+  for (std::size_t c = 0; c < columns; ++c) {
+    for (std::size_t i = c * perColumn; i < std::min(count, (c + 1) * perColumn); ++i) {
+      if (starts[i].year % labelEvery != 0) continue;
+      axis[AXIS_WIDTH + c] = TICK;
+      const std::size_t at = AXIS_WIDTH + c;
+      if (at >= free) {
+        put(years, at, std::to_string(starts[i].year));
+        free = at + 5;
+      }
+    }
+  }
+  out << shown(axis) << '\n' << shown(years) << '\n';
+
+  // The worst starts, each at least WORST_APART years from a worse one already labelled.
+  std::vector<std::size_t> order(count);
+  for (std::size_t i = 0; i < count; ++i)
+    order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&starts](std::size_t l, std::size_t r) {
+    return starts[l].sustainableCents.value_or(0) < starts[r].sustainableCents.value_or(0);
+  });
+  std::vector<std::size_t> chosen;
+  for (const std::size_t i : order) {
+    if (chosen.size() == WORST_LABELLED) break;
+    const bool apart = std::all_of(chosen.begin(), chosen.end(), [&](std::size_t j) {
+      return std::abs(starts[i].year - starts[j].year) >= WORST_APART;
+    });
+    if (apart) chosen.push_back(i);
+  }
+  std::vector<std::uint8_t> marks(CHART_WIDTH, ' ');
+  std::vector<std::uint8_t> names(CHART_WIDTH, ' ');
+  std::vector<bool> taken(CHART_WIDTH, false);
+  for (const std::size_t i : chosen) {
+    const std::size_t column = AXIS_WIDTH + i / perColumn;
+    const std::string name =
+        std::to_string(starts[i].year) + " " + moneyOfCents(starts[i].sustainableCents.value_or(0));
+    const std::size_t at = std::min(column >= 2 ? column - 2 : 0, CHART_WIDTH - name.size());
+    const std::size_t end = std::min(CHART_WIDTH, at + name.size() + 1);
+    if (std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(at),
+                    taken.begin() + static_cast<std::ptrdiff_t>(end), [](bool t) { return t; }))
+      continue;
+    std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at),
+              taken.begin() + static_cast<std::ptrdiff_t>(end), true);
+    marks[column] = UP_TRIANGLE;
+    put(names, at, name);
+  }
+  out << shown(marks) << '\n' << shown(names) << '\n';
+  out << shown({' ', UP_TRIANGLE}) << " worst starts  " << shown({HORIZONTAL, HORIZONTAL}) << " tested, "
+      << money(tested) << (lineShown ? " a month" : " a month, above the chart");
+  if (perColumn > 1) out << "  a column: the lower of " << perColumn << " years";
+  out << '\n';
+}
+
+// ---- The text ----
+
+std::string startYears(const HistoryRun& run) {
+  if (run.starts.empty()) return "";
+  return std::to_string(run.starts.front().year) + " to " + std::to_string(run.starts.back().year);
+}
+
+void writeSummary(std::ostream& out, const HistoryReport& report) {
+  const HistorySummary& s = report.run.summary;
+  // None where fees take more than a year earns, so that the fund runs out even without a
+  // withdrawal.
+  const auto withdrawalOf = [](const std::optional<long long>& cents) -> std::string {
+    return cents ? moneyOfCents(*cents) + " a month" : "none lasts, not even 0.00 a month";
+  };
+  out << "Start years:        " << s.startYears << ", " << startYears(report.run) << '\n'
+      << "Worst start:        " << s.worstYear << ", " << withdrawalOf(s.worstCents)
+      << (s.worstCents ? " (lasts in every start year)" : "") << '\n'
+      << "Median start:       " << s.medianYear << ", " << withdrawalOf(s.medianCents) << '\n'
+      << "Best start:         " << s.bestYear << ", " << withdrawalOf(s.bestCents) << '\n'
+      << "Tested withdrawal:  " << money(report.run.testedWithdrawal) << " a month"
+      << (report.withdrawalGiven ? "" : " (the worst start's)") << '\n'
+      << "It lasted in:       " << s.lastedCount << " of " << s.startYears << " start years ("
+      << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n"
+      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": ";
+  if (std::isfinite(s.averageReturnPercent))
+    out << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
+        << " % inflation a year\n";
+  else
+    out << "none, as some year loses the whole fund\n";
+  out << "solve at those:     ";
+  if (report.solveWithdrawal)
+    out << money(*report.solveWithdrawal) << " a month\n";
+  else
+    out << report.solveRefusal << '\n';
+}
+
+std::string outcomeWords(const Replay& replay) {
+  return replay.lasted ? "lasted" : "ran out in " + std::to_string(*replay.ranOutIn);
+}
+
+}  // namespace
+
+void writeHistoryText(std::ostream& out, const HistoryReport& report) {
+  const HistoryPlan& plan = report.plan;
+  out << money(plan.balance) << " at ages " << shortest(report.retirementAge) << " to "
+      << shortest(report.lifeExpectancyAge) << " (" << plan.years
+      << (plan.years == 1 ? " year), " : " years), ") << shortestDouble(plan.stocksPercent) << " % stocks, "
+      << shortestDouble(plan.feesPercent) << " % fees\n"
+      << "US market history " << FIRST_MARKET_YEAR << " to " << LAST_MARKET_YEAR
+      << "; past returns do not promise future ones.\n\n";
+  writeChart(out, report);
+  out << '\n';
+  writeSummary(out, report);
+  out << "\nSTART   SUSTAINABLE   WITH " << money(report.run.testedWithdrawal) << " A MONTH"
+      << "       FINAL BALANCE\n"
+      << " YEAR    WITHDRAWAL                          IN START-YEAR DOLLARS\n";
+  for (const StartYear& start : report.run.starts) {
+    if (!out.good()) return;
+    const std::string sustainable = start.sustainableCents ? moneyOfCents(*start.sustainableCents) : "none";
+    const std::string left = start.tested.lasted ? money(start.tested.finalBalanceInStartDollars()) : "-";
+    std::string line =
+        std::to_string(start.year) + rightAligned(sustainable, 14) + "   " + outcomeWords(start.tested);
+    constexpr std::size_t TABLE_WIDTH = 67;
+    out << line << rightAligned(left, line.size() < TABLE_WIDTH ? TABLE_WIDTH - line.size() : left.size() + 1)
+        << '\n';
+  }
+}
+
+void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {
+  out << "start_year,sustainable_withdrawal,lasted,ran_out_in,final_balance\r\n";
+  for (const StartYear& start : report.run.starts) {
+    if (!out.good()) return;
+    out << start.year << ','
+        << (start.sustainableCents ? plainMoney(static_cast<double>(*start.sustainableCents) / CENTS) : "")
+        << ',' << (start.tested.lasted ? "true" : "false") << ','
+        << (start.tested.ranOutIn ? std::to_string(*start.tested.ranOutIn) : "") << ','
+        << (start.tested.lasted ? plainMoney(start.tested.finalBalanceInStartDollars()) : "") << "\r\n";
+  }
+}
+
+void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
+  const HistorySummary& s = report.run.summary;
+  const auto cents = [](const std::optional<long long>& c) {
+    return c ? jsonHundredths(static_cast<double>(*c) / CENTS) : Json();
+  };
+  Json starts = Json::array();
+  for (const StartYear& start : report.run.starts) {
+    starts.push_back(
+        {{"year", start.year},
+         {"sustainable_withdrawal", cents(start.sustainableCents)},
+         {"lasted", start.tested.lasted},
+         {"ran_out_in", start.tested.ranOutIn ? Json(*start.tested.ranOutIn) : Json()},
+         {"final_balance",
+          start.tested.lasted ? jsonHundredths(start.tested.finalBalanceInStartDollars()) : Json()}});
+  }
+  const Json json = {
+      {"balance", jsonHundredths(report.plan.balance)},
+      {"retirement_age", commandline::jsonNumber(report.retirementAge)},
+      {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
+      {"years", report.plan.years},
+      {"stocks_percent", jsonHundredths(report.plan.stocksPercent)},
+      {"fees_percent", jsonHundredths(report.plan.feesPercent)},
+      {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
+      {"withdrawal_given", report.withdrawalGiven},
+      {"starts", starts},
+      {"summary",
+       {{"start_years", s.startYears},
+        {"worst", {{"year", s.worstYear}, {"sustainable_withdrawal", cents(s.worstCents)}}},
+        {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
+        {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
+        {"lasted", s.lastedCount},
+        {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
+        {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
+        {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
+        {"solve_withdrawal",
+         report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()}}}};
+  out << commandline::jsonText(json);
+}
+
+namespace {
+
+// A value read as the screens read a number (the syntax and its messages), then taken again in
+// double precision, as a float cannot hold every cent of a large balance.
+std::optional<std::string> readAmount(const commandline::GivenOptions& given, std::string_view name,
+                                      double& into) {
+  if (!given.has(name)) return std::nullopt;
+  float asFloat = 0;
+  if (auto problem = given.readNumber(name, asFloat)) return problem;
+  std::string text = given.value(name);
+  const std::size_t first = text.find_first_not_of(' ');
+  text.erase(0, first);
+  text.erase(text.find_last_not_of(' ') + 1);
+  if (!text.empty() && text.front() == '+') text.erase(0, 1);
+  double exact = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), exact);
+  into = read.ec == std::errc() && read.ptr == text.data() + text.size() ? exact : asFloat;
+  return std::nullopt;
+}
+
+}  // namespace
+
+commandline::Command historyCommand() {
+  return {"history",
+          "--balance B --retire AGE --life AGE [--stocks PCT] [--fees PCT] [--withdrawal W] [--csv | --json]",
+          "replays the withdrawal in every start year of history since 1871",
+          {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
+           {"retire", "AGE", "the retirement age, in years (above 0)"},
+           {"life", "AGE", "the life-expectancy age (years --retire to --life - 1)"},
+           {"stocks", "PCT", "the share in stocks each January, 0 to 100 (default 60)"},
+           {"fees", "PCT", "taken from each year's return, 0 to below 100 (default 0)"},
+           {"withdrawal", "W", "the monthly withdrawal tested (default: the worst start's)"},
+           {"csv", "", "prints one row per start year as CSV (CR LF line ends)"},
+           {"json", "", "prints the start years and the summary as JSON"}},
+          {},
+          "The fund is replayed from each start year of US market history (January 1871\n"
+          "to January 2023) whose whole period the history holds, with the yearly step of\n"
+          "solve: six withdrawals, the year's return on what is left, six more, and the\n"
+          "next year's withdrawal raised by the year's inflation. The return is the stock\n"
+          "and bond mix's, less the fees. The sustainable withdrawal of a start year is\n"
+          "the largest first-year withdrawal, to the cent, that keeps every year-end\n"
+          "balance at or above 0. Past returns do not promise future ones.\n"};
+}
+
+int runHistoryCommand(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, out, argc, argv);
+  if (read.exitStatus) return *read.exitStatus;
+  const commandline::GivenOptions& given = read.given;
+  if (given.has("csv") && given.has("json"))
+    return commandline::usageError("annuity", self, "--csv and --json exclude each other");
+  if (const auto problem = given.missing({"balance", "retire", "life"}))
+    return commandline::usageError("annuity", self, *problem);
+
+  HistoryReport report;
+  double withdrawal = 0;
+  for (const auto& [name, into] : {std::pair<const char*, double*>{"balance", &report.plan.balance},
+                                   {"stocks", &report.plan.stocksPercent},
+                                   {"fees", &report.plan.feesPercent},
+                                   {"withdrawal", &withdrawal}})
+    if (const auto problem = readAmount(given, name, *into))
+      return commandline::usageError("annuity", self, *problem);
+  for (const auto& [name, into] :
+       {std::pair<const char*, float*>{"retire", &report.retirementAge}, {"life", &report.lifeExpectancyAge}})
+    if (const auto problem = given.readNumber(name, *into))
+      return commandline::usageError("annuity", self, *problem);
+
+  const auto refuse = [&self](const std::string& problem) {
+    return commandline::failure("annuity", self, problem);
+  };
+  if (!(report.plan.balance > 0)) return refuse("--balance must be greater than 0");
+  if (report.plan.balance > LARGEST_AMOUNT) return refuse("--balance must be at most 1000000000000");
+  if (!(report.retirementAge > 0)) return refuse("--retire must be greater than 0");
+  if (!(report.lifeExpectancyAge > 0)) return refuse("--life must be greater than 0");
+  if (!(report.plan.stocksPercent >= 0 && report.plan.stocksPercent <= 100))
+    return refuse("--stocks must be from 0 to 100");
+  if (!(report.plan.feesPercent >= 0 && report.plan.feesPercent < 100))
+    return refuse("--fees must be at least 0 and below 100");
+  report.withdrawalGiven = given.has("withdrawal");
+  if (report.withdrawalGiven && !(withdrawal > 0)) return refuse("--withdrawal must be greater than 0");
+  if (withdrawal > LARGEST_AMOUNT) return refuse("--withdrawal must be at most 1000000000000");
+
+  // The years as solve counts them; counted in long double, so that no age is too large to count.
+  AnnuityData data;
+  data.initialBalance = static_cast<float>(report.plan.balance);
+  data.retirementAge = report.retirementAge;
+  data.lifeExpectancyAge = report.lifeExpectancyAge;
+  if (!RetirementYears(data).running())
+    return refuse("--life must be at least --retire + 1: there is no year to replay");
+  const long double years =
+      std::floor(static_cast<long double>(RetirementYears(data).lastAge()) - data.retirementAge) + 1;
+  if (years > static_cast<long double>(MARKET_YEARS))
+    return refuse("--retire " + shortest(report.retirementAge) + " to --life " +
+                  shortest(report.lifeExpectancyAge) + " is a period of more than " +
+                  std::to_string(MARKET_YEARS) + " years, the most the market history holds (" +
+                  std::to_string(FIRST_MARKET_YEAR) + " to " + std::to_string(LAST_MARKET_YEAR) + ")");
+  report.plan.years = static_cast<int>(years);
+
+  const auto& history = marketYears();
+  report.run = runHistory(history, report.plan,
+                          report.withdrawalGiven ? std::optional<double>(withdrawal) : std::nullopt);
+
+  // solve at the average: a fixed return and inflation, its own single-precision search.
+  data.interestPercent = static_cast<float>(report.run.summary.averageReturnPercent);
+  data.inflationPercent = static_cast<float>(report.run.summary.averageInflationPercent);
+  WithdrawalSearch search;
+  search.refusal = Refusal::OutOfRange;
+  if (std::isfinite(data.interestPercent) && std::isfinite(data.inflationPercent))
+    search = searchWithdrawal(data);
+  if (search.refusal == Refusal::None) {
+    report.solveWithdrawal = search.withdrawal;
+  } else {
+    report.solveRefusal = search.refusal == Refusal::RatesInconsistent
+                              ? "none, as the average return is not above inflation"
+                              : "none, as the amounts are too large or too small";
+  }
+
+  if (given.has("csv"))
+    writeHistoryCsv(out, report);
+  else if (given.has("json"))
+    writeHistoryJson(out, report);
+  else
+    writeHistoryText(out, report);
+  return commandline::EXIT_OK;
+}
+
+}  // namespace annuity

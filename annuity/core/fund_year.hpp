@@ -1,0 +1,31 @@
+#pragma once
+// One year of the fund, written once for every number form that runs it: the 1992 search's floats
+// (each formula in long double, rounded when stored) and the history replays' doubles.
+
+namespace annuity {
+
+template <typename Money>
+struct FundYear {
+  Money interest;        // credited this year
+  Money balance;         // at the end of the year
+  Money nextWithdrawal;  // monthly withdrawal of the next year
+};
+
+// Six withdrawals, the year's interest credit on what is left, six more withdrawals, then the
+// inflation raise of the withdrawal. `Wide` is the form each formula is evaluated in; its result
+// is stored as `Money`.
+template <typename Money, typename Wide>
+constexpr FundYear<Money> fundYear(Money balance, Money withdrawal, Wide interestPercent,
+                                   Wide inflationPercent) noexcept {
+  constexpr Wide HALF_YEAR_WITHDRAWALS = 6;
+  constexpr Wide PER_CENT = 100;
+  FundYear<Money> year{};
+  year.balance = static_cast<Money>(Wide{balance} - HALF_YEAR_WITHDRAWALS * withdrawal);
+  year.interest = static_cast<Money>(Wide{year.balance} * interestPercent / PER_CENT);
+  year.balance =
+      static_cast<Money>((Wide{year.interest} - HALF_YEAR_WITHDRAWALS * withdrawal) + year.balance);
+  year.nextWithdrawal = static_cast<Money>((inflationPercent / PER_CENT + 1) * Wide{withdrawal});
+  return year;
+}
+
+}  // namespace annuity

@@ -1,0 +1,141 @@
+#include "annuity/core/history_replay.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "annuity/core/fund_year.hpp"
+
+namespace annuity {
+namespace {
+
+constexpr double PER_CENT = 100;
+constexpr double CENTS = 100;
+// The bound is exact but for the rounding of a few dozen products; the replay settles the cent
+// within this many steps either way.
+constexpr int CENT_CHECKS = 4;
+
+FundYear<double> yearOf(const MarketYear& year, const HistoryPlan& plan, double balance,
+                        double withdrawal) noexcept {
+  return fundYear<double, double>(balance, withdrawal, yearReturnPercent(year, plan),
+                                  year.inflation * PER_CENT);
+}
+
+bool lasts(std::span<const MarketYear> period, const HistoryPlan& plan, long long cents) noexcept {
+  return replayHistory(period, plan, static_cast<double>(cents) / CENTS).lasted;
+}
+
+}  // namespace
+
+double yearReturnPercent(const MarketYear& year, const HistoryPlan& plan) noexcept {
+  const double stocks = plan.stocksPercent / PER_CENT;
+  return PER_CENT * (stocks * (year.stockGrowth - 1) + (1 - stocks) * (year.bondGrowth - 1)) -
+         plan.feesPercent;
+}
+
+Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan,
+                     double withdrawal) noexcept {
+  Replay replay;
+  double balance = plan.balance;
+  for (const MarketYear& year : period.first(static_cast<std::size_t>(plan.years))) {
+    const FundYear<double> end = yearOf(year, plan, balance, withdrawal);
+    replay.priceRise *= 1 + year.inflation;
+    balance = end.balance;
+    withdrawal = end.nextWithdrawal;
+    if (balance < 0) {
+      // An overdrawn fund earning the market's return means nothing: the replay ends here.
+      replay.lasted = false;
+      replay.ranOutIn = year.year;
+      break;
+    }
+  }
+  replay.finalBalance = balance;
+  return replay;
+}
+
+std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period,
+                                            const HistoryPlan& plan) noexcept {
+  // The same years twice: the balance without withdrawals (a), and what one dollar a month of
+  // first-year withdrawal adds to each year-end balance (b), so that a balance is a + b x W.
+  double a = plan.balance;
+  double b = 0;
+  double perDollar = 1;  // the withdrawal of the year per dollar of the first year's
+  double lowest = 0;
+  double highest = std::numeric_limits<double>::infinity();
+  for (const MarketYear& year : period.first(static_cast<std::size_t>(plan.years))) {
+    a = yearOf(year, plan, a, 0).balance;
+    const FundYear<double> unit = yearOf(year, plan, b, perDollar);
+    b = unit.balance;
+    perDollar = unit.nextWithdrawal;
+    if (b < 0)
+      highest = std::min(highest, a / -b);
+    else if (b > 0)
+      lowest = std::max(lowest, -a / b);
+    else if (a < 0)
+      return std::nullopt;
+  }
+  if (!(lowest <= highest) || !std::isfinite(highest)) return std::nullopt;
+  return highest;
+}
+
+std::optional<long long> sustainableCents(std::span<const MarketYear> period,
+                                          const HistoryPlan& plan) noexcept {
+  const std::optional<double> bound = sustainableWithdrawal(period, plan);
+  if (!bound) return std::nullopt;
+  auto cents = static_cast<long long>(std::floor(*bound * CENTS));
+  for (int i = 0; i < CENT_CHECKS && cents >= 0 && !lasts(period, plan, cents); ++i)
+    --cents;
+  for (int i = 0; i < CENT_CHECKS && lasts(period, plan, cents + 1); ++i)
+    ++cents;
+  if (cents < 0 || !lasts(period, plan, cents)) return std::nullopt;
+  return cents;
+}
+
+HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& plan,
+                      std::optional<double> withdrawal) {
+  HistoryRun run;
+  const auto years = static_cast<std::size_t>(plan.years);
+  if (plan.years < 1 || years > history.size()) return run;
+  const std::size_t count = history.size() - years + 1;
+  for (std::size_t i = 0; i < count; ++i)
+    run.starts.push_back(StartYear{history[i].year, sustainableCents(history.subspan(i, years), plan), {}});
+
+  // The starts by their sustainable withdrawal, earlier years first among equals.
+  std::vector<std::size_t> order(count);
+  std::iota(order.begin(), order.end(), 0);
+  const auto centsOf = [&run](std::size_t i) { return run.starts[i].sustainableCents.value_or(-1); };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t l, std::size_t r) { return centsOf(l) < centsOf(r); });
+  HistorySummary& summary = run.summary;
+  summary.startYears = static_cast<int>(count);
+  const std::size_t worst = order.front();
+  const std::size_t median = order[(count - 1) / 2];
+  const std::size_t best = order.back();
+  summary.worstYear = run.starts[worst].year;
+  summary.worstCents = run.starts[worst].sustainableCents;
+  summary.medianYear = run.starts[median].year;
+  summary.medianCents = run.starts[median].sustainableCents;
+  summary.bestYear = run.starts[best].year;
+  summary.bestCents = run.starts[best].sustainableCents;
+
+  run.testedWithdrawal = withdrawal.value_or(static_cast<double>(summary.worstCents.value_or(0)) / CENTS);
+  for (std::size_t i = 0; i < count; ++i) {
+    run.starts[i].tested = replayHistory(history.subspan(i, years), plan, run.testedWithdrawal);
+    if (run.starts[i].tested.lasted) ++summary.lastedCount;
+  }
+
+  // Every year of the history lies in some start's period.
+  double logReturn = 0;
+  double logInflation = 0;
+  for (const MarketYear& year : history) {
+    logReturn += std::log1p(yearReturnPercent(year, plan) / PER_CENT);
+    logInflation += std::log1p(year.inflation);
+  }
+  const auto n = static_cast<double>(history.size());
+  summary.averageReturnPercent = std::expm1(logReturn / n) * PER_CENT;
+  summary.averageInflationPercent = std::expm1(logInflation / n) * PER_CENT;
+  return run;
+}
+
+}  // namespace annuity
