@@ -1,7 +1,6 @@
 // annuity solve against the CALCULATE screen and the solver it runs.
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <iomanip>
 #include <nlohmann/json.hpp>
