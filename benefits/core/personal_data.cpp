@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/number_rules.hpp"
-#include "benefits/core/statutory_tables.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
 
