@@ -143,7 +143,8 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
                 const std::string& wagesFile, const WageTable& wages, const BenefitComputation& c) {
   if (const auto* original = std::get_if<OriginalComputation>(&c.figures))
     return originalJson(state, lastName, firstName, wagesFile, wages, c.result, *original);
-  return editionJson(state, lastName, firstName, wagesFile, wages, c.result, std::get<EditionComputation>(c.figures));
+  return editionJson(state, lastName, firstName, wagesFile, wages, c.result,
+                     std::get<EditionComputation>(c.figures));
 }
 
 }  // namespace

@@ -5,11 +5,6 @@
 namespace benefits {
 namespace {
 
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-  using Handlers::operator()...;
-};
-
 // The tables of the earner's edition: those given, or this edition's empty ones in their place.
 void matchEdition(BenefitTables& tables, const PersonalData& personal) noexcept {
   if (dataYearOf(tables) != personal.dataYear) tables = tablesOfEdition(personal.dataYear);
@@ -40,33 +35,31 @@ BenefitTables tablesOfEdition(int dataYear) noexcept {
   return tables;
 }
 
+// Each edition's alternative by std::get_if, which cannot throw as std::visit can.
 int dataYearOf(const BenefitTables& tables) noexcept {
-  return std::visit(Overloaded{[](const OriginalTables&) { return DATA_YEAR; },
-                               [](const EditionTables& t) { return t.dataYear; }},
-                    tables);
+  const auto* later = std::get_if<EditionTables>(&tables);
+  return later != nullptr ? later->dataYear : DATA_YEAR;
 }
 
 void buildBenefitTables(BenefitTables& tables, const PersonalData& personal) noexcept {
   matchEdition(tables, personal);
-  std::visit(Overloaded{[&](OriginalTables& t) { buildOriginalTables(t, personal); },
-                        [&](EditionTables& t) { buildEditionTables(t, t.dataYear, personal.inflationRate); }},
-             tables);
+  if (auto* original = std::get_if<OriginalTables>(&tables)) buildOriginalTables(*original, personal);
+  if (auto* later = std::get_if<EditionTables>(&tables))
+    buildEditionTables(*later, later->dataYear, personal.inflationRate);
 }
 
 void buildTablesForWageEntry(BenefitTables& tables, const PersonalData& personal) noexcept {
   matchEdition(tables, personal);
-  std::visit(Overloaded{[&](OriginalTables& t) { buildFicaCeilings(t, personal); },
-                        [&](EditionTables& t) {
-                          if (!t.built) buildEditionTables(t, t.dataYear, personal.inflationRate);
-                        }},
-             tables);
+  if (auto* original = std::get_if<OriginalTables>(&tables)) buildFicaCeilings(*original, personal);
+  if (auto* later = std::get_if<EditionTables>(&tables); later != nullptr && !later->built)
+    buildEditionTables(*later, later->dataYear, personal.inflationRate);
 }
 
 float ficaCeilingShown(const BenefitTables& tables, int year) noexcept {
-  return std::visit(
-      Overloaded{[&](const OriginalTables& t) { return t.ficaCeiling[year]; },
-                 [&](const EditionTables& t) { return store(static_cast<long double>(t.taxableMaximum[year])); }},
-      tables);
+  if (const auto* later = std::get_if<EditionTables>(&tables))
+    return store(static_cast<long double>(later->taxableMaximum[year]));
+  const auto* original = std::get_if<OriginalTables>(&tables);
+  return original != nullptr ? original->ficaCeiling[year] : 0.0F;
 }
 
 bool yearsInAcceptedRange(const PersonalData& personal) noexcept {
@@ -80,17 +73,15 @@ std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, c
                                                  BenefitTables& tables) noexcept {
   if (!yearsInAcceptedRange(personal)) return std::nullopt;
   matchEdition(tables, personal);
-  return std::visit(Overloaded{[&](OriginalTables& t) {
-                                 BenefitComputation out;
-                                 out.figures = computeOriginalBenefit(personal, wages, t, out.result);
-                                 return out;
-                               },
-                               [&](EditionTables& t) {
-                                 if (!t.built) buildEditionTables(t, t.dataYear, personal.inflationRate);
-                                 const EditionComputation e = computeEditionBenefit(personal, wages, t);
-                                 return BenefitComputation{resultInWholeDollars(personal, e), e};
-                               }},
-                    tables);
+  if (auto* later = std::get_if<EditionTables>(&tables)) {
+    if (!later->built) buildEditionTables(*later, later->dataYear, personal.inflationRate);
+    const EditionComputation e = computeEditionBenefit(personal, wages, *later);
+    return BenefitComputation{resultInWholeDollars(personal, e), e};
+  }
+  BenefitResult result;
+  const OriginalComputation figures =
+      computeOriginalBenefit(personal, wages, std::get<OriginalTables>(tables), result);
+  return BenefitComputation{result, figures};
 }
 
 }  // namespace benefits

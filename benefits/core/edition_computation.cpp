@@ -58,13 +58,14 @@ Earnings earningsBefore(int endYear, int birthYear, int computationYears, const 
       endYear, LAST_TABLE_YEAR,
       [&](int y) { return std::min(centsOf(wages[y]), t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
       [&](int y, std::int64_t cents) {
-        return y < indexingYear ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
-                                : cents;
+        return y < indexingYear
+                   ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
+                   : cents;
       },
       out.capped, out.indexed);
-  const BestYearsOf<std::int64_t> best = bestYearsOf<std::int64_t>(
-      out.indexed, computationYears, LAST_TABLE_YEAR,
-      [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
+  const BestYearsOf<std::int64_t> best =
+      bestYearsOf<std::int64_t>(out.indexed, computationYears, LAST_TABLE_YEAR,
+                                [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
   out.bestYears = best.years;
   out.sum = best.sum;
   out.aime = averageIndexedMonthlyEarnings(out.sum, computationYears);

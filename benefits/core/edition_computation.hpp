@@ -53,10 +53,10 @@ struct EditionComputation {
   int computationYears = 0;
   std::int64_t firstBendPoint = 0;  // whole dollars, of year e
   std::int64_t secondBendPoint = 0;
-  WholeSeries taxableMaximum;                       // whole dollars: the tables' maximum the wages were capped at
-  WholeSeries averageWageIndex;                     // cents: the tables' index they were indexed with
-  WholeSeries cappedWages;                          // cents: at most the taxable maximum, 0 from year Z on
-  WholeSeries indexedWages;                         // cents
+  WholeSeries taxableMaximum;    // whole dollars: the tables' maximum the wages were capped at
+  WholeSeries averageWageIndex;  // cents: the tables' index they were indexed with
+  WholeSeries cappedWages;       // cents: at most the taxable maximum, 0 from year Z on
+  WholeSeries indexedWages;      // cents
   std::array<int, MAX_COUNTED_YEARS> bestYears{};   // the computation years taken, highest amount first
   std::int64_t bestYearsSum = 0;                    // cents
   std::int64_t aime = 0;                            // whole dollars

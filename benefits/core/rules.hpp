@@ -45,7 +45,8 @@ inline constexpr int MAX_COUNTED_YEARS = MAX_ELAPSED_YEARS;
 // after it.
 template <typename Number>
 constexpr Number elapsedYearsOf(Number birthYear) noexcept {
-  return std::min(birthYear - static_cast<Number>(ELAPSED_YEARS_BASE), static_cast<Number>(MAX_ELAPSED_YEARS));
+  return std::min(birthYear - static_cast<Number>(ELAPSED_YEARS_BASE),
+                  static_cast<Number>(MAX_ELAPSED_YEARS));
 }
 template <typename Number>
 constexpr Number computationYearsOf(Number elapsedYears) noexcept {

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/edition_computation.hpp"
 #include "benefits/core/published_series.hpp"
-#include "benefits/core/statutory_tables.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace benefits {
@@ -32,8 +31,13 @@ Earner earner(int dataYear, float birthYear, float currentYear, float rate = 0.0
 
 EditionComputation compute(Earner& e) {
   const std::optional<BenefitComputation> c = computeBenefit(e.personal, e.wages, e.tables);
-  EXPECT_TRUE(c.has_value() && c->edition.has_value());
-  return c && c->edition ? *c->edition : EditionComputation{};
+  const EditionComputation* figures = c ? std::get_if<EditionComputation>(&c->figures) : nullptr;
+  EXPECT_NE(figures, nullptr);
+  return figures != nullptr ? *figures : EditionComputation{};
+}
+
+const EditionTables& editionTables(const Earner& e) {
+  return std::get<EditionTables>(e.tables);
 }
 
 // SSA's 2026 Case A: born 1964, these earnings 1986-2025, benefits from January 2026 at 62.
@@ -48,7 +52,7 @@ TEST(SsaWorkedExamples, CaseABornIn1964StartingAt62In2026) {
     e.wages[1986 + static_cast<int>(i)] = CASE_A_EARNINGS[i];
   const EditionComputation c = compute(e);
   EXPECT_EQ(c.indexingYear, 2024);
-  EXPECT_EQ(e.tables.edition.averageWageIndex[2024], 6'984'657);
+  EXPECT_EQ(editionTables(e).averageWageIndex[2024], 6'984'657);
   EXPECT_EQ(c.aime, 5825);
   EXPECT_EQ(c.firstBendPoint, 1286);
   EXPECT_EQ(c.secondBendPoint, 7749);
@@ -68,7 +72,7 @@ TEST(SsaWorkedExamples, CaseABornIn1964StartingAt62In2026) {
 TEST(SsaWorkedExamples, CaseBBornIn1959AtTheTaxableMaximumOnTheResultScreenIn2026) {
   Earner e = earner(2026, 1959.0F, 2026.0F);
   for (int y = 1986; y <= 2025; ++y)
-    e.wages[y] = e.tables.ficaCeiling[y];
+    e.wages[y] = ficaCeilingShown(e.tables, y);
   ASSERT_EQ(e.wages[2025], 176'100.0F);
   const EditionComputation c = compute(e);
   EXPECT_EQ(c.indexingYear, 2019);
@@ -239,7 +243,7 @@ TEST_P(EveryEdition, TablesSatisfyTheFormulas) {
   for (const int millionths : {0, 30'000, 80'000}) {
     const long double rate = millionths / 1e6L;
     const Earner e = earner(edition, 1960.0F, static_cast<float>(edition), static_cast<float>(rate));
-    const EditionTables& t = e.tables.edition;
+    const EditionTables& t = editionTables(e);
     SCOPED_TRACE("edition " + std::to_string(edition) + " rate " + std::to_string(rate));
     EXPECT_EQ(t.dataYear, edition);
     // The wage index: published to the edition - 2, then 1.01 + r a year to the cent.
@@ -271,7 +275,7 @@ TEST_P(EveryEdition, TablesSatisfyTheFormulas) {
           t.increase[y - 1] == 0 ? t.taxableMaximum[y - 1]
                                  : std::max(static_cast<std::int64_t>(formula), t.taxableMaximum[y - 1]);
       EXPECT_EQ(t.taxableMaximum[y], expected) << y;
-      EXPECT_EQ(e.tables.ficaCeiling[y], static_cast<float>(t.taxableMaximum[y])) << y;
+      EXPECT_EQ(ficaCeilingShown(e.tables, y), static_cast<float>(t.taxableMaximum[y])) << y;
     }
     if (edition >= 2017) {
       EXPECT_EQ(t.taxableMaximum[2009], t.taxableMaximum[2011]);
@@ -297,8 +301,8 @@ TEST(EditionTables, AnAbsurdRateStaysInsideTheTables) {
   for (const float rate : {-0.9999F, 1e30F, -1e30F}) {
     const Earner e = earner(2026, 1980.0F, 2050.0F, rate);
     for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
-      EXPECT_GE(e.tables.edition.averageWageIndex[y], 0);
-      EXPECT_GE(e.tables.edition.taxableMaximum[y], 0);
+      EXPECT_GE(editionTables(e).averageWageIndex[y], 0);
+      EXPECT_GE(editionTables(e).taxableMaximum[y], 0);
     }
     Earner copy = e;
     copy.wages[2000] = 1e30F;
