@@ -105,7 +105,7 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
                     ? exists
                     : messageForOutput(saved.reason(), {screenName, backupFileName(screenName)}));
   out << importSummary(statement, wageFile, present ? backup : std::string(),
-                       cp437ForOutput(kit::upperCased(lastName)));
+                       cp437ForOutput(codepage::upperCased(lastName)));
   return commandline::EXIT_OK;
 }
 

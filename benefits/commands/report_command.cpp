@@ -34,13 +34,13 @@ Json percentOfMillionths(std::int64_t millionths) {
 // file by the characters of its name in the locale's encoding.
 Json personalDataJson(const PersonalData& p, const std::string& lastName, const std::string& firstName,
                       const std::string& wagesFile) {
-  return {{"last_name", kit::utf8FromCp437(lastName)},
-          {"first_name", kit::utf8FromCp437(firstName)},
-          {"full_name", kit::utf8FromCp437(p.fullName)},
+  return {{"last_name", codepage::utf8FromCp437(lastName)},
+          {"first_name", codepage::utf8FromCp437(firstName)},
+          {"full_name", codepage::utf8FromCp437(p.fullName)},
           {"birth_year", commandline::jsonNumber(p.birthYear)},
           {"current_year", commandline::jsonNumber(p.currentYear)},
           {"inflation_rate_percent", commandline::jsonNumber(percentFromRate(p.inflationRate))},
-          {"wage_file", kit::utf8FromLocale(wagesFile)}};
+          {"wage_file", codepage::utf8FromLocale(wagesFile)}};
 }
 
 // An edition after 1992: its figures in whole units, the increases step by step, the starting ages.
@@ -219,8 +219,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
                 "benefits import)");
 
   if (given.has("json")) {
-    out << commandline::jsonText(reportJson(state, kit::upperCased(lastName), kit::upperCased(firstName),
-                                            wagesFile, wages, *computation))
+    out << commandline::jsonText(reportJson(state, codepage::upperCased(lastName),
+                                            codepage::upperCased(firstName), wagesFile, wages, *computation))
         << '\n';
   } else {
     for (const std::string& line : benefitReportLines(state.personal, computation->result, wages))

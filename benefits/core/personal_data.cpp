@@ -27,8 +27,8 @@ bool personalDataInRange(const PersonalData& personal) noexcept {
 }
 
 void enterNames(PersonalData& personal, std::string_view typedLastName, std::string_view typedFirstName) {
-  const std::string lastName = kit::upperCased(typedLastName);
-  personal.fullName = kit::upperCased(typedFirstName) + " " + lastName;
+  const std::string lastName = codepage::upperCased(typedLastName);
+  personal.fullName = codepage::upperCased(typedFirstName) + " " + lastName;
   personal.wageFileName = makeWageFileName(lastName);
 }
 
