@@ -8,7 +8,6 @@
 namespace benefits {
 namespace {
 
-constexpr int MIN_COMPUTATION_YEARS = 2;
 constexpr int LAST_CREDIT_AGE_MONTHS = LAST_CREDIT_AGE * MONTHS_PER_YEAR;
 constexpr std::int64_t CENTS_PER_DOLLAR = 100;
 constexpr std::int64_t CENTS_PER_DIME = 10;
