@@ -6,8 +6,7 @@
 
 #include <optional>
 
-#include "benefits/core/benefit_computation.hpp"
-#include "benefits/core/statutory_tables.hpp"
+#include "benefits/core/chosen_edition.hpp"
 
 namespace {
 
@@ -25,7 +24,7 @@ Earner earnerAtTheCeiling() {
   e.personal.inflationRate = 0.0F;
   benefits::buildBenefitTables(e.tables, e.personal);
   for (int y = 1952; y <= 1991; ++y)
-    e.wages[y] = e.tables.ficaCeiling[y];
+    e.wages[y] = benefits::ficaCeilingShown(e.tables, y);
   return e;
 }
 
@@ -66,7 +65,7 @@ Earner caseB2026() {
   e.personal.currentYear = 2026.0F;
   benefits::buildBenefitTables(e.tables, e.personal);
   for (int y = 1986; y <= 2025; ++y)
-    e.wages[y] = e.tables.ficaCeiling[y];
+    e.wages[y] = benefits::ficaCeilingShown(e.tables, y);
   return e;
 }
 

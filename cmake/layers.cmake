@@ -15,13 +15,15 @@ function(rp_folder_library name)
   target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_SOURCE_DIR} FILES ${headers})
 endfunction()
 
-# Every header of `target` compiled on its own in a tree that holds nothing but the headers of
-# `target` and of the libraries named after ALLOWS: a header that reaches for anything else (a
-# screen, menu, console or terminal header from a core) fails the build. Adds the object library
-# ${target}_headers_alone, built with the tests.
-function(rp_check_headers_alone target)
+# The layering check of one library: every header of `target` compiled on its own, and every one
+# of its sources compiled again, in a tree that holds nothing but the headers of `target` and of the
+# libraries named after ALLOWS (the standard library and the system's headers stay visible). A
+# header or a source that reaches for anything else (a screen, menu, console or terminal header
+# from a core) fails the build. Adds the object library ${target}_layer, built with the tests; a header or
+# source added later is checked as well.
+function(rp_check_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWS")
-  set(tree ${CMAKE_BINARY_DIR}/headers_alone/${target})
+  set(tree ${CMAKE_BINARY_DIR}/layers/${target})
   set(units)
   foreach(library IN ITEMS ${target} ${arg_ALLOWS})
     get_target_property(headers ${library} HEADER_SET)
@@ -35,7 +37,26 @@ function(rp_check_headers_alone target)
       endif()
     endforeach()
   endforeach()
-  add_library(${target}_headers_alone OBJECT ${units})
-  target_link_libraries(${target}_headers_alone PRIVATE rp_warnings)
-  target_include_directories(${target}_headers_alone PRIVATE ${tree}/include)
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.cpp$")
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE absolute)
+        list(APPEND units ${absolute})
+      endif()
+    endforeach()
+  endif()
+  add_library(${target}_layer OBJECT ${units})
+  target_link_libraries(${target}_layer PRIVATE rp_warnings)
+  target_include_directories(${target}_layer PRIVATE ${tree}/include)
+  # The static checks read each source once, as its library builds it.
+  set_target_properties(${target}_layer PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+  # The sources' own build settings but for the include path: the generated ones depend on their
+  # library's build.
+  target_compile_definitions(${target}_layer PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    add_dependencies(${target}_layer ${target})
+  endif()
 endfunction()

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cwchar>
 
-namespace kit {
+namespace codepage {
 namespace {
 
 using Line = LineDrawing;
@@ -285,4 +285,4 @@ Utf8 decodeUtf8(std::string_view s, char32_t& cp, std::size_t& used) noexcept {
   return Utf8::Ok;
 }
 
-}  // namespace kit
+}  // namespace codepage

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace kit {
+namespace codepage {
 
 // The character of the VT100 line-drawing set (curses' alternate character set) that stands in for
 // a code where the locale cannot show its glyph. That set has single lines only: a double frame
@@ -86,4 +86,4 @@ constexpr bool keptInTypedLine(std::uint8_t code) noexcept {
 char upperCased(char c) noexcept;
 std::string upperCased(std::string_view text);
 
-}  // namespace kit
+}  // namespace codepage

@@ -4,7 +4,7 @@
 
 #include "codepage/cp437.hpp"
 
-namespace kit {
+namespace codepage {
 
 std::string utf8FromCp437(std::string_view cp437) {
   std::string out;
@@ -36,4 +36,4 @@ std::string utf8FromLocale(std::string_view localeText) {
   return out;
 }
 
-}  // namespace kit
+}  // namespace codepage

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kit {
+namespace codepage {
 
 // Code-page 437 text as UTF-8: each code as the glyph the PC showed for it.
 std::string utf8FromCp437(std::string_view cp437);
@@ -13,4 +13,4 @@ std::string utf8FromCp437(std::string_view cp437);
 // that encoding becomes U+FFFD.
 std::string utf8FromLocale(std::string_view localeText);
 
-}  // namespace kit
+}  // namespace codepage

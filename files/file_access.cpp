@@ -490,7 +490,7 @@ std::string diskFileName(std::string_view screenName) {
   std::string name;
   name.reserve(screenName.size());
   for (const char c : screenName) {
-    const std::string converted = kit::localeCharacter(static_cast<std::uint8_t>(c));
+    const std::string converted = codepage::localeCharacter(static_cast<std::uint8_t>(c));
     // A character the locale cannot write, or one that would come out as a separator, becomes "_".
     if (converted.empty() || (static_cast<unsigned char>(c) >= 0x80U &&
                               converted.find_first_of(std::string_view("/\0", 2)) != std::string::npos))

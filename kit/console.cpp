@@ -72,7 +72,7 @@ std::string Console::rowText(int row) const {
   std::string out;
   out.reserve(COLUMNS);
   for (int c = 1; c <= COLUMNS; ++c)
-    appendUtf8(out, cp437ToUnicode(cell(row, c).ch));
+    codepage::appendUtf8(out, codepage::cp437ToUnicode(cell(row, c).ch));
   return out;
 }
 

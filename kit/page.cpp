@@ -22,11 +22,11 @@ void showPage(Ui& ui, std::span<const PageLine> lines) {
 }
 
 char upperCased(Key key) noexcept {
-  return key.extended() ? '\0' : upperCased(static_cast<char>(key.ch));
+  return key.extended() ? '\0' : codepage::upperCased(static_cast<char>(key.ch));
 }
 
 bool isYes(std::string_view answer) {
-  const std::string upper = upperCased(answer);
+  const std::string upper = codepage::upperCased(answer);
   return upper == "Y" || upper == "YES";
 }
 

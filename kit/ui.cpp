@@ -161,7 +161,7 @@ std::string Ui::inputLine(std::string_view prompt) {
       }
       continue;
     }
-    if (!keptInTypedLine(key.ch) || text.size() >= MAX_INPUT_LINE) continue;
+    if (!codepage::keptInTypedLine(key.ch) || text.size() >= codepage::MAX_INPUT_LINE) continue;
     text += static_cast<char>(key.ch);
     console_.putChar(key.ch);
     echoes.push_back(Echo{console_.row(), console_.wrapPending() ? COLUMNS : console_.column() - 1,

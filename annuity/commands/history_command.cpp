@@ -96,9 +96,9 @@ std::string shown(const std::vector<std::uint8_t>& codes) {
     // The PC's glyph of a control code too (the triangle), which the locale writes as its own byte.
     char bytes[MB_LEN_MAX];
     std::mbstate_t state{};
-    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(kit::cp437ToUnicode(code)), &state);
+    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(codepage::cp437ToUnicode(code)), &state);
     if (n == static_cast<std::size_t>(-1))
-      text += kit::cp437Glyph(code).ascii;
+      text += codepage::cp437Glyph(code).ascii;
     else
       text.append(bytes, n);
   }

@@ -113,7 +113,7 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
   // The last name to type as the file's name was written: where the locale cannot write one of
   // its letters, the stand-in the file name has ("M_LLER" for M_LLER.WAG, not "M?LLER").
   out << importSummary(statement, wageFile, present ? backup : std::string(),
-                       files::diskFileName(kit::upperCased(lastName)));
+                       files::diskFileName(codepage::upperCased(lastName)));
   return commandline::EXIT_OK;
 }
 

@@ -20,18 +20,18 @@ bool utf8Locale() noexcept {
 // for it, if the line keeps that code. A letter the PC could not show cannot be typed; the glyph of
 // a control code (a smiley, a note) is decoded but never kept by a line, while the house (127) is.
 std::optional<std::uint8_t> typedCode(char32_t cp) noexcept {
-  const std::optional<std::uint8_t> code = kit::unicodeToCp437(cp);
-  if (code && kit::keptInTypedLine(*code)) return code;
+  const std::optional<std::uint8_t> code = codepage::unicodeToCp437(cp);
+  if (code && codepage::keptInTypedLine(*code)) return code;
   return std::nullopt;
 }
 
 std::string cp437FromText(std::string_view localeText, bool utf8) {
   std::string out;
-  for (std::size_t i = 0; i < localeText.size() && out.size() < kit::MAX_INPUT_LINE;) {
+  for (std::size_t i = 0; i < localeText.size() && out.size() < codepage::MAX_INPUT_LINE;) {
     char32_t cp = static_cast<unsigned char>(localeText[i]);
     std::size_t length = 1;
     // Decoded as the terminal's key decoder decodes typed bytes: a broken sequence is dropped.
-    if (utf8 && cp >= 0x80U && kit::decodeUtf8(localeText.substr(i), cp, length) != kit::Utf8::Ok) {
+    if (utf8 && cp >= 0x80U && codepage::decodeUtf8(localeText.substr(i), cp, length) != codepage::Utf8::Ok) {
       i += length;
       continue;
     }
@@ -52,11 +52,11 @@ std::string typedCp437FromUtf8(std::string_view utf8Text) {
 }
 
 std::string cp437ForOutput(std::string_view cp437) {
-  return kit::localeText(cp437);
+  return codepage::localeText(cp437);
 }
 
 std::string screenWageFileName(std::string_view typedLastName) {
-  return makeWageFileName(kit::upperCased(typedLastName));
+  return makeWageFileName(codepage::upperCased(typedLastName));
 }
 
 std::string messageForOutput(std::string_view cp437Message,
@@ -96,7 +96,7 @@ std::string_view lastName(std::string_view text) noexcept {
   const auto is = [bare](std::string_view upper) {
     if (bare.size() != upper.size()) return false;
     for (std::size_t i = 0; i < bare.size(); ++i)
-      if (kit::upperCased(bare[i]) != upper[i]) return false;
+      if (codepage::upperCased(bare[i]) != upper[i]) return false;
     return true;
   };
   const bool suffix = is("JR") || is("SR") || is("II") || is("III") || is("IV");

@@ -34,24 +34,22 @@ Json percentOfMillionths(std::int64_t millionths) {
 // file by the characters of its name in the locale's encoding.
 Json personalDataJson(const PersonalData& p, const std::string& lastName, const std::string& firstName,
                       const std::string& wagesFile) {
-  return {{"last_name", kit::utf8FromCp437(lastName)},
-          {"first_name", kit::utf8FromCp437(firstName)},
-          {"full_name", kit::utf8FromCp437(p.fullName)},
+  return {{"last_name", codepage::utf8FromCp437(lastName)},
+          {"first_name", codepage::utf8FromCp437(firstName)},
+          {"full_name", codepage::utf8FromCp437(p.fullName)},
           {"birth_year", commandline::jsonNumber(p.birthYear)},
           {"current_year", commandline::jsonNumber(p.currentYear)},
           {"inflation_rate_percent", commandline::jsonNumber(percentFromRate(p.inflationRate))},
-          {"wage_file", kit::utf8FromLocale(wagesFile)}};
+          {"wage_file", codepage::utf8FromLocale(wagesFile)}};
 }
 
 // An edition after 1992: its figures in whole units, the increases step by step, the starting ages.
 Json editionJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
-                 const std::string& wagesFile, const WageTable& wages,
-                 const BenefitComputation& computation) {
-  const EditionComputation& c = *computation.edition;
-  const EditionTables& t = state.tables.edition;
+                 const std::string& wagesFile, const WageTable& wages, const BenefitResult& result,
+                 const EditionComputation& c) {
   Json json;
   json["benefit"] = c.monthlyBenefit;
-  json["normal_retirement_age"] = commandline::jsonNumber(computation.result.normalRetirementAge);
+  json["normal_retirement_age"] = commandline::jsonNumber(result.normalRetirementAge);
   json["aime"] = c.aime;
   json["pia"] = dollars(c.pia);
   json["pia_before_truncation"] = dollars(c.formulaAmount);
@@ -68,7 +66,7 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   json["data_year"] = state.personal.dataYear;
   json["elapsed_years"] = c.elapsedYears;
   json["computation_years"] = c.computationYears;
-  json["computation_months"] = c.computationYears * 12;
+  json["computation_months"] = c.computationYears * MONTHS_PER_YEAR;
   json["first_year_after_retirement"] = c.firstYearAfterRetirement;
   json["eligibility_year"] = c.eligibilityYear;
   json["indexing_year"] = c.indexingYear;
@@ -90,9 +88,9 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
     years.push_back({{"year", y},
                      {"wage", commandline::jsonNumber(wages[y])},
-                     {"fica_ceiling", t.taxableMaximum[y]},
+                     {"fica_ceiling", c.taxableMaximum[y]},
                      {"capped_wage", dollars(c.cappedWages[y])},
-                     {"average_wage_index", dollars(t.averageWageIndex[y])},
+                     {"average_wage_index", dollars(c.averageWageIndex[y])},
                      {"indexed_wage", dollars(c.indexedWages[y])},
                      {"among_best_years", counted.contains(y) && c.indexedWages[y] > 0}});
   }
@@ -100,10 +98,10 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   return json;
 }
 
-Json reportJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
-                const std::string& wagesFile, const WageTable& wages, const BenefitComputation& c) {
-  if (c.edition) return editionJson(state, lastName, firstName, wagesFile, wages, c);
-  const BenefitResult& r = c.result;
+// The 1992 edition: its float figures as stored, and the series it counted.
+Json originalJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
+                  const std::string& wagesFile, const WageTable& wages, const BenefitResult& r,
+                  const OriginalComputation& c) {
   Json json;
   json["benefit"] = commandline::jsonNumber(r.monthlyBenefit);
   json["normal_retirement_age"] = commandline::jsonNumber(r.normalRetirementAge);
@@ -130,14 +128,23 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
   for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
     years.push_back({{"year", y},
                      {"wage", commandline::jsonNumber(wages[y])},
-                     {"fica_ceiling", commandline::jsonNumber(state.tables.ficaCeiling[y])},
+                     {"fica_ceiling", commandline::jsonNumber(c.ficaCeiling[y])},
                      {"capped_wage", commandline::jsonNumber(c.cappedWages[y])},
-                     {"index_factor", commandline::jsonNumber(state.tables.indexFactor[y])},
+                     {"index_factor", commandline::jsonNumber(c.indexFactor[y])},
                      {"indexed_wage", commandline::jsonNumber(c.indexedWages[y])},
                      {"among_best_years", counted.contains(y) && c.indexedWages[y] > 0.0F}});
   }
   json["years"] = std::move(years);
   return json;
+}
+
+// The JSON of the edition computed in.
+Json reportJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
+                const std::string& wagesFile, const WageTable& wages, const BenefitComputation& c) {
+  if (const auto* original = std::get_if<OriginalComputation>(&c.figures))
+    return originalJson(state, lastName, firstName, wagesFile, wages, c.result, *original);
+  return editionJson(state, lastName, firstName, wagesFile, wages, c.result,
+                     std::get<EditionComputation>(c.figures));
 }
 
 }  // namespace
@@ -212,8 +219,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
                 "benefits import)");
 
   if (given.has("json")) {
-    out << commandline::jsonText(reportJson(state, kit::upperCased(lastName), kit::upperCased(firstName),
-                                            wagesFile, wages, *computation))
+    out << commandline::jsonText(reportJson(state, codepage::upperCased(lastName),
+                                            codepage::upperCased(firstName), wagesFile, wages, *computation))
         << '\n';
   } else {
     for (const std::string& line : benefitReportLines(state.personal, computation->result, wages))

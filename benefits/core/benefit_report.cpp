@@ -130,7 +130,7 @@ outcome::Result<void> writeReportFile(const std::string& name, const std::vector
   std::string bytes;
   for (const std::string& line : lines) {
     // As the file names are: the report is read with cat or sent to lp in the user's locale.
-    bytes += kit::localeText(line);
+    bytes += codepage::localeText(line);
     bytes += "\r\n";
   }
   return files::replaceFile(name, bytes);

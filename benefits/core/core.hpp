@@ -1,10 +1,9 @@
 #pragma once
 // Everything the screens need from the computation core.
 
-#include "benefits/core/benefit_computation.hpp"
 #include "benefits/core/benefit_report.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/personal_data.hpp"
 #include "benefits/core/records.hpp"
-#include "benefits/core/statutory_tables.hpp"
 #include "benefits/core/wage_backup.hpp"
 #include "benefits/core/wage_file.hpp"

@@ -1,23 +1,14 @@
 #include "benefits/core/edition_computation.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "benefits/core/number_rules.hpp"
-#include "benefits/core/statutory_tables.hpp"
 #include "benefits/core/whole_units.hpp"
 
 namespace benefits {
 namespace {
 
-constexpr int INDEXING_AGE = 60;
-constexpr int ELIGIBILITY_AGE = 62;
-constexpr int ELAPSED_YEARS_BASE = 1889;  // 1951 less the eligibility age
-constexpr int MAX_ELAPSED_YEARS = 40;
-constexpr int DROPPED_YEARS = 5;
-constexpr int MIN_COMPUTATION_YEARS = 2;
-constexpr int MONTHS_PER_YEAR = 12;
-constexpr int LAST_CREDIT_AGE_MONTHS = LAST_CLAIMING_AGE * MONTHS_PER_YEAR;
+constexpr int LAST_CREDIT_AGE_MONTHS = LAST_CREDIT_AGE * MONTHS_PER_YEAR;
 constexpr std::int64_t CENTS_PER_DOLLAR = 100;
 constexpr std::int64_t CENTS_PER_DIME = 10;
 
@@ -62,24 +53,20 @@ Earnings earningsBefore(int endYear, int birthYear, int computationYears, const 
                         const EditionTables& t) noexcept {
   Earnings out;
   const int indexingYear = birthYear + INDEXING_AGE;
-  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
-    const std::int64_t cents =
-        y < endYear ? std::min(centsOf(wages[y]), t.taxableMaximum[y] * CENTS_PER_DOLLAR) : 0;
-    out.capped[y] = cents;
-    out.indexed[y] = y < indexingYear
-                         ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
-                         : cents;
-  }
-  // The best years one pass at a time, the earliest year winning a tie, as the 1992 edition takes them.
-  WholeSeries scratch = out.indexed;
-  for (int pass = 0; pass < computationYears; ++pass) {
-    int bestYear = FIRST_WAGE_YEAR;
-    for (int y = FIRST_WAGE_YEAR + 1; y <= LAST_TABLE_YEAR; ++y)
-      if (scratch[y] > scratch[bestYear]) bestYear = y;
-    out.sum += scratch[bestYear];
-    scratch[bestYear] = 0;
-    out.bestYears[static_cast<std::size_t>(pass)] = bestYear;
-  }
+  countWagesBefore(
+      endYear, LAST_TABLE_YEAR,
+      [&](int y) { return std::min(centsOf(wages[y]), t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
+      [&](int y, std::int64_t cents) {
+        return y < indexingYear
+                   ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
+                   : cents;
+      },
+      out.capped, out.indexed);
+  const BestYearsOf<std::int64_t> best =
+      bestYearsOf<std::int64_t>(out.indexed, computationYears, LAST_TABLE_YEAR,
+                                [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
+  out.bestYears = best.years;
+  out.sum = best.sum;
   out.aime = averageIndexedMonthlyEarnings(out.sum, computationYears);
   const int e = birthYear + ELIGIBILITY_AGE;
   out.formula = formulaAmount(out.aime, t.firstBendPoint[e], t.secondBendPoint[e]);
@@ -88,11 +75,6 @@ Earnings earningsBefore(int endYear, int birthYear, int computationYears, const 
 }
 
 }  // namespace
-
-int normalRetirementAgeMonths(int birthYear) noexcept {
-  const long double age = normalRetirementAge(static_cast<float>(birthYear));
-  return static_cast<int>(std::lround(age * MONTHS_PER_YEAR));
-}
 
 int delayedCreditPerYear(int birthYear) noexcept {
   for (const CreditRow& row : CREDIT_BY_BIRTH_YEAR)
@@ -153,16 +135,16 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
   out.eligibilityYear = b + ELIGIBILITY_AGE;
   const int e = out.eligibilityYear;
   // The years the result screen counts: those before Z, as in the 1992 edition.
-  out.firstYearAfterRetirement =
-      indexYear(static_cast<long double>(b) + normalRetirementAge(static_cast<float>(b)) + 1.0L,
-                FIRST_WAGE_YEAR, LAST_TABLE_YEAR);
-  out.elapsedYears = std::min(b - ELAPSED_YEARS_BASE, MAX_ELAPSED_YEARS);
-  out.computationYears = std::max(out.elapsedYears - DROPPED_YEARS, MIN_COMPUTATION_YEARS);
+  out.firstYearAfterRetirement = firstYearAfterRetirement(b);
+  out.elapsedYears = elapsedYearsOf(b);
+  out.computationYears = std::max(computationYearsOf(out.elapsedYears), MIN_COMPUTATION_YEARS);
   out.firstBendPoint = tables.firstBendPoint[e];
   out.secondBendPoint = tables.secondBendPoint[e];
 
   const Earnings screen =
       earningsBefore(out.firstYearAfterRetirement, b, out.computationYears, wages, tables);
+  out.taxableMaximum = tables.taxableMaximum;
+  out.averageWageIndex = tables.averageWageIndex;
   out.cappedWages = screen.capped;
   out.indexedWages = screen.indexed;
   out.bestYears = screen.bestYears;

@@ -8,15 +8,14 @@
 #include <array>
 #include <cstdint>
 
+#include "benefits/core/edition_tables.hpp"
 #include "benefits/core/records.hpp"
+#include "benefits/core/rules.hpp"
 
 namespace benefits {
 
 // The rules one by one, for the computation below and for checking by hand.
 
-// The normal retirement age of a year of birth in whole months (65 and 2 months is 782), from the
-// same schedule as the 1992 edition's ages.
-int normalRetirementAgeMonths(int birthYear) noexcept;
 // The delayed-retirement credit a year, in tenths of a per cent (8 % is 80), by year of birth.
 int delayedCreditPerYear(int birthYear) noexcept;
 // A year's capped earnings indexed to the indexing year: times AWI(indexing year) / AWI(year),
@@ -54,9 +53,11 @@ struct EditionComputation {
   int computationYears = 0;
   std::int64_t firstBendPoint = 0;  // whole dollars, of year e
   std::int64_t secondBendPoint = 0;
-  WholeSeries cappedWages;                          // cents: at most the taxable maximum, 0 from year Z on
-  WholeSeries indexedWages;                         // cents
-  std::array<int, 40> bestYears{};                  // the computation years taken, highest amount first
+  WholeSeries taxableMaximum;    // whole dollars: the tables' maximum the wages were capped at
+  WholeSeries averageWageIndex;  // cents: the tables' index they were indexed with
+  WholeSeries cappedWages;       // cents: at most the taxable maximum, 0 from year Z on
+  WholeSeries indexedWages;      // cents
+  std::array<int, MAX_COUNTED_YEARS> bestYears{};   // the computation years taken, highest amount first
   std::int64_t bestYearsSum = 0;                    // cents
   std::int64_t aime = 0;                            // whole dollars
   std::int64_t formulaAmount = 0;                   // cents, before the rounding to the dime
@@ -69,8 +70,7 @@ struct EditionComputation {
 };
 
 // The computation for the result screen and the starting ages. `personal` holds whole years inside
-// yearsInAcceptedRange (benefit_computation.hpp) and an edition after 1992; `tables.edition` is
-// built for it (buildBenefitTables).
+// yearsInAcceptedRange (chosen_edition.hpp); `tables` are built for its edition (buildEditionTables).
 EditionComputation computeEditionBenefit(const PersonalData& personal, const WageTable& wages,
                                          const EditionTables& tables) noexcept;
 

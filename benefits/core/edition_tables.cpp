@@ -10,11 +10,9 @@ namespace {
 
 constexpr int FIRST_INCREASE_YEAR = 1975;
 constexpr int TAXABLE_MAXIMUM_BASE_YEAR = 1992;
-constexpr std::int64_t BASE_FIRST_BEND_POINT = 180;
-constexpr std::int64_t BASE_SECOND_BEND_POINT = 1085;
 constexpr std::int64_t BASE_TAXABLE_MAXIMUM = 60'600;  // the 1994 base, on the 1992 wage index
 constexpr std::int64_t TAXABLE_MAXIMUM_STEP = 300;
-constexpr std::int64_t WAGE_GROWTH_ABOVE_PRICES = 10'000;  // one point, in millionths
+constexpr std::int64_t WAGE_GROWTH_ABOVE_PRICES = WAGE_GROWTH_POINTS_ABOVE_PRICES * MILLION / 100;
 constexpr std::int64_t MILLIONTHS_PER_TENTH_OF_A_PER_CENT = 1'000;
 
 }  // namespace
@@ -22,6 +20,7 @@ constexpr std::int64_t MILLIONTHS_PER_TENTH_OF_A_PER_CENT = 1'000;
 void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate) noexcept {
   tables = EditionTables{};
   tables.dataYear = dataYear;
+  tables.built = true;
   const std::int64_t rate = millionthsOf(inflationRate);
   const std::int64_t growth = std::max<std::int64_t>(MILLION + WAGE_GROWTH_ABOVE_PRICES + rate, 0);
   const std::int64_t projectedIncrease = std::max<std::int64_t>(rate, 0);

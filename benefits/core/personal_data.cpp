@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "benefits/core/benefit_computation.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/number_rules.hpp"
-#include "benefits/core/statutory_tables.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
 
@@ -28,8 +27,8 @@ bool personalDataInRange(const PersonalData& personal) noexcept {
 }
 
 void enterNames(PersonalData& personal, std::string_view typedLastName, std::string_view typedFirstName) {
-  const std::string lastName = kit::upperCased(typedLastName);
-  personal.fullName = kit::upperCased(typedFirstName) + " " + lastName;
+  const std::string lastName = codepage::upperCased(typedLastName);
+  personal.fullName = codepage::upperCased(typedFirstName) + " " + lastName;
   personal.wageFileName = makeWageFileName(lastName);
 }
 

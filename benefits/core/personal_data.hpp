@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/records.hpp"
 
 namespace benefits {

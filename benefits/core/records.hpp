@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/core/rules.hpp"
+
 namespace benefits {
 
 // An edition is the year whose published statutory values the tables hold (the data published in
@@ -33,33 +35,32 @@ inline constexpr std::string_view WAGE_FILE_EXTENSION = ".WAG";
 
 // Every yearly series, the wages included, spans these calendar years.
 inline constexpr int FIRST_TABLE_YEAR = 1950;
-// The first year that counts: the published series, the wages a benefit is computed from, and the
-// years the wage screens and a statement fill all begin here (1950 is only kept in the wage file).
-inline constexpr int FIRST_WAGE_YEAR = 1951;
-// The benefit formula's bend points begin in 1979, each year's scaled from those of 1977's wages.
-inline constexpr int FIRST_BEND_POINT_YEAR = 1979;
-inline constexpr int BEND_POINT_BASE_YEAR = 1977;
 inline constexpr int LAST_TABLE_YEAR = 2050;
 inline constexpr int TABLE_YEARS = LAST_TABLE_YEAR - FIRST_TABLE_YEAR + 1;
 
-// One float per calendar year 1950 to 2050, indexed directly by the year. Indexing outside that
+// One value per calendar year 1950 to 2050, indexed directly by the year. Indexing outside that
 // range is a programming error (asserted); every caller keeps its years inside it.
-struct YearSeries {
-  std::array<float, TABLE_YEARS> byYear{};
+template <typename Value>
+struct Yearly {
+  std::array<Value, TABLE_YEARS> byYear{};
 
   static constexpr bool holds(int year) noexcept {
     return year >= FIRST_TABLE_YEAR && year <= LAST_TABLE_YEAR;
   }
-  float& operator[](int year) noexcept {
+  Value& operator[](int year) noexcept {
     assert(holds(year));
     return byYear[static_cast<std::size_t>(year - FIRST_TABLE_YEAR)];
   }
-  const float& operator[](int year) const noexcept {
+  const Value& operator[](int year) const noexcept {
     assert(holds(year));
     return byYear[static_cast<std::size_t>(year - FIRST_TABLE_YEAR)];
   }
-  bool operator==(const YearSeries&) const = default;
+  bool operator==(const Yearly&) const = default;
 };
+// The 1992 edition's series: floats.
+using YearSeries = Yearly<float>;
+// The later editions' series: whole units (cents, dollars or millionths, as each names).
+using WholeSeries = Yearly<std::int64_t>;
 
 // Who the earner is and the three numbers that steer the computation. All empty or 0 at start,
 // but for the edition, which the program is started with and the screens never change.
@@ -76,53 +77,7 @@ struct PersonalData {
 // start. The computation only reads it.
 struct WageTable : YearSeries {};
 
-// One whole number per calendar year 1950 to 2050, indexed like YearSeries.
-struct WholeSeries {
-  std::array<std::int64_t, TABLE_YEARS> byYear{};
-
-  std::int64_t& operator[](int year) noexcept {
-    assert(YearSeries::holds(year));
-    return byYear[static_cast<std::size_t>(year - FIRST_TABLE_YEAR)];
-  }
-  const std::int64_t& operator[](int year) const noexcept {
-    assert(YearSeries::holds(year));
-    return byYear[static_cast<std::size_t>(year - FIRST_TABLE_YEAR)];
-  }
-  bool operator==(const WholeSeries&) const = default;
-};
-
-// The series of an edition after 1992 in whole units: published to the edition's horizon, then
-// projected to 2050 from the inflation rate (edition_tables.hpp). A year a series does not hold
-// stays 0.
-struct EditionTables {
-  int dataYear = 0;              // the edition built; 0 before the first build
-  WholeSeries averageWageIndex;  // 1951-2050, cents
-  WholeSeries taxableMaximum;    // 1951-2050, whole dollars a year
-  WholeSeries increase;          // 1975-2050, cost-of-living increase in millionths (0.028 = 28000)
-  WholeSeries firstBendPoint;    // 1979-2050, whole dollars a month, by the year of turning 62
-  WholeSeries secondBendPoint;   // 1979-2050, the bend point itself
-  bool operator==(const EditionTables&) const = default;
-};
-
-// The statutory series, each indexed by calendar year; a year a series does not hold stays 0.
-// Zero-filled until the builders of statutory_tables.hpp run. In the editions after 1992 the float
-// series hold only ficaCeiling (the taxable maximum, which the wage screens show and offer); the
-// computation reads `edition`.
-struct BenefitTables {
-  YearSeries ficaCeiling;      // 1951-2050, whole dollars per year
-  YearSeries averageWage;      // 1951-2050, dollars per year
-  YearSeries indexFactor;      // 1951-2050, ratio to the year the earner turns 60
-  YearSeries colaFactor;       // 1960-2050, 1.0 means no increase
-  YearSeries firstBendPoint;   // 1979-2050, dollars per month, by the year the earner turns 62
-  YearSeries secondBandWidth;  // 1979-2050, second bend point minus the first
-  EditionTables edition;
-  bool operator==(const BenefitTables&) const = default;
-};
-
 // The benefit starting in January of the year the earner reaches `age` (editions after 1992).
-inline constexpr int FIRST_CLAIMING_AGE = 62;
-inline constexpr int LAST_CLAIMING_AGE = 70;
-inline constexpr int CLAIMING_AGES = LAST_CLAIMING_AGE - FIRST_CLAIMING_AGE + 1;
 struct ClaimingAge {
   int age = 0;
   int year = 0;                     // the first year paid: year of birth + age
@@ -143,7 +98,7 @@ struct BenefitResult {
   float computationYears = 0.0F;
   float computationMonths = 0.0F;
   float aime = 0.0F;  // average indexed monthly earnings, not rounded (whole dollars after 1992)
-  float pia = 0.0F;   // whole dollars per month (after 1992 the dimes are in BenefitComputation)
+  float pia = 0.0F;   // whole dollars per month (after 1992 the dimes are in the edition's figures)
   float monthlyBenefit = 0.0F;
   ClaimingAges claimingAges;  // the report's table of starting ages (editions after 1992)
   bool operator==(const BenefitResult&) const = default;

@@ -54,10 +54,10 @@ constexpr std::array<std::string_view, 18> INSTRUCTION_LINES = {
 // The warning, the instruction page and the answers typed year by year.
 void enterYearByYear(Program& program) {
   kit::Ui& ui = program.ui;
-  buildFicaCeilings(program.tables, program.personal);
+  buildTablesForWageEntry(program.tables, program.personal);
   ui.locate(24, 1);
   for (int year = FIRST_WAGE_YEAR; year <= LAST_TABLE_YEAR; ++year) {
-    const float ceiling = program.tables.ficaCeiling[year];
+    const float ceiling = ficaCeilingShown(program.tables, year);
     ui.write(numbers::formatNumber(static_cast<float>(year)) + "        FICA Limit  " +
              numbers::formatNumber(ceiling) + "        Enter Wages or ENTER - ");
     const std::string answer = ui.inputLine("");

@@ -35,7 +35,9 @@ enum class WageChoice { ReturnToMainMenu, ShowWages, InitialEntry, ChangeWages, 
 // float, each formula evaluated in long double and rounded once when stored.
 struct Program {
   // `dataYear` is the edition the program was started with (editionExists).
-  explicit Program(kit::Ui& u, int dataYear = DATA_YEAR) : ui(u) { personal.dataYear = dataYear; }
+  explicit Program(kit::Ui& u, int dataYear = DATA_YEAR) : ui(u), tables(tablesOfEdition(dataYear)) {
+    personal.dataYear = dataYear;
+  }
   kit::Ui& ui;
   PersonalData personal;
   WageTable wages;

@@ -21,7 +21,7 @@ Next printBenefitReport(Program& program) {
   ui.clear();
   ui.writeAt(10, 7, "PREPARING TO PRINT OUT PERSONAL DATA AND TABLE OF WAGES DATA");
   ui.locate(13, 20);
-  if (kit::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
+  if (codepage::upperCased(ui.inputLine("Is printer ready? (Y/N) - ")) != "Y") return Next::MainMenu;
 
   const std::string name = reportFileName(program.personal.wageFileName);
   const outcome::Result<void> written =

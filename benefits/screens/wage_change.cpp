@@ -23,7 +23,8 @@ Next changeWages(Program& program) {
     }
     const int year = static_cast<int>(std::nearbyint(answer));  // halves to the even year
     ui.writeLine();
-    ui.write("(FICA Ceiling  -  " + numbers::formatNumber(program.tables.ficaCeiling[year]) + ")          ");
+    ui.write("(FICA Ceiling  -  " + numbers::formatNumber(ficaCeilingShown(program.tables, year)) +
+             ")          ");
     program.wages[year] = std::trunc(ui.inputNumber("NEW WAGE  -  "));
     ui.colour(kit::BLACK + kit::BLINK, kit::LIGHT_GREY);
     const std::string more = ui.inputLine("ADD OR CHANGE any additional years, (Y/N) - ");

@@ -9,59 +9,59 @@ namespace {
 // set (single lines only: it has no double ones); where that is missing curses itself falls back to
 // + - |. Everything else becomes its plain ASCII stand-in, never a byte the terminal would garble.
 // The ACS_ names are entries of a table curses fills when it starts, hence a function, not a table.
-chtype lineDrawingChar(LineDrawing line) noexcept {
+chtype lineDrawingChar(codepage::LineDrawing line) noexcept {
   switch (line) {
-    case LineDrawing::UpperLeft:
+    case codepage::LineDrawing::UpperLeft:
       return ACS_ULCORNER;
-    case LineDrawing::UpperRight:
+    case codepage::LineDrawing::UpperRight:
       return ACS_URCORNER;
-    case LineDrawing::LowerLeft:
+    case codepage::LineDrawing::LowerLeft:
       return ACS_LLCORNER;
-    case LineDrawing::LowerRight:
+    case codepage::LineDrawing::LowerRight:
       return ACS_LRCORNER;
-    case LineDrawing::VerticalLine:
+    case codepage::LineDrawing::VerticalLine:
       return ACS_VLINE;
-    case LineDrawing::HorizontalLine:
+    case codepage::LineDrawing::HorizontalLine:
       return ACS_HLINE;
-    case LineDrawing::LeftTee:
+    case codepage::LineDrawing::LeftTee:
       return ACS_LTEE;
-    case LineDrawing::RightTee:
+    case codepage::LineDrawing::RightTee:
       return ACS_RTEE;
-    case LineDrawing::TopTee:
+    case codepage::LineDrawing::TopTee:
       return ACS_TTEE;
-    case LineDrawing::BottomTee:
+    case codepage::LineDrawing::BottomTee:
       return ACS_BTEE;
-    case LineDrawing::Cross:
+    case codepage::LineDrawing::Cross:
       return ACS_PLUS;
-    case LineDrawing::Checkerboard:
+    case codepage::LineDrawing::Checkerboard:
       return ACS_CKBOARD;
-    case LineDrawing::Block:
+    case codepage::LineDrawing::Block:
       return ACS_BLOCK;
-    case LineDrawing::ArrowUp:
+    case codepage::LineDrawing::ArrowUp:
       return ACS_UARROW;
-    case LineDrawing::ArrowDown:
+    case codepage::LineDrawing::ArrowDown:
       return ACS_DARROW;
-    case LineDrawing::ArrowRight:
+    case codepage::LineDrawing::ArrowRight:
       return ACS_RARROW;
-    case LineDrawing::ArrowLeft:
+    case codepage::LineDrawing::ArrowLeft:
       return ACS_LARROW;
-    case LineDrawing::Degree:
+    case codepage::LineDrawing::Degree:
       return ACS_DEGREE;
-    case LineDrawing::PlusMinus:
+    case codepage::LineDrawing::PlusMinus:
       return ACS_PLMINUS;
-    case LineDrawing::Bullet:
+    case codepage::LineDrawing::Bullet:
       return ACS_BULLET;
-    case LineDrawing::Diamond:
+    case codepage::LineDrawing::Diamond:
       return ACS_DIAMOND;
-    case LineDrawing::LessEqual:
+    case codepage::LineDrawing::LessEqual:
       return ACS_LEQUAL;
-    case LineDrawing::GreaterEqual:
+    case codepage::LineDrawing::GreaterEqual:
       return ACS_GEQUAL;
-    case LineDrawing::Pi:
+    case codepage::LineDrawing::Pi:
       return ACS_PI;
-    case LineDrawing::Sterling:
+    case codepage::LineDrawing::Sterling:
       return ACS_STERLING;
-    case LineDrawing::None:
+    case codepage::LineDrawing::None:
       break;
   }
   return 0;
@@ -72,8 +72,8 @@ chtype lineDrawingChar(LineDrawing line) noexcept {
 NarrowGlyphs narrowGlyphs() noexcept {
   NarrowGlyphs narrow{};
   for (std::size_t code = 0; code < narrow.size(); ++code) {
-    const Cp437Glyph& glyph = cp437Glyph(static_cast<std::uint8_t>(code));
-    narrow[code] = glyph.line != LineDrawing::None
+    const codepage::Cp437Glyph& glyph = codepage::cp437Glyph(static_cast<std::uint8_t>(code));
+    narrow[code] = glyph.line != codepage::LineDrawing::None
                        ? lineDrawingChar(glyph.line)
                        : static_cast<chtype>(static_cast<unsigned char>(glyph.ascii));
   }
@@ -83,7 +83,7 @@ NarrowGlyphs narrowGlyphs() noexcept {
 void drawGlyph(int row, int column, std::uint8_t code, attr_t attrs, int pair, bool utf8,
                const NarrowGlyphs& narrow) noexcept {
   if (utf8) {
-    wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+    wchar_t text[2] = {static_cast<wchar_t>(codepage::cp437ToUnicode(code)), L'\0'};
     cchar_t cc;
     setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
     // The n-string form places the cell without moving the cursor, so the bottom-right cell is no

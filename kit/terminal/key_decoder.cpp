@@ -215,9 +215,9 @@ KeyDecoder::Result KeyDecoder::decodeEscape(Key& key, std::size_t& used) const {
 KeyDecoder::Result KeyDecoder::decodeUtf8(Key& key, std::size_t& used) const {
   const std::string_view s = pending_;
   char32_t cp = 0;
-  const Utf8 first = kit::decodeUtf8(s, cp, used);
-  if (first != Utf8::Ok) return first == Utf8::NeedMore ? Result::NeedMore : Result::Skip;
-  if (const auto code = unicodeToCp437(cp)) {
+  const codepage::Utf8 first = codepage::decodeUtf8(s, cp, used);
+  if (first != codepage::Utf8::Ok) return first == codepage::Utf8::NeedMore ? Result::NeedMore : Result::Skip;
+  if (const auto code = codepage::unicodeToCp437(cp)) {
     key = Key{*code, 0};
     return Result::Key;
   }
@@ -233,7 +233,7 @@ KeyDecoder::Result KeyDecoder::decodeUtf8(Key& key, std::size_t& used) const {
   for (;;) {
     char32_t next = 0;
     std::size_t length = 0;
-    if (kit::decodeUtf8(s.substr(used), next, length) != Utf8::Ok) break;
+    if (codepage::decodeUtf8(s.substr(used), next, length) != codepage::Utf8::Ok) break;
     if (joined || extendsCharacter(next)) {
       joined = next == ZERO_WIDTH_JOINER;
     } else if (pairable && isRegionalIndicator(next)) {
@@ -258,7 +258,7 @@ std::optional<Key> KeyDecoder::next(bool flush) {
       if (utf8_) {
         r = decodeUtf8(key, used);
       } else {
-        const auto code = unicodeToCp437(b);
+        const auto code = codepage::unicodeToCp437(b);
         key = code ? Key{*code, 0} : extendedKey(EXT_UNCODED);
       }
     } else if (b == '\r' || b == '\n') {

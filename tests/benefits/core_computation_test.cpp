@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "benefits/core/benefit_computation.hpp"
-#include "benefits/core/statutory_tables.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace benefits {
@@ -31,14 +30,23 @@ Earner earner(float birthYear, float currentYear, float rate) {
 Earner atTheCeiling(float birthYear, float currentYear, float rate) {
   Earner e = earner(birthYear, currentYear, rate);
   for (int y = 1952; y <= 1991; ++y)
-    e.wages[y] = e.tables.ficaCeiling[y];
+    e.wages[y] = std::get<OriginalTables>(e.tables).ficaCeiling[y];
   return e;
 }
 
-BenefitComputation compute(Earner& e) {
+// The result with the 1992 edition's figures.
+struct Computed : OriginalComputation {
+  BenefitResult result;
+};
+
+Computed compute(Earner& e) {
   const std::optional<BenefitComputation> c = computeBenefit(e.personal, e.wages, e.tables);
   EXPECT_TRUE(c.has_value());
-  return c.value_or(BenefitComputation{});
+  Computed out;
+  if (!c) return out;
+  out.result = c->result;
+  static_cast<OriginalComputation&>(out) = std::get<OriginalComputation>(c->figures);
+  return out;
 }
 
 struct Vector {
@@ -61,7 +69,7 @@ class WorkedExamples : public ::testing::TestWithParam<Vector> {};
 TEST_P(WorkedExamples, ReproduceEveryFigure) {
   const Vector& v = GetParam();
   Earner e = atTheCeiling(v.birthYear, v.currentYear, v.rate);
-  const BenefitComputation c = compute(e);
+  const Computed c = compute(e);
   EXPECT_EQ(c.result.normalRetirementAge, v.retirementAge);
   EXPECT_EQ(c.firstYearAfterRetirement, v.z);
   EXPECT_EQ(c.result.elapsedYears, v.elapsedYears);
@@ -233,11 +241,15 @@ TEST(BenefitComputation, LeavesTheWagesAndTheOtherTablesAlone) {
   const BenefitTables tablesBefore = e.tables;
   compute(e);
   EXPECT_TRUE(e.wages == before);
-  EXPECT_TRUE(e.tables.averageWage == tablesBefore.averageWage);
-  EXPECT_TRUE(e.tables.indexFactor == tablesBefore.indexFactor);
-  EXPECT_TRUE(e.tables.ficaCeiling == tablesBefore.ficaCeiling);
-  EXPECT_TRUE(e.tables.colaFactor == tablesBefore.colaFactor);
-  EXPECT_EQ(e.tables.firstBendPoint[1992], 387.0F);  // rebuilt by the calculation
+  EXPECT_TRUE(std::get<OriginalTables>(e.tables).averageWage ==
+              std::get<OriginalTables>(tablesBefore).averageWage);
+  EXPECT_TRUE(std::get<OriginalTables>(e.tables).indexFactor ==
+              std::get<OriginalTables>(tablesBefore).indexFactor);
+  EXPECT_TRUE(std::get<OriginalTables>(e.tables).ficaCeiling ==
+              std::get<OriginalTables>(tablesBefore).ficaCeiling);
+  EXPECT_TRUE(std::get<OriginalTables>(e.tables).colaFactor ==
+              std::get<OriginalTables>(tablesBefore).colaFactor);
+  EXPECT_EQ(std::get<OriginalTables>(e.tables).firstBendPoint[1992], 387.0F);  // rebuilt by the calculation
 }
 
 struct OutOfRange {
@@ -282,7 +294,7 @@ class CostOfLiving : public ::testing::TestWithParam<Increase> {};
 TEST_P(CostOfLiving, StartsTwoYearsAfterEligibility) {
   const Increase& i = GetParam();
   Earner e = atTheCeiling(i.birthYear, i.currentYear, i.rate);
-  const BenefitComputation c = compute(e);
+  const Computed c = compute(e);
   EXPECT_NEAR(c.colaProduct, i.factor, 0.000001);
   EXPECT_EQ(c.result.monthlyBenefit, std::trunc(c.result.pia * i.factor));
   if (i.benefit != 0.0F) {
@@ -339,7 +351,7 @@ TEST(BenefitComputation, PiaIsTruncatedNotRounded) {
   e.wages[1991] = e.wages[1990];
   e.wages[1992] = e.wages[1990];
   e.wages[1993] = e.wages[1990];
-  const BenefitComputation c = compute(e);
+  const Computed c = compute(e);
   EXPECT_EQ(c.result.aime, 387.0F);
   EXPECT_NEAR(c.piaBeforeTruncation, 348.3, 0.0001);
   EXPECT_EQ(c.result.pia, 348.0F);

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "benefits/core/statutory_tables.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace benefits {
@@ -11,12 +11,12 @@ namespace {
 
 using test_support::caseNameOfNumber;
 
-BenefitTables builtFor(float birthYear, float rate) {
+OriginalTables builtFor(float birthYear, float rate) {
   PersonalData personal;
   personal.birthYear = birthYear;
   personal.inflationRate = rate;
-  BenefitTables tables;
-  buildBenefitTables(tables, personal);
+  OriginalTables tables;
+  buildOriginalTables(tables, personal);
   buildBendPoints(tables, personal);
   return tables;
 }
@@ -32,7 +32,7 @@ class RateEdges : public ::testing::TestWithParam<RateEdge> {};
 
 TEST_P(RateEdges, ProjectTheFirstYearsFromTheRate) {
   const RateEdge& edge = GetParam();
-  const BenefitTables t = builtFor(1930.0F, edge.rate);
+  const OriginalTables t = builtFor(1930.0F, edge.rate);
   EXPECT_NEAR(t.averageWage[1991], edge.averageWage1991, 0.005);
   EXPECT_EQ(t.ficaCeiling[1992], edge.ceiling1992);
   EXPECT_EQ(t.ficaCeiling[1993], edge.ceiling1993);
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, RateEdges,
                          [](const auto& info) { return "rate_" + caseNameOfNumber(info.param.rate); });
 
 TEST(StatutoryTables, HoldThePublishedValues) {
-  const BenefitTables t = builtFor(1930.0F, 0.07F);
+  const OriginalTables t = builtFor(1930.0F, 0.07F);
   EXPECT_EQ(t.ficaCeiling[1951], 3600.0F);
   EXPECT_EQ(t.ficaCeiling[1991], 53400.0F);
   EXPECT_EQ(t.averageWage[1951], 2799.16F);
@@ -68,7 +68,7 @@ TEST(StatutoryTables, HoldThePublishedValues) {
 }
 
 TEST(StatutoryTables, ProjectTheBendPointsFromTheBaseYear) {
-  const BenefitTables t = builtFor(1930.0F, 0.0F);
+  const OriginalTables t = builtFor(1930.0F, 0.0F);
   // Two years back from 1993 is 1991, the first projected average wage.
   EXPECT_NEAR(t.firstBendPoint[1993], 180.0 * 21238.26 / 9779.44, 0.001);
   EXPECT_NEAR(t.secondBandWidth[1993], 905.0 * 21238.26 / 9779.44, 0.005);
@@ -76,7 +76,7 @@ TEST(StatutoryTables, ProjectTheBendPointsFromTheBaseYear) {
 }
 
 TEST(StatutoryTables, IndexWagesToTheYearOfAge60) {
-  const BenefitTables t = builtFor(1930.0F, 0.0F);
+  const OriginalTables t = builtFor(1930.0F, 0.0F);
   EXPECT_NEAR(t.indexFactor[1951], 7.51225, 0.00001);
   EXPECT_FLOAT_EQ(t.indexFactor[1989], 21027.98F / 20099.55F);
   for (int y = 1990; y <= LAST_TABLE_YEAR; ++y)
@@ -84,8 +84,8 @@ TEST(StatutoryTables, IndexWagesToTheYearOfAge60) {
 }
 
 TEST(StatutoryTables, IndexToAProjectedYearFollowsTheRate) {
-  const BenefitTables slow = builtFor(1980.0F, 0.0F);
-  const BenefitTables fast = builtFor(1980.0F, 0.05F);
+  const OriginalTables slow = builtFor(1980.0F, 0.0F);
+  const OriginalTables fast = builtFor(1980.0F, 0.05F);
   EXPECT_EQ(slow.indexFactor[2040], 1.0F);
   EXPECT_EQ(fast.indexFactor[2040], 1.0F);
   for (int y = 1951; y < 2040; ++y)
@@ -98,16 +98,16 @@ TEST(StatutoryTables, RebuildingGivesTheSameTablesWhateverTheyHeld) {
   PersonalData personal;
   personal.birthYear = 1950.0F;
   personal.inflationRate = 0.03F;
-  BenefitTables fresh;
-  buildBenefitTables(fresh, personal);
+  OriginalTables fresh;
+  buildOriginalTables(fresh, personal);
   buildBendPoints(fresh, personal);
 
-  BenefitTables reused = builtFor(1925.0F, 0.09F);
+  OriginalTables reused = builtFor(1925.0F, 0.09F);
   for (YearSeries* s : {&reused.ficaCeiling, &reused.averageWage, &reused.indexFactor, &reused.colaFactor,
                         &reused.firstBendPoint, &reused.secondBandWidth})
     for (int y = 1979; y <= LAST_TABLE_YEAR; ++y)  // every series holds these years
       (*s)[y] += 17.0F;
-  buildBenefitTables(reused, personal);
+  buildOriginalTables(reused, personal);
   buildBendPoints(reused, personal);
   buildFicaCeilings(reused, personal);
   EXPECT_TRUE(reused == fresh);
@@ -122,7 +122,7 @@ int firstDifference(const YearSeries& a, const YearSeries& b) {
 
 struct MovedSeries {
   const char* name;
-  YearSeries BenefitTables::*series;
+  YearSeries OriginalTables::*series;
   int firstMovedYear;
 };
 
@@ -130,8 +130,8 @@ class RateChange : public ::testing::TestWithParam<MovedSeries> {};
 
 TEST_P(RateChange, MovesEachSeriesFromItsFirstProjectedYear) {
   const MovedSeries& moved = GetParam();
-  const BenefitTables before = builtFor(1940.0F, 0.02F);
-  const BenefitTables after = builtFor(1940.0F, 0.06F);
+  const OriginalTables before = builtFor(1940.0F, 0.02F);
+  const OriginalTables after = builtFor(1940.0F, 0.06F);
   const YearSeries& a = before.*moved.series;
   const YearSeries& b = after.*moved.series;
   EXPECT_EQ(firstDifference(a, b), moved.firstMovedYear);
@@ -141,15 +141,15 @@ TEST_P(RateChange, MovesEachSeriesFromItsFirstProjectedYear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RateChange,
-    ::testing::Values(MovedSeries{"averageWage", &BenefitTables::averageWage, 1991},
-                      MovedSeries{"colaFactor", &BenefitTables::colaFactor, 1992},
-                      MovedSeries{"ficaCeiling", &BenefitTables::ficaCeiling, 1993},
-                      MovedSeries{"firstBendPoint", &BenefitTables::firstBendPoint, 1993},
-                      MovedSeries{"secondBandWidth", &BenefitTables::secondBandWidth, 1993}),
+    ::testing::Values(MovedSeries{"averageWage", &OriginalTables::averageWage, 1991},
+                      MovedSeries{"colaFactor", &OriginalTables::colaFactor, 1992},
+                      MovedSeries{"ficaCeiling", &OriginalTables::ficaCeiling, 1993},
+                      MovedSeries{"firstBendPoint", &OriginalTables::firstBendPoint, 1993},
+                      MovedSeries{"secondBandWidth", &OriginalTables::secondBandWidth, 1993}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StatutoryTables, CeilingsBeforeAnyPersonalDataBuildTheWageSeriesFirst) {
-  BenefitTables tables;
+  OriginalTables tables;
   const PersonalData none;
   buildFicaCeilings(tables, none);
   EXPECT_EQ(tables.ficaCeiling[1992], 55866.0F);
@@ -157,7 +157,7 @@ TEST(StatutoryTables, CeilingsBeforeAnyPersonalDataBuildTheWageSeriesFirst) {
   EXPECT_TRUE(tables.ficaCeiling == builtFor(0.0F, 0.0F).ficaCeiling);
 }
 
-bool allFinite(const BenefitTables& t) {
+bool allFinite(const OriginalTables& t) {
   for (const YearSeries* s :
        {&t.ficaCeiling, &t.averageWage, &t.indexFactor, &t.colaFactor, &t.firstBendPoint, &t.secondBandWidth})
     for (float v : s->byYear)
@@ -173,7 +173,7 @@ struct OddInput {
 class OddInputs : public ::testing::TestWithParam<OddInput> {};
 
 TEST_P(OddInputs, LeaveFiniteTables) {
-  const BenefitTables t = builtFor(GetParam().birthYear, GetParam().rate);
+  const OriginalTables t = builtFor(GetParam().birthYear, GetParam().rate);
   EXPECT_TRUE(allFinite(t));
   EXPECT_GE(t.averageWage[2050], 0.0F);
   EXPECT_GE(t.colaFactor[2050], 0.0F);
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(StatutoryTables, WagesProjectedToNothingGiveZeroRatherThanDivisions) {
-  const BenefitTables t = builtFor(1940.0F, -1.01F);  // 1.01 + rate is exactly 0
+  const OriginalTables t = builtFor(1940.0F, -1.01F);  // 1.01 + rate is exactly 0
   EXPECT_EQ(t.averageWage[1991], 0.0F);
   EXPECT_EQ(t.averageWage[2050], 0.0F);
   EXPECT_EQ(t.ficaCeiling[1992], 55866.0F);  // from the published 1989 and 1990 wages

@@ -50,8 +50,8 @@ TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateA
     const std::string screen = r.console().screenText();
     EXPECT_EQ(screen.find("up through 2026") != std::string::npos, c.asksRate);
     EXPECT_EQ(r.program.personal.inflationRate, c.asksRate ? 0.03F : 0.0F);
-    EXPECT_EQ(r.program.tables.edition.dataYear, 2026);
-    EXPECT_EQ(r.program.tables.ficaCeiling[2026], 184'500.0F);
+    EXPECT_EQ(dataYearOf(r.program.tables), 2026);
+    EXPECT_EQ(ficaCeilingShown(r.program.tables, 2026), 184'500.0F);
 
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
@@ -72,7 +72,7 @@ void setUpCaseB(Program& program, float currentYear) {
   program.personal.currentYear = currentYear;
   buildBenefitTables(program.tables, program.personal);
   for (int year = 1986; year <= 2025; ++year)
-    program.wages[year] = program.tables.ficaCeiling[year];
+    program.wages[year] = ficaCeilingShown(program.tables, year);
 }
 
 TEST(EditionScreens, CalculateShowsSsasFigureForCaseBIn2026) {

@@ -183,8 +183,8 @@ TEST_F(NameEntryFiles, AnExistingWageFileReplacesTheWagesAndTheTablesAreRebuilt)
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, JOHN_SMITH_1930_1992); }));
   EXPECT_EQ(r.program.wages[1951], 3600.0F);
   EXPECT_EQ(r.program.wages[1960], 0.0F);
-  EXPECT_EQ(r.program.tables.ficaCeiling[1951], 3600.0F);
-  EXPECT_EQ(r.program.tables.ficaCeiling[1992], 55866.0F);
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[1951], 3600.0F);
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[1992], 55866.0F);
 }
 
 TEST_F(NameEntryFiles, ANameWithoutAFileKeepsTheWagesInMemory) {
@@ -262,9 +262,9 @@ TEST_F(NameEntryFiles, ABirthYearBefore1918EndsTheEntryBeforeTheRecall) {
   EXPECT_EQ(r.row(10), "Your year of birth must be at least 1918.");
   EXPECT_FALSE(r.reverseAt(10, 1));
   EXPECT_EQ(r.program.personal.birthYear, 1917.0F);
-  EXPECT_EQ(r.program.personal.currentYear, 0.0F);      // never asked
-  EXPECT_EQ(r.program.wages[1951], 0.0F);               // never loaded
-  EXPECT_EQ(r.program.tables.ficaCeiling[1951], 0.0F);  // never built
+  EXPECT_EQ(r.program.personal.currentYear, 0.0F);                                // never asked
+  EXPECT_EQ(r.program.wages[1951], 0.0F);                                         // never loaded
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[1951], 0.0F);  // never built
   // The next choice asks for the birth year again.
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { choose(r, 1, {"Smith", "John"}); }));
   EXPECT_EQ(r.row(23), "Enter the year of your birth, ie/ 1930 -");
@@ -289,7 +289,7 @@ TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
   ScriptedRun r;
   completeEarner(r);
   const auto elapsed = r.dev.elapsed();
-  const float ceiling2000 = r.program.tables.ficaCeiling[2000];
+  const float ceiling2000 = std::get<OriginalTables>(r.program.tables).ficaCeiling[2000];
   Next next{};
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = choose(r, 3, {"1917"}); }));
   EXPECT_EQ(next, Next::PersonalDataMenu);
@@ -299,7 +299,7 @@ TEST(BirthYearEntry, Refuses1917InReverseKeepsItAndTheCalculationRefusesIt) {
   EXPECT_FALSE(r.reverseAt(10, 42));
   EXPECT_EQ(r.ui.console().fg(), kit::LIGHT_GREY);
   EXPECT_EQ(r.ui.console().bg(), kit::BLACK);
-  EXPECT_EQ(r.program.tables.ficaCeiling[2000], ceiling2000);
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[2000], ceiling2000);
 
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.at(12, 55, 6), " 1917 ");
@@ -323,8 +323,10 @@ TEST(BirthYearEntry, AFractionalYearBuildsTheTablesAsTypedAndIsTruncatedWhenShow
   BenefitTables whole{};
   typed.birthYear = 1930;
   buildBenefitTables(whole, typed);
-  ASSERT_NE(expected.indexFactor[1951], whole.indexFactor[1951]);  // the two years index differently
-  EXPECT_EQ(r.program.tables.indexFactor[1951], expected.indexFactor[1951]);
+  ASSERT_NE(std::get<OriginalTables>(expected).indexFactor[1951],
+            std::get<OriginalTables>(whole).indexFactor[1951]);  // the two years index differently
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).indexFactor[1951],
+            std::get<OriginalTables>(expected).indexFactor[1951]);
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.program.personal.birthYear, 1930.0F);
   EXPECT_EQ(r.at(12, 55, 6), " 1930 ");
@@ -344,9 +346,11 @@ TEST(CurrentYearEntry, ReturningTo1992ResetsTheRateWhenTheScreenIsDrawn) {
 TEST(CurrentYearEntry, TheTablesFollowTheRateTheScreenShows) {
   ScriptedRun r;
   completeEarner(r);
-  EXPECT_EQ(r.program.tables.ficaCeiling[1993], 59217.0F);  // projected at 5 per cent
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[1993],
+            59217.0F);  // projected at 5 per cent
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 4, {"1992"}); }));
-  EXPECT_EQ(r.program.tables.ficaCeiling[1993], 56424.0F);  // the data year: no rate
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[1993],
+            56424.0F);  // the data year: no rate
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 4, {"1996"}); }));
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);  // not asked here; item 5 asks for it
 }
@@ -367,7 +371,7 @@ TEST_P(ShownAsTheDataYear, LeavesTheTablesWithoutARate) {
   if (c.item == 4) completeEarner(r);
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, c.item, c.answers); }));
   EXPECT_EQ(r.program.personal.inflationRate, 0.0F);
-  EXPECT_EQ(r.program.tables.ficaCeiling[1993], 56424.0F);  // 59217 at 5 per cent
+  EXPECT_EQ(std::get<OriginalTables>(r.program.tables).ficaCeiling[1993], 56424.0F);  // 59217 at 5 per cent
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
   EXPECT_EQ(r.at(13, 55, 6), " 1992 ");
   EXPECT_EQ(r.at(14, 57, 10), " 0 percent");

@@ -27,7 +27,7 @@ void setUpEarner(Program& program, float currentYear = 1992, float rate = 0) {
   program.personal.inflationRate = rate;
   buildBenefitTables(program.tables, program.personal);
   for (int year = 1952; year <= 1991; ++year)
-    program.wages[year] = program.tables.ficaCeiling[year];
+    program.wages[year] = std::get<OriginalTables>(program.tables).ficaCeiling[year];
 }
 
 TEST(Calculate, ShowsTheBenefitWithItsNotesThenTheMainMenu) {

@@ -206,7 +206,7 @@ TEST_F(WageScreens, WithoutDoneTheEntryRunsThrough2050) {
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = enterInitialWages(r.program); }));
   EXPECT_EQ(next, Next::WageMenu);
   for (int year = 1951; year <= 2050; ++year)
-    EXPECT_EQ(r.program.wages[year], r.program.tables.ficaCeiling[year]) << year;
+    EXPECT_EQ(r.program.wages[year], std::get<OriginalTables>(r.program.tables).ficaCeiling[year]) << year;
   EXPECT_GT(r.program.wages[2050], r.program.wages[1992]);
 }
 

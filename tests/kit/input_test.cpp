@@ -137,7 +137,7 @@ TEST(InputLine, KeepsAtMost255Characters) {
   VirtualDevice dev;
   dev.type(std::string(300, 'x')).enter();
   Ui ui(dev);
-  EXPECT_EQ(ui.inputLine("").size(), kit::MAX_INPUT_LINE);
+  EXPECT_EQ(ui.inputLine("").size(), codepage::MAX_INPUT_LINE);
 }
 
 TEST(InputLine, ShowsTheCursorOnlyWhileTyping) {

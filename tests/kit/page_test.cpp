@@ -60,7 +60,7 @@ TEST(Page, YesIsYOrYesInAnyCaseOfAToZOnly) {
   for (const Case& c : cases)
     EXPECT_EQ(kit::isYes(c.answer), c.yes) << '"' << c.answer << '"';
   // Letters outside a to z stay as typed, whatever the locale would make of them.
-  EXPECT_EQ(kit::upperCased("smith-\xe9\xe4z{`"), "SMITH-\xe9\xe4Z{`");
+  EXPECT_EQ(codepage::upperCased("smith-\xe9\xe4z{`"), "SMITH-\xe9\xe4Z{`");
   EXPECT_EQ(kit::upperCased(kit::charKey('y')), 'Y');
   EXPECT_EQ(kit::upperCased(kit::extendedKey(kit::EXT_UP)), '\0');
 }

@@ -29,7 +29,7 @@ class ScreenReading {
   [[nodiscard]] std::string at(int r, int c, int length) const {
     std::string text;
     for (const char ch : cells(r, c, length))
-      kit::appendUtf8(text, kit::cp437ToUnicode(static_cast<std::uint8_t>(ch)));
+      codepage::appendUtf8(text, codepage::cp437ToUnicode(static_cast<std::uint8_t>(ch)));
     return text;
   }
   [[nodiscard]] bool reverseAt(int r, int c) const {

@@ -160,7 +160,7 @@ TEST(KeyDecoder, NonUtf8TerminalSendsLatin1) {
 
 TEST(UnicodeToCp437, RoundTripsEveryCode) {
   for (int code = 1; code < 256; ++code) {
-    const auto back = kit::unicodeToCp437(kit::cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    const auto back = codepage::unicodeToCp437(codepage::cp437ToUnicode(static_cast<std::uint8_t>(code)));
     ASSERT_TRUE(back.has_value()) << code;
     EXPECT_EQ(*back, code) << code;
   }

@@ -1,8 +1,7 @@
-#include "benefits/core/statutory_tables.hpp"
+#include "benefits/core/original_tables.hpp"
 
 #include <algorithm>
 
-#include "benefits/core/edition_tables.hpp"
 #include "benefits/core/number_rules.hpp"
 
 namespace benefits {
@@ -12,12 +11,12 @@ constexpr int FIRST_COLA_YEAR = 1960;
 constexpr int FIRST_PUBLISHED_COLA_YEAR = 1979;
 constexpr int LAST_PUBLISHED_CEILING_YEAR = 1991;
 constexpr int LAST_PUBLISHED_WAGE_YEAR = 1990;
-constexpr int INDEXING_AGE = 60;
 
 // Wage growth runs one point above prices; 1.01 is held as a float like every constant here.
-constexpr float WAGE_GROWTH_ABOVE_PRICES = 1.01F;
-constexpr float BASE_FIRST_BEND_POINT = 180.0F;
-constexpr float BASE_SECOND_BAND_WIDTH = 905.0F;
+constexpr float WAGE_GROWTH_ABOVE_PRICES =
+    static_cast<float>(1.0L + static_cast<long double>(WAGE_GROWTH_POINTS_ABOVE_PRICES) / 100.0L);
+static_assert(WAGE_GROWTH_ABOVE_PRICES == 1.01F);
+constexpr long double BASE_SECOND_BAND_WIDTH = BASE_SECOND_BEND_POINT - BASE_FIRST_BEND_POINT;
 
 struct PublishedWageYear {
   float ficaCeiling;
@@ -83,48 +82,13 @@ long double growthFactor(long double factor) noexcept {
   return std::max(factor, 0.0L);
 }
 
-bool wageSeriesBuilt(const BenefitTables& tables) noexcept {
+bool wageSeriesBuilt(const OriginalTables& tables) noexcept {
   return tables.averageWage[FIRST_WAGE_YEAR] != 0.0F;
-}
-
-// The taxable maximum as the wage screens show and offer it: whole dollars, exact in a float up
-// to 16,777,216 (a projection beyond that is rounded like any float).
-void copyTaxableMaximum(BenefitTables& tables) noexcept {
-  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y)
-    tables.ficaCeiling[y] = store(static_cast<long double>(tables.edition.taxableMaximum[y]));
 }
 
 }  // namespace
 
-const std::array<NormalRetirementAgeRow, NORMAL_RETIREMENT_AGE_ROWS> NormalRetirementAgeSchedule = {{
-    {MIN_BIRTH_YEAR - 1000, 1937, 65.0F},
-    {1938, 1938, 65.17F},
-    {1939, 1939, 65.33F},
-    {1940, 1940, 65.5F},
-    {1941, 1941, 65.67F},
-    {1942, 1942, 65.83F},
-    {1943, 1954, 66.0F},
-    {1955, 1955, 66.17F},
-    {1956, 1956, 66.33F},
-    {1957, 1957, 66.5F},
-    {1958, 1958, 66.67F},
-    {1959, 1959, 66.83F},
-    {1960, MAX_BIRTH_YEAR + 1000, 67.0F},
-}};
-
-float normalRetirementAge(float birthYear) noexcept {
-  const long double year = std::trunc(static_cast<long double>(birthYear));
-  if (year <= static_cast<long double>(NormalRetirementAgeSchedule.front().lastYear))
-    return NormalRetirementAgeSchedule.front().age;
-  if (year >= static_cast<long double>(NormalRetirementAgeSchedule.back().firstYear))
-    return NormalRetirementAgeSchedule.back().age;
-  const int whole = static_cast<int>(year);
-  for (const NormalRetirementAgeRow& row : NormalRetirementAgeSchedule)
-    if (whole >= row.firstYear && whole <= row.lastYear) return row.age;
-  return NormalRetirementAgeSchedule.back().age;  // not reached: the rows cover every year
-}
-
-void buildColaFactors(BenefitTables& tables, const PersonalData& personal) noexcept {
+void buildColaFactors(OriginalTables& tables, const PersonalData& personal) noexcept {
   for (int y = FIRST_COLA_YEAR; y < FIRST_PUBLISHED_COLA_YEAR; ++y)
     tables.colaFactor[y] = 1.0F;
   for (int y = FIRST_PUBLISHED_COLA_YEAR; y < DATA_YEAR; ++y)
@@ -134,7 +98,7 @@ void buildColaFactors(BenefitTables& tables, const PersonalData& personal) noexc
     tables.colaFactor[y] = projected;
 }
 
-void buildWageSeries(BenefitTables& tables, const PersonalData& personal) noexcept {
+void buildWageSeries(OriginalTables& tables, const PersonalData& personal) noexcept {
   YearSeries& average = tables.averageWage;
   for (int y = FIRST_WAGE_YEAR; y <= LAST_PUBLISHED_WAGE_YEAR; ++y)
     average[y] = publishedWages(y).averageWage;
@@ -151,13 +115,7 @@ void buildWageSeries(BenefitTables& tables, const PersonalData& personal) noexce
     tables.indexFactor[y] = 1.0F;
 }
 
-void buildFicaCeilings(BenefitTables& tables, const PersonalData& personal) noexcept {
-  if (personal.dataYear != DATA_YEAR) {
-    if (tables.edition.dataYear != personal.dataYear)
-      buildEditionTables(tables.edition, personal.dataYear, personal.inflationRate);
-    copyTaxableMaximum(tables);
-    return;
-  }
+void buildFicaCeilings(OriginalTables& tables, const PersonalData& personal) noexcept {
   if (!wageSeriesBuilt(tables)) buildWageSeries(tables, personal);
   YearSeries& ceiling = tables.ficaCeiling;
   const YearSeries& average = tables.averageWage;
@@ -169,7 +127,7 @@ void buildFicaCeilings(BenefitTables& tables, const PersonalData& personal) noex
   }
 }
 
-void buildBendPoints(BenefitTables& tables, const PersonalData& personal) noexcept {
+void buildBendPoints(OriginalTables& tables, const PersonalData& personal) noexcept {
   if (!wageSeriesBuilt(tables)) buildWageSeries(tables, personal);
   for (int y = FIRST_BEND_POINT_YEAR; y <= DATA_YEAR; ++y) {
     tables.firstBendPoint[y] = publishedBenefits(y).firstBendPoint;
@@ -179,16 +137,11 @@ void buildBendPoints(BenefitTables& tables, const PersonalData& personal) noexce
   for (int y = DATA_YEAR + 1; y <= LAST_TABLE_YEAR; ++y) {
     const long double wage = tables.averageWage[y - 2];
     tables.firstBendPoint[y] = store(ratio(static_cast<long double>(BASE_FIRST_BEND_POINT) * wage, base));
-    tables.secondBandWidth[y] = store(ratio(static_cast<long double>(BASE_SECOND_BAND_WIDTH) * wage, base));
+    tables.secondBandWidth[y] = store(ratio(BASE_SECOND_BAND_WIDTH * wage, base));
   }
 }
 
-void buildBenefitTables(BenefitTables& tables, const PersonalData& personal) noexcept {
-  if (personal.dataYear != DATA_YEAR) {
-    buildEditionTables(tables.edition, personal.dataYear, personal.inflationRate);
-    copyTaxableMaximum(tables);
-    return;
-  }
+void buildOriginalTables(OriginalTables& tables, const PersonalData& personal) noexcept {
   buildColaFactors(tables, personal);
   buildWageSeries(tables, personal);
   buildFicaCeilings(tables, personal);

@@ -1,0 +1,57 @@
+#pragma once
+// The edition the program computes in, chosen once from the data year: the 1992 edition's float
+// tables and computation, or a later edition's whole-cent ones. The screens, the report and its
+// JSON read the chosen one; no record holds both.
+
+#include <optional>
+#include <variant>
+
+#include "benefits/core/edition_computation.hpp"
+#include "benefits/core/edition_tables.hpp"
+#include "benefits/core/original_computation.hpp"
+#include "benefits/core/original_tables.hpp"
+#include "benefits/core/records.hpp"
+
+namespace benefits {
+
+// The tables of the edition; zero-filled until built.
+using BenefitTables = std::variant<OriginalTables, EditionTables>;
+
+// The only place a data year (editionExists) becomes an edition: its tables, not yet built.
+BenefitTables tablesOfEdition(int dataYear) noexcept;
+// The data year of the edition the tables belong to.
+int dataYearOf(const BenefitTables& tables) noexcept;
+
+// Every series for the earner, as the PERSONAL DATA entries build them: the 1992 edition's by
+// buildOriginalTables (bend points at each calculation), a later one whole by buildEditionTables.
+// Reads only birthYear, inflationRate and the edition; tables of another edition are replaced by
+// this edition's first.
+void buildBenefitTables(BenefitTables& tables, const PersonalData& personal) noexcept;
+// What the wage entry needs before it shows a ceiling: in 1992 the ceilings (with the wage series
+// first when they have never been built); after 1992 the edition's whole tables, when not yet built.
+void buildTablesForWageEntry(BenefitTables& tables, const PersonalData& personal) noexcept;
+// The ceiling of a year as the wage screens show and offer it: the 1992 float, or the edition's
+// taxable maximum in whole dollars (exact in a float up to 16,777,216; a projection beyond that is
+// rounded like any float); 0 while not built.
+float ficaCeilingShown(const BenefitTables& tables, int year) noexcept;
+
+// The result as the screens and the text report show it (a later edition's figures as whole
+// dollars), with the chosen edition's own figures that lead to it.
+struct BenefitComputation {
+  BenefitResult result;
+  std::variant<OriginalComputation, EditionComputation> figures;
+};
+
+// The years a calculation accepts: a birth year MIN_BIRTH_YEAR..MAX_BIRTH_YEAR and a current year
+// from the edition to MAX_CURRENT_YEAR.
+bool yearsInAcceptedRange(const PersonalData& personal) noexcept;
+
+// The calculation in the tables' edition. Never changes `wages`. In 1992 rebuilds the bend points
+// into `tables` (the other series must already be built by buildBenefitTables); after it builds the
+// edition's tables first when they are not yet. Returns nothing (and changes nothing) when the
+// years are not yearsInAcceptedRange; the caller shows its out-of-range message then. The name is
+// the caller's to check.
+std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, const WageTable& wages,
+                                                 BenefitTables& tables) noexcept;
+
+}  // namespace benefits
