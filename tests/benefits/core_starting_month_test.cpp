@@ -3,6 +3,7 @@
 #include <string>
 
 #include "benefits/core/birth_date.hpp"
+#include "benefits/core/edition_computation.hpp"
 #include "benefits/core/starting_month.hpp"
 
 namespace benefits {
@@ -128,6 +129,24 @@ TEST(StartingMonths, IncreasesFromTheirEffectiveMonthEarningsBeforeTheStartingYe
     EXPECT_EQ(lastIncreaseYear(c.month), c.lastIncrease) << c.month.year << '/' << c.month.month;
     EXPECT_EQ(lastEarningsYear(c.month), c.lastEarnings) << c.month.year << '/' << c.month.month;
   }
+}
+
+// SSA's maximum-earner table for 62 in 2026 assumes a January birthday after the 2nd: $2,969. Born
+// January 15, 1964, at the taxable maximum 1986-2025: AIME $14,358 (an independent model of rules
+// 1-4), PIA 90 % x 1,286 + 32 % x 6,463 + 15 % x 6,609 = $4,216.91 -> $4,216.90. The first month at
+// 62 is February 2026, 59 months before January 2031, with no increase yet (those from December
+// 2026 on): $4,216.90 x (192 - 23) / 240 = $2,969.40 -> $2,969, where January 2026 (60 months)
+// would give $2,951.
+TEST(StartingMonths, GiveSsasMaximumAt62For2026) {
+  const BirthDate born{1964, 1, 15};
+  const CalendarMonth first = firstMonthAtAge(born, 62);
+  EXPECT_EQ(first, (CalendarMonth{2026, 2}));
+  EXPECT_EQ(normalRetirementMonth(born), (CalendarMonth{2031, 1}));
+  EXPECT_LT(lastIncreaseYear(first), scheduleBirthYear(born) + 62);
+  EXPECT_EQ(lastEarningsYear(first), 2025);
+  const int months = monthsFromNormalRetirement(born, first);
+  EXPECT_EQ(months, -59);
+  EXPECT_EQ(adjustedForStartingAge(4'216'90, months, scheduleBirthYear(born)) / 100, 2969);
 }
 
 TEST(CalendarMonths, CountAcrossYears) {
