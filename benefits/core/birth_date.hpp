@@ -6,6 +6,8 @@
 // counts as born the year before.
 
 #include <compare>
+#include <optional>
+#include <string_view>
 
 namespace benefits {
 
@@ -55,6 +57,12 @@ bool isCalendarDate(const BirthDate& date) noexcept;
 constexpr BirthDate bornInYear(int year) noexcept {
   return {year, 1, 2};
 }
+
+// A date of birth as typed: a year alone (YYYY, bornInYear), a date as a statement or `report
+// --born` gives it (YYYY-MM-DD) or as the PERSONAL DATA screen takes it (M/D/YYYY, the month and the
+// day in one or two digits). Nothing else, no blanks around; empty for a date the calendar lacks.
+// The range of years a calculation accepts is the caller's to check.
+std::optional<BirthDate> readBirthDate(std::string_view text) noexcept;
 
 // The year of birth every schedule uses: that of the day before the birthday (January 1 gives the
 // year before). The date is a calendar date (isCalendarDate).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "benefits/core/birth_date.hpp"
@@ -22,6 +23,41 @@ TEST(CalendarDates, OnlyDaysTheCalendarHasAreDatesOfBirth) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(isCalendarDate(c.date), c.exists) << c.date.year << '-' << c.date.month << '-' << c.date.day;
+}
+
+TEST(CalendarDates, AreReadAsAYearADateOrAUsDate) {
+  struct Case {
+    const char* text;
+    std::optional<BirthDate> date;
+  };
+  const Case cases[] = {
+      {"1966", BirthDate{1966, 1, 2}},
+      {"1966-07-19", BirthDate{1966, 7, 19}},
+      {"7/19/1966", BirthDate{1966, 7, 19}},
+      {"07/09/1966", BirthDate{1966, 7, 9}},
+      {"2/29/1960", BirthDate{1960, 2, 29}},
+      {"1960-02-29", BirthDate{1960, 2, 29}},
+      {"1961-02-29", std::nullopt},
+      {"2/29/1961", std::nullopt},
+      {"1966-7-19", std::nullopt},
+      {"1966-13-01", std::nullopt},
+      {"13/1/1966", std::nullopt},
+      {"7/19/66", std::nullopt},
+      {"7/19/19666", std::nullopt},
+      {"7//1966", std::nullopt},
+      {"/19/1966", std::nullopt},
+      {"7/19/1966/", std::nullopt},
+      {"123/1/1966", std::nullopt},
+      {"1966.5", std::nullopt},
+      {" 1966", std::nullopt},
+      {"196a", std::nullopt},
+      {"0000", std::nullopt},
+      {"", std::nullopt},
+      {"1966-07-19x", std::nullopt},
+      {"1966/07/19", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(readBirthDate(c.text), c.date) << '"' << c.text << '"';
 }
 
 // Every figure by hand from the rules: the day before the birthday attains the age; the year of that
