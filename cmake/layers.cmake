@@ -51,6 +51,8 @@ function(rp_check_layer target)
   add_library(${target}_layer OBJECT ${units})
   target_link_libraries(${target}_layer PRIVATE rp_warnings)
   target_include_directories(${target}_layer PRIVATE ${tree}/include)
+  # The static checks read each source once, as its library builds it.
+  set_target_properties(${target}_layer PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
   # The sources' own build settings but for the include path: the generated ones depend on their
   # library's build.
   target_compile_definitions(${target}_layer PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)

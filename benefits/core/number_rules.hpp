@@ -1,7 +1,10 @@
 #pragma once
-// How a computed value becomes a stored one. Every formula of the core is written in long double
-// and passes through store() exactly once; the truncations and the year rounding live here too, so
-// that no other file converts a floating value to an integer by itself.
+// How a computed value of the 1992 edition becomes a stored one. Each of its formulas is written in
+// long double and passes through store() exactly once; its truncations to whole dollars and the
+// rounding of a year used as an index live here too. The other conversions of a floating value to
+// an integer are named where they belong: a rate or a wage in whole units (whole_units.hpp), a
+// schedule's age in months and its row of a year of birth (rules.cpp), the number of best-year
+// passes (original_computation.cpp).
 
 #include <cfloat>
 #include <cmath>

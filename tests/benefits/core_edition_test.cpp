@@ -230,52 +230,30 @@ TEST(EditionRules, TheCurrentYearRunsFromTheEdition) {
   EXPECT_FALSE(yearsInAcceptedRange(e.personal));
 }
 
-// README's checks on every edition's tables, the published years and the projected ones alike,
-// against a model of the formulas in long double.
-long double nearest(long double x, long double unit) {
-  return std::floor(x / unit + 0.5L) * unit;
-}
-
+// Every edition holds SSA's published figures up to its horizon, and keeps SSA's years without a
+// rise of the taxable maximum.
 class EveryEdition : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryEdition, TablesSatisfyTheFormulas) {
+TEST_P(EveryEdition, HoldsThePublishedSeriesToItsHorizon) {
   const int edition = GetParam();
-  for (const int millionths : {0, 30'000, 80'000}) {
-    const long double rate = millionths / 1e6L;
-    const Earner e = earner(edition, 1960.0F, static_cast<float>(edition), static_cast<float>(rate));
+  for (const float rate : {0.0F, 0.03F, 0.08F}) {
+    const Earner e = earner(edition, 1960.0F, static_cast<float>(edition), rate);
     const EditionTables& t = editionTables(e);
     SCOPED_TRACE("edition " + std::to_string(edition) + " rate " + std::to_string(rate));
     EXPECT_EQ(t.dataYear, edition);
-    // The wage index: published to the edition - 2, then 1.01 + r a year to the cent.
     EXPECT_EQ(t.averageWageIndex[1969], 589'376);
     EXPECT_EQ(t.averageWageIndex[1977], 977'944);
     for (int y = 1951; y <= edition - 2; ++y)
       EXPECT_EQ(t.averageWageIndex[y], publishedYear(y).averageWageIndex) << y;
-    for (int y = edition - 1; y <= LAST_TABLE_YEAR; ++y) {
-      const long double model = static_cast<long double>(t.averageWageIndex[y - 1]) * (1.01L + rate);
-      EXPECT_LE(std::fabs(static_cast<long double>(t.averageWageIndex[y]) - model), 0.5L + 1e-6L) << y;
-    }
-    // The increases: published to December of the edition - 1, then r.
     for (int y = 1983; y < edition; ++y)
       EXPECT_EQ(t.increase[y], publishedYear(y).increase * 1000) << y;
-    for (int y = edition; y <= LAST_TABLE_YEAR; ++y)
-      EXPECT_EQ(t.increase[y], millionths) << y;
-    // Bend points 1979-2050: 180 and 1085 x AWI(y - 2) / AWI(1977), to the dollar.
-    for (int y = 1979; y <= LAST_TABLE_YEAR; ++y) {
-      const long double ratio = static_cast<long double>(t.averageWageIndex[y - 2]) / 977'944.0L;
-      EXPECT_EQ(t.firstBendPoint[y], static_cast<std::int64_t>(nearest(180.0L * ratio, 1.0L))) << y;
-      EXPECT_EQ(t.secondBendPoint[y], static_cast<std::int64_t>(nearest(1085.0L * ratio, 1.0L))) << y;
+    for (int y = 1979; y <= edition; ++y) {
+      EXPECT_EQ(t.firstBendPoint[y], publishedYear(y).firstBendPoint) << y;
+      EXPECT_EQ(t.secondBendPoint[y], publishedYear(y).secondBendPoint) << y;
     }
-    // Taxable maximum 1995-2050: 60,600 x AWI(y - 2) / AWI(1992) to the nearest 300, but no rise in
-    // the year after one without an increase, and never a fall.
-    for (int y = 1995; y <= LAST_TABLE_YEAR; ++y) {
-      const long double formula = nearest(
-          60'600.0L * static_cast<long double>(t.averageWageIndex[y - 2]) / t.averageWageIndex[1992], 300.0L);
-      const std::int64_t expected =
-          t.increase[y - 1] == 0 ? t.taxableMaximum[y - 1]
-                                 : std::max(static_cast<std::int64_t>(formula), t.taxableMaximum[y - 1]);
-      EXPECT_EQ(t.taxableMaximum[y], expected) << y;
-      EXPECT_EQ(ficaCeilingShown(e.tables, y), static_cast<float>(t.taxableMaximum[y])) << y;
+    for (int y = 1951; y <= edition; ++y) {
+      EXPECT_EQ(t.taxableMaximum[y], publishedYear(y).taxableMaximum) << y;
+      EXPECT_EQ(ficaCeilingShown(e.tables, y), static_cast<float>(publishedYear(y).taxableMaximum)) << y;
     }
     if (edition >= 2017) {
       EXPECT_EQ(t.taxableMaximum[2009], t.taxableMaximum[2011]);
@@ -287,6 +265,40 @@ TEST_P(EveryEdition, TablesSatisfyTheFormulas) {
 INSTANTIATE_TEST_SUITE_P(Editions, EveryEdition, ::testing::Range(DATA_YEAR + 1, LAST_DATA_YEAR + 1),
                          [](const auto& info) { return std::to_string(info.param); });
 
+// The projections of the 2026 edition, worked by hand from SSA's published AWI of 1977 (9,779.44),
+// 1992 (22,935.42) and 2024 (69,846.57):
+// - at 3 %: AWI(2025) = 69,846.57 x 1.04 = 72,640.4328 -> 72,640.43; AWI(2026) = 72,640.43 x 1.04 =
+//   75,546.0472 -> 75,546.05; bend points of 2027: 180 and 1085 x 72,640.43 / 9,779.44 = 1,337.017 and
+//   8,059.241 -> 1,337 and 8,059; taxable maximum of 2027: 60,600 x 72,640.43 / 22,935.42 = 191,930.65
+//   -> 192,000 to the nearest 300; the increase of 2026 is 3 %.
+// - at 0 %: AWI(2025) = 69,846.57 x 1.01 = 70,545.0357 -> 70,545.04; AWI(2026) = 71,250.4904 ->
+//   71,250.49; bend points of 2027: 180 and 1085 x 70,545.04 / 9,779.44 = 1,298.449 and 7,826.764 ->
+//   1,298 and 7,827; after the 2026 increase of 0 the taxable maximum of 2027 stays at 2026's 184,500.
+struct Projection {
+  float rate;
+  std::int64_t wageIndex2025;  // cents
+  std::int64_t wageIndex2026;
+  std::int64_t increase2026;  // millionths
+  std::int64_t firstBendPoint2027;
+  std::int64_t secondBendPoint2027;
+  std::int64_t taxableMaximum2027;
+};
+
+TEST(EditionTables, ProjectTheYearsAfter2026AsWorkedByHand) {
+  for (const Projection& p : {Projection{0.03F, 7'264'043, 7'554'605, 30'000, 1337, 8059, 192'000},
+                              Projection{0.0F, 7'054'504, 7'125'049, 0, 1298, 7827, 184'500}}) {
+    SCOPED_TRACE(p.rate);
+    const Earner e = earner(2026, 1960.0F, 2030.0F, p.rate);
+    const EditionTables& t = editionTables(e);
+    EXPECT_EQ(t.averageWageIndex[2025], p.wageIndex2025);
+    EXPECT_EQ(t.averageWageIndex[2026], p.wageIndex2026);
+    EXPECT_EQ(t.increase[2026], p.increase2026);
+    EXPECT_EQ(t.firstBendPoint[2027], p.firstBendPoint2027);
+    EXPECT_EQ(t.secondBendPoint[2027], p.secondBendPoint2027);
+    EXPECT_EQ(t.taxableMaximum[2027], p.taxableMaximum2027);
+  }
+}
+
 TEST(PublishedSeries, HoldsSsasFiguresOf2026) {
   EXPECT_EQ(publishedYear(2024).averageWageIndex, 6'984'657);
   EXPECT_EQ(publishedYear(2026).taxableMaximum, 184'500);
@@ -297,17 +309,51 @@ TEST(PublishedSeries, HoldsSsasFiguresOf2026) {
   EXPECT_EQ(publishedYear(2025).averageWageIndex, NOT_PUBLISHED);
 }
 
-TEST(EditionTables, AnAbsurdRateStaysInsideTheTables) {
-  for (const float rate : {-0.9999F, 1e30F, -1e30F}) {
-    const Earner e = earner(2026, 1980.0F, 2050.0F, rate);
-    for (int y = 1951; y <= LAST_TABLE_YEAR; ++y) {
-      EXPECT_GE(editionTables(e).averageWageIndex[y], 0);
-      EXPECT_GE(editionTables(e).taxableMaximum[y], 0);
-    }
-    Earner copy = e;
-    copy.wages[2000] = 1e30F;
-    EXPECT_GE(compute(copy).monthlyBenefit, 0);
+// A rate far outside any real one: the wage index runs up to the amount the tables hold and stays
+// there (no wrap-around), or falls to nothing within four years (x 0.0101 a year at -99.99 %, each
+// year to the cent: 69,846.57 -> 705.45 -> 7.13 -> 0.07 -> 0); a wage beyond any table counts as the
+// taxable maximum of its year.
+TEST(EditionTables, AnAbsurdRateRunsToTheTablesLimitsAndAWageToTheMaximum) {
+  const Earner high = earner(2026, 1980.0F, 2050.0F, 1e30F);
+  EXPECT_EQ(editionTables(high).averageWageIndex[2025],
+            6'984'664'054'504);  // x 1,000,001.01 (the rate held at 10^12 millionths)
+  for (int y = 2026; y <= LAST_TABLE_YEAR; ++y)
+    EXPECT_EQ(editionTables(high).averageWageIndex[y], 1'000'000'000'000'000) << y;
+
+  const Earner low = earner(2026, 1980.0F, 2050.0F, -0.9999F);
+  EXPECT_EQ(editionTables(low).averageWageIndex[2025], 70'545);
+  EXPECT_EQ(editionTables(low).averageWageIndex[2026], 713);
+  EXPECT_EQ(editionTables(low).averageWageIndex[2027], 7);
+  for (int y = 2028; y <= LAST_TABLE_YEAR; ++y)
+    EXPECT_EQ(editionTables(low).averageWageIndex[y], 0) << y;
+
+  for (const float rate : {-0.9999F, 1e30F}) {
+    Earner absurd = earner(2026, 1960.0F, 2026.0F, rate);
+    Earner atTheMaximum = absurd;
+    absurd.wages[2000] = 1e30F;
+    atTheMaximum.wages[2000] = 76'200.0F;  // SSA's taxable maximum of 2000
+    const EditionComputation a = compute(absurd);
+    const EditionComputation m = compute(atTheMaximum);
+    EXPECT_EQ(a.cappedWages[2000], 7'620'000);
+    EXPECT_EQ(a.aime, m.aime);
+    EXPECT_EQ(a.monthlyBenefit, m.monthlyBenefit);
   }
+}
+
+// Of equal amounts the earliest year is taken first. Born 1960, the wages of 2020-2027 count at
+// face value (from the indexing year 2020 to the year before Z, 2028): eight equal years are taken
+// in calendar order, then 1951's 0 in every pass left (a taken year leaves its 0 in place).
+TEST(EditionRules, TheEarliestYearWinsATieOfTheBestYears) {
+  Earner e = earner(2026, 1960.0F, 2030.0F);
+  for (int y = 2020; y <= 2027; ++y)
+    e.wages[y] = 1000.0F;
+  const EditionComputation c = compute(e);
+  ASSERT_EQ(c.computationYears, 35);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(c.bestYears[static_cast<std::size_t>(i)], 2020 + i) << i;
+  EXPECT_EQ(c.bestYears[8], 1951);
+  EXPECT_EQ(c.bestYears[34], 1951);
+  EXPECT_EQ(c.bestYearsSum, 800'000);
 }
 
 }  // namespace

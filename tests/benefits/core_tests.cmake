@@ -1,4 +1,4 @@
-# The benefits computation core: statutory tables, benefit computation and wage file, without screens.
+# The benefits computation core: both editions' tables and computations and the wage file, without screens.
 add_executable(benefits_core_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/core_tables_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_computation_test.cpp
