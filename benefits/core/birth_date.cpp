@@ -6,7 +6,7 @@ namespace benefits {
 namespace {
 
 constexpr int FEBRUARY = 2;
-constexpr std::array<int, MONTHS_A_YEAR> DAYS_IN_COMMON_YEAR = {31, 28, 31, 30, 31, 30,
+constexpr std::array<int, MONTHS_PER_YEAR> DAYS_IN_COMMON_YEAR = {31, 28, 31, 30, 31, 30,
                                                                 31, 31, 30, 31, 30, 31};
 
 // The day before the birthday is in the month (and year) before the month of birth only for a
@@ -69,7 +69,7 @@ std::optional<BirthDate> readBirthDate(std::string_view text) noexcept {
 }
 
 int daysInMonth(int year, int month) noexcept {
-  if (month < 1 || month > MONTHS_A_YEAR) return 0;
+  if (month < 1 || month > MONTHS_PER_YEAR) return 0;
   if (month == FEBRUARY && isLeapYear(year)) return DAYS_IN_COMMON_YEAR[FEBRUARY - 1] + 1;
   return DAYS_IN_COMMON_YEAR[static_cast<std::size_t>(month - 1)];
 }

@@ -9,19 +9,19 @@
 #include <optional>
 #include <string_view>
 
-namespace benefits {
+#include "benefits/core/rules.hpp"
 
-inline constexpr int MONTHS_A_YEAR = 12;
+namespace benefits {
 
 // A month of the calendar. Its index (year x 12 + month - 1) makes months subtract and add.
 struct CalendarMonth {
   int year = 0;
   int month = 0;  // 1 to 12
 
-  constexpr int index() const noexcept { return year * MONTHS_A_YEAR + month - 1; }
+  constexpr int index() const noexcept { return year * MONTHS_PER_YEAR + month - 1; }
   // The month of an index; indexes are never negative (a year before 1 is not a calendar year).
   static constexpr CalendarMonth ofIndex(int index) noexcept {
-    return {index / MONTHS_A_YEAR, index % MONTHS_A_YEAR + 1};
+    return {index / MONTHS_PER_YEAR, index % MONTHS_PER_YEAR + 1};
   }
   constexpr CalendarMonth plusMonths(int months) const noexcept { return ofIndex(index() + months); }
   friend constexpr std::strong_ordering operator<=>(const CalendarMonth& a, const CalendarMonth& b) noexcept {

@@ -12,8 +12,6 @@ constexpr int CREDIT_AMOUNT_INDEX_LAG = 2;     // the amount of year y scales AW
 constexpr std::int64_t FIRST_CREDIT_AMOUNT = 250'00;
 constexpr std::int64_t CREDIT_AMOUNT_UNIT = 10'00;
 constexpr std::int64_t QUARTER_CREDIT_AMOUNT = 50'00;  // the wages of a quarter of coverage up to 1977
-constexpr int FIRST_CREDIT_AGE = 22;                   // the year after turning 21
-constexpr int LAST_CREDIT_AGE = 61;                    // the year before turning 62
 
 }  // namespace
 
@@ -44,8 +42,8 @@ int creditsEarnedBefore(int endYear, const WholeSeries& earningsCents,
 }
 
 int creditsNeeded(int scheduleBirthYear) noexcept {
-  const int first = std::max(FIRST_WAGE_YEAR, scheduleBirthYear + FIRST_CREDIT_AGE);
-  const int last = scheduleBirthYear + LAST_CREDIT_AGE;
+  const int first = std::max(FIRST_WAGE_YEAR, scheduleBirthYear + FIRST_INSURED_STATUS_AGE);
+  const int last = scheduleBirthYear + ELIGIBILITY_AGE - 1;  // the year before turning 62
   return std::clamp(last - first + 1, MIN_CREDITS_NEEDED, MAX_CREDITS_NEEDED);
 }
 

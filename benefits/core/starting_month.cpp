@@ -17,7 +17,7 @@ constexpr int LAST_JUNE_INCREASE_YEAR = 1982;
 }  // namespace
 
 CalendarMonth firstMonthAtAge(const BirthDate& date, int age) noexcept {
-  const CalendarMonth attained = monthAttaining(date, age * MONTHS_A_YEAR);
+  const CalendarMonth attained = monthAttaining(date, age * MONTHS_PER_YEAR);
   if (age > FIRST_CLAIMING_AGE || date.day == DAY_ATTAINING_ON_THE_FIRST) return attained;
   return attained.plusMonths(1);
 }
@@ -27,7 +27,7 @@ CalendarMonth normalRetirementMonth(const BirthDate& date) noexcept {
 }
 
 int monthsFromNormalRetirement(const BirthDate& date, CalendarMonth firstMonth) noexcept {
-  const CalendarMonth lastCreditMonth = monthAttaining(date, LAST_CLAIMING_AGE * MONTHS_A_YEAR);
+  const CalendarMonth lastCreditMonth = monthAttaining(date, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
   return monthsBetween(normalRetirementMonth(date), std::min(firstMonth, lastCreditMonth));
 }
 
