@@ -12,8 +12,12 @@ constexpr std::string_view EDITIONS_HELP =
     "projected from the inflation rate. Each later edition holds the wage index,\n"
     "taxable maximum, cost-of-living increases and bend points SSA published in\n"
     "October of the year before, computes in whole cents as SSA does, and its\n"
-    "report adds the benefit at each starting age 62 to 70. For today's estimate:\n"
-    "--data-year 2026.\n";
+    "report adds the benefit at each starting age 62 to 70, each in its month, in\n"
+    "the dollars of its start and of the current year. The rate projects the years\n"
+    "after the data year. A worker short of the credits needed gets no amount. By\n"
+    "default no earnings are counted after the file's last year; --future-earnings\n"
+    "last assumes that year's amount until each start, as SSA's statement does.\n"
+    "For today's estimate: --data-year 2026.\n";
 
 constexpr std::string_view IMPORT_HELP =
     "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
@@ -41,15 +45,16 @@ int runBenefitsCommandLine(int argc, char** argv) {
                               IMPORT_HELP});
   program.commands.push_back(
       {"report",
-       "--last-name NAME --first-name NAME --born YEAR --year YEAR [--rate PERCENT] [--wages FILE] "
-       "[--data-year YEAR] [--json]",
+       "--last-name NAME --first-name NAME --born DATE --year YEAR [--rate PERCENT] [--wages FILE] "
+       "[--future-earnings DOLLARS|last] [--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
-        {"born", "YEAR", "the year of birth, a whole year, 1918 to 1980"},
+        {"born", "DATE", "born YYYY (as on January 2) or YYYY-MM-DD, 1918 to 1980"},
         {"year", "YEAR", "the current year, whole, to 2050 (earlier: the data year)"},
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
+        {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
         {"data-year", "YEAR", "the edition, 1992 (default) to 2026; see benefits --help"},
         {"json", "", "prints the result and the series as JSON"}},
        {}});

@@ -5,10 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "benefits/core/insured_status.hpp"
 #include "benefits/core/records.hpp"
 #include "outcome/result.hpp"
 
 namespace benefits {
+
+// The name of a month 1 to 12 ("August"); empty for another number.
+std::string_view monthName(int month) noexcept;
+// "not insured: 20 of the 40 credits needed; Social Security pays no retirement benefit on this
+// record": the words the report, the result screen and the JSON give in place of an amount.
+std::string notInsuredWords(const InsuredStatus& status);
+// The sentence that says which earnings the editions' table assumes after the file's last year.
+std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile);
 
 // "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
 std::string reportFileName(std::string_view wageFileName);

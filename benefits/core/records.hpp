@@ -133,6 +133,8 @@ struct BenefitResult {
   bool notInsured = false;
   int credits = 0;
   int creditsNeeded = 0;
+  FutureEarnings futureEarnings;  // assumed after lastYearInFile (LAST_YEAR with its amount)
+  int lastYearInFile = 0;
   bool operator==(const BenefitResult&) const = default;
 };
 

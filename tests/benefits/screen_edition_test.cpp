@@ -32,6 +32,8 @@ TEST(EditionScreens, OrderingUpdatesNameTheEditionAndTheYearOfPublication) {
   EXPECT_EQ(r.row(12), "but the results will be precise only for payments to be received in 2026 .");
 }
 
+// After 1992 the rate is asked for every current year: it projects the years after the data year,
+// which the table of starting ages reaches even from the data year itself.
 TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateAfterIt) {
   struct Case {
     const char* typedYear;
@@ -39,7 +41,7 @@ TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateA
     bool asksRate;
   };
   for (const Case& c :
-       {Case{"2020", 2026.0F, false}, Case{"2026", 2026.0F, false}, Case{"2030", 2030.0F, true}}) {
+       {Case{"2020", 2026.0F, true}, Case{"2026", 2026.0F, true}, Case{"2030", 2030.0F, true}}) {
     SCOPED_TRACE(c.typedYear);
     ScriptedRun r;
     r.program.personal.dataYear = 2026;

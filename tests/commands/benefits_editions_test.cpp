@@ -92,7 +92,7 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
     ScriptedRun r;
     r.program.personal.dataYear = c.edition;
     r.dev.line("Public").line("Jane").line(c.born).line(c.year);
-    if (!c.rate.empty()) r.dev.line(c.rate);
+    r.dev.line(c.rate.empty() ? "0" : c.rate);  // asked in every edition after 1992
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
@@ -118,9 +118,16 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
     EXPECT_EQ(j["benefit"].get<float>(), r.program.result.monthlyBenefit);
     const ClaimingAges& ages = r.program.result.claimingAges;
     ASSERT_EQ(j["claiming_ages"].size(), static_cast<std::size_t>(ages.count));
-    for (int i = 0; i < ages.count; ++i)
-      EXPECT_EQ(j["claiming_ages"][static_cast<std::size_t>(i)]["monthly_benefit"],
-                ages.ages[static_cast<std::size_t>(i)].monthlyBenefit);
+    for (int i = 0; i < ages.count; ++i) {
+      const ClaimingAge& a = ages.ages[static_cast<std::size_t>(i)];
+      const auto& row = j["claiming_ages"][static_cast<std::size_t>(i)];
+      EXPECT_EQ(row["insured"], a.insured);
+      EXPECT_EQ(row["month"], a.month);
+      if (a.insured)
+        EXPECT_EQ(row["monthly_benefit"], a.monthlyBenefit);
+      else
+        EXPECT_TRUE(row["monthly_benefit"].is_null());
+    }
   }
 }
 
