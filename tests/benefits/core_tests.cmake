@@ -12,3 +12,6 @@ gtest_discover_tests(benefits_core_tests NO_PRETTY_VALUES)
 # libraries it stands on: including any screen, menu, console or terminal header from one breaks
 # the build.
 rp_check_headers_alone(benefits_core ALLOWS numbers codepage files outcome)
+
+# The couple's rules and household, on the core alone.
+target_sources(benefits_core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_test.cpp)
