@@ -14,15 +14,20 @@ std::int64_t ownAt(const CouplePerson& p, int startMonth, int month) {
 }
 
 // A record that is not insured has no PIA for either benefit on it, nor against one.
-std::int64_t piaAt(const CouplePerson& p, int month) { return p.insured && p.pia ? p.pia(month) : 0; }
+std::int64_t piaAt(const CouplePerson& p, int month) {
+  return p.insured && p.pia ? p.pia(month) : 0;
+}
 
 // The spousal part on the worker's record, starting (and valued) in `month`.
 std::int64_t spousalPart(const CouplePerson& spouse, const CouplePerson& worker, int month) {
   if (!worker.insured) return 0;
-  return spousalReduced(spousalExcess(piaAt(worker, month), piaAt(spouse, month)), spouse.normalAgeMonth - month);
+  return spousalReduced(spousalExcess(piaAt(worker, month), piaAt(spouse, month)),
+                        spouse.normalAgeMonth - month);
 }
 
-int survivorNormalAgeMonth(const CouplePerson& p) { return p.ageZeroMonth + survivorNormalAgeMonths(p.birthYear); }
+int survivorNormalAgeMonth(const CouplePerson& p) {
+  return p.ageZeroMonth + survivorNormalAgeMonths(p.birthYear);
+}
 
 // The survivor benefit of `survivor` on the record of `deceased`, who started in `deceasedStart`
 // and died in `deathMonth`, for a survivor benefit starting (and valued) in `month`.
@@ -46,8 +51,9 @@ std::int64_t survivorAmount(const CouplePerson& survivor, const CouplePerson& de
 CouplePair pairAt(const std::array<CouplePerson, 2>& people, int firstAge, int secondAge) {
   CouplePair out;
   out.ages = {firstAge, secondAge};
-  const std::array<int, 2> starts = {people[0].startMonths[static_cast<std::size_t>(firstAge - FIRST_CLAIMING_AGE)],
-                                     people[1].startMonths[static_cast<std::size_t>(secondAge - FIRST_CLAIMING_AGE)]};
+  const std::array<int, 2> starts = {
+      people[0].startMonths[static_cast<std::size_t>(firstAge - FIRST_CLAIMING_AGE)],
+      people[1].startMonths[static_cast<std::size_t>(secondAge - FIRST_CLAIMING_AGE)]};
   const int month = std::max(starts[0], starts[1]);
   out.bothPaidFrom = month;
   for (std::size_t k = 0; k < 2; ++k) {
@@ -88,9 +94,11 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const std:
   const std::size_t d = 1 - s;
   const int survivorFrom = std::max(firstDeath + 1, people[s].survivorFirstMonth);
   const std::int64_t survivor =
-      survivorFrom <= deaths[s] ? survivorAmount(people[s], people[d], starts[d], firstDeath, survivorFrom) : 0;
+      survivorFrom <= deaths[s] ? survivorAmount(people[s], people[d], starts[d], firstDeath, survivorFrom)
+                                : 0;
   for (int m = firstDeath + 1; m <= deaths[s]; ++m)
-    total += paymentDollars(survivorPayment(m >= starts[s] ? own[s] : 0, m >= survivorFrom ? survivor : 0), 0);
+    total +=
+        paymentDollars(survivorPayment(m >= starts[s] ? own[s] : 0, m >= survivorFrom ? survivor : 0), 0);
   return total;
 }
 
@@ -105,18 +113,18 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
   CoupleHousehold out;
   out.withLifetime = livesTo.has_value();
   if (livesTo) out.livesTo = *livesTo;
-  const std::array<int, 2> deaths = {lastMonthPaid(people[0], out.livesTo[0]), lastMonthPaid(people[1], out.livesTo[1])};
+  const std::array<int, 2> deaths = {lastMonthPaid(people[0], out.livesTo[0]),
+                                     lastMonthPaid(people[1], out.livesTo[1])};
   for (int a = FIRST_CLAIMING_AGE; a <= LAST_CLAIMING_AGE; ++a)
     for (int b = FIRST_CLAIMING_AGE; b <= LAST_CLAIMING_AGE; ++b) {
       const int i = pairIndex(a, b);
       CouplePair& pair = out.pairs[static_cast<std::size_t>(i)];
       pair = pairAt(people, a, b);
       if (!livesTo) continue;
-      pair.lifetime =
-          lifetimeTotal(people,
-                        {people[0].startMonths[static_cast<std::size_t>(a - FIRST_CLAIMING_AGE)],
-                         people[1].startMonths[static_cast<std::size_t>(b - FIRST_CLAIMING_AGE)]},
-                        deaths);
+      pair.lifetime = lifetimeTotal(people,
+                                    {people[0].startMonths[static_cast<std::size_t>(a - FIRST_CLAIMING_AGE)],
+                                     people[1].startMonths[static_cast<std::size_t>(b - FIRST_CLAIMING_AGE)]},
+                                    deaths);
       if (pair.lifetime > out.pairs[static_cast<std::size_t>(out.best)].lifetime) out.best = i;
     }
   return out;

@@ -34,7 +34,7 @@ inline constexpr int COUPLE_PAIRS = CLAIMING_AGES * CLAIMING_AGES;
 
 struct CouplePair {
   std::array<int, 2> ages{};
-  int bothPaidFrom = 0;                     // month index: the later of the two starts
+  int bothPaidFrom = 0;                    // month index: the later of the two starts
   std::array<std::int64_t, 2> monthly{};   // whole dollars in bothPaidFrom: own benefit and spousal part
   std::array<std::int64_t, 2> survivor{};  // whole dollars: each one's payment were the other to die in
                                            // bothPaidFrom, the survivor benefit taken at or after the

@@ -36,7 +36,9 @@ constexpr int MONTHS_ADDED_A_YEAR = 2;
 
 }  // namespace
 
-std::int64_t halfOfPia(std::int64_t workerPia) noexcept { return downTo(scaledDown(workerPia, 1, 2), CENTS_PER_DIME); }
+std::int64_t halfOfPia(std::int64_t workerPia) noexcept {
+  return downTo(scaledDown(workerPia, 1, 2), CENTS_PER_DIME);
+}
 
 std::int64_t spousalExcess(std::int64_t workerPia, std::int64_t ownPia) noexcept {
   return std::max<std::int64_t>(halfOfPia(workerPia) - std::max<std::int64_t>(ownPia, 0), 0);
@@ -53,7 +55,9 @@ std::int64_t spousalReduced(std::int64_t excess, int monthsEarly) noexcept {
   return downTo(reduced, CENTS_PER_DIME);
 }
 
-bool deemedFiling(int birthYear) noexcept { return birthYear >= DEEMED_FILING_FIRST_BIRTH_YEAR; }
+bool deemedFiling(int birthYear) noexcept {
+  return birthYear >= DEEMED_FILING_FIRST_BIRTH_YEAR;
+}
 
 int spousalStartMonth(int ownStartMonth, int workerStartMonth) noexcept {
   return std::max(ownStartMonth, workerStartMonth);
@@ -69,7 +73,8 @@ std::int64_t widowLimitFloor(std::int64_t workerPia) noexcept {
   return downTo(scaledDown(workerPia, WIDOW_LIMIT_THOUSANDTHS, THOUSAND), CENTS_PER_DIME);
 }
 
-std::int64_t survivorBase(std::int64_t workerPia, std::int64_t workerBenefit, bool workerStartedEarly) noexcept {
+std::int64_t survivorBase(std::int64_t workerPia, std::int64_t workerBenefit,
+                          bool workerStartedEarly) noexcept {
   return workerStartedEarly ? workerPia : workerBenefit;
 }
 

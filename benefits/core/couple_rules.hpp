@@ -10,9 +10,15 @@
 namespace benefits {
 
 // A calendar month as one number: year x 12 + (month - 1), so that months subtract.
-inline constexpr int monthIndex(int year, int month) noexcept { return year * 12 + month - 1; }
-inline constexpr int yearOfMonth(int index) noexcept { return index / 12; }
-inline constexpr int monthOfYear(int index) noexcept { return index % 12 + 1; }
+inline constexpr int monthIndex(int year, int month) noexcept {
+  return year * 12 + month - 1;
+}
+inline constexpr int yearOfMonth(int index) noexcept {
+  return index / 12;
+}
+inline constexpr int monthOfYear(int index) noexcept {
+  return index % 12 + 1;
+}
 
 // Half the worker's PIA (with the increases to the month paid), down to the dime: the unreduced
 // spousal benefit. The worker's own reduction or delayed credit never enters it.
@@ -46,7 +52,8 @@ std::int64_t widowLimitFloor(std::int64_t workerPia) noexcept;
 // The survivor benefit on a deceased worker's record before the survivor's own reduction: the
 // worker's own benefit amount when the worker started at or after the full retirement age (the PIA
 // with the delayed credits earned), the PIA when the worker started early.
-std::int64_t survivorBase(std::int64_t workerPia, std::int64_t workerBenefit, bool workerStartedEarly) noexcept;
+std::int64_t survivorBase(std::int64_t workerPia, std::int64_t workerBenefit,
+                          bool workerStartedEarly) noexcept;
 
 // The survivor's full retirement age in whole months of age (65 and 2 months is 782), by the
 // survivor's year of birth: 65 to 1939, 2 months more a year to 1944, 66 for 1945-1956, 2 months

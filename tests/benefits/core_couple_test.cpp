@@ -11,7 +11,9 @@ namespace benefits {
 namespace {
 
 // Cents.
-constexpr std::int64_t operator""_c(unsigned long long cents) { return static_cast<std::int64_t>(cents); }
+constexpr std::int64_t operator""_c(unsigned long long cents) {
+  return static_cast<std::int64_t>(cents);
+}
 
 TEST(CoupleRules, SpousalPartReducedForTheMonthsBeforeTheSpousesFullAge) {
   struct Case {
@@ -61,13 +63,13 @@ TEST(CoupleRules, SurvivorBenefitAndTheWidowsLimit) {
   // A worker with a PIA of $1,000 and a full age of 67; the survivor's full age is 67 too (84
   // months after 60).
   const Case cases[] = {
-      {70000_c, true, 0, 82500_c},    // started at 62 ($700): at most 82.5 % of the PIA
-      {70000_c, true, 84, 71500_c},   // the survivor at 60: 1,000 less 28.5 %, below the limit
-      {75000_c, true, 0, 82500_c},    // started at 63 ($750)
-      {93330_c, true, 0, 93330_c},    // started at 66: the reduced benefit is the larger limit
-      {100000_c, false, 0, 100000_c}, // started at the full age
-      {124000_c, false, 0, 124000_c}, // started at 70: the delayed credits count
-      {124000_c, false, 84, 88660_c}, // and at 60: 1,240 less 353.40
+      {70000_c, true, 0, 82500_c},     // started at 62 ($700): at most 82.5 % of the PIA
+      {70000_c, true, 84, 71500_c},    // the survivor at 60: 1,000 less 28.5 %, below the limit
+      {75000_c, true, 0, 82500_c},     // started at 63 ($750)
+      {93330_c, true, 0, 93330_c},     // started at 66: the reduced benefit is the larger limit
+      {100000_c, false, 0, 100000_c},  // started at the full age
+      {124000_c, false, 0, 124000_c},  // started at 70: the delayed credits count
+      {124000_c, false, 84, 88660_c},  // and at 60: 1,240 less 353.40
   };
   for (const Case& c : cases)
     EXPECT_EQ(survivorBenefit(100000_c, c.workerBenefit, c.early, c.survivorMonthsEarly, 84), c.expected)
@@ -100,13 +102,15 @@ TEST(CoupleRules, SurvivorReductionRoundedUpToTheDime) {
 TEST(CoupleRules, SurvivorFullRetirementAgeSchedule) {
   const std::pair<int, int> cases[] = {{1930, 780}, {1939, 780}, {1940, 782}, {1944, 790}, {1945, 792},
                                        {1956, 792}, {1957, 794}, {1961, 802}, {1962, 804}, {1990, 804}};
-  for (const auto& [year, months] : cases) EXPECT_EQ(survivorNormalAgeMonths(year), months) << year;
+  for (const auto& [year, months] : cases)
+    EXPECT_EQ(survivorNormalAgeMonths(year), months) << year;
 }
 
 // A person born on the 2nd of a month, who attains each age in the month of birth and starts each
 // age in it; the PIA has no increases, the own benefit follows the single-person rules (5/9 % a
 // month for 36 months, 5/12 % beyond, 8 % a year late), to the dime.
-CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int64_t pia, bool insured = true) {
+CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int64_t pia,
+                    bool insured = true) {
   CouplePerson p;
   p.birthYear = birthYear;
   p.ageZeroMonth = monthIndex(birthYear, birthMonth);
@@ -134,8 +138,8 @@ const CouplePair& pair(const CoupleHousehold& h, int first, int second) {
 
 TEST(CoupleHousehold, PublishedExampleWorkerAndSpouseWithoutARecord) {
   // Both born in 1960 (full age 67), both starting at 64: 36 months early.
-  const CoupleHousehold h =
-      computeCoupleHousehold({person(1960, 5, 804, 100000_c), person(1960, 5, 804, 0_c, false)}, std::nullopt);
+  const CoupleHousehold h = computeCoupleHousehold(
+      {person(1960, 5, 804, 100000_c), person(1960, 5, 804, 0_c, false)}, std::nullopt);
   const CouplePair& p = pair(h, 64, 64);
   EXPECT_EQ(p.bothPaidFrom, monthIndex(2024, 5));
   EXPECT_EQ(p.monthly, (std::array<std::int64_t, 2>{800, 375}));
@@ -145,8 +149,8 @@ TEST(CoupleHousehold, PublishedExampleWorkerAndSpouseWithoutARecord) {
 }
 
 TEST(CoupleHousehold, OneNeverWorkedEachAtNormalAge) {
-  const CoupleHousehold h =
-      computeCoupleHousehold({person(1962, 7, 804, 199990_c), person(1963, 2, 804, 0_c, false)}, std::nullopt);
+  const CoupleHousehold h = computeCoupleHousehold(
+      {person(1962, 7, 804, 199990_c), person(1963, 2, 804, 0_c, false)}, std::nullopt);
   const CouplePair& p = pair(h, 67, 67);
   EXPECT_EQ(p.bothPaidFrom, monthIndex(2030, 2));
   EXPECT_EQ(p.monthly, (std::array<std::int64_t, 2>{1999, 999}));  // PIA, PIA / 2 to the dollar
@@ -185,8 +189,9 @@ TEST(CoupleHousehold, LifetimeTotalsAndTheBestPair) {
   // The worker dies before a start at 67: the survivor benefit on the PIA, reduced, no limit.
   EXPECT_EQ(pair(h, 67, 62).lifetime, 12 * 843);
   EXPECT_EQ(h.best, pairIndex(62, 62));
-  const auto largest = std::max_element(h.pairs.begin(), h.pairs.end(),
-                                        [](const CouplePair& a, const CouplePair& b) { return a.lifetime < b.lifetime; });
+  const auto largest =
+      std::max_element(h.pairs.begin(), h.pairs.end(),
+                       [](const CouplePair& a, const CouplePair& b) { return a.lifetime < b.lifetime; });
   EXPECT_EQ(largest->lifetime, pair(h, 62, 62).lifetime);
 }
 
