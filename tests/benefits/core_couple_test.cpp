@@ -195,5 +195,15 @@ TEST(CoupleHousehold, LifetimeTotalsAndTheBestPair) {
   EXPECT_EQ(largest->lifetime, pair(h, 62, 62).lifetime);
 }
 
+TEST(CoupleHousehold, ASurvivorUnder60IsPaidFrom60Reduced) {
+  // The worker (born January 1960, PIA $1,000) starts at 62 and is paid through December 2022;
+  // the spouse without a record, born January 1966, is 56 then. The survivor benefit starts at 60
+  // in January 2026, 84 months before the survivor's full age of 67: 1,000 less 28.5 % is 715,
+  // below the limit of 825; paid to the end of the spouse's 63rd year, December 2029.
+  const CoupleHousehold h = computeCoupleHousehold(
+      {person(1960, 1, 804, 100000_c), person(1966, 1, 804, 0_c, false)}, std::array<int, 2>{62, 63});
+  EXPECT_EQ(pair(h, 62, 62).lifetime, 12 * 700 + 48 * 715);
+}
+
 }  // namespace
 }  // namespace benefits
