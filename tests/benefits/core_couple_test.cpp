@@ -195,6 +195,15 @@ TEST(CoupleHousehold, LifetimeTotalsAndTheBestPair) {
   EXPECT_EQ(largest->lifetime, pair(h, 62, 62).lifetime);
 }
 
+TEST(CoupleHousehold, AWorkerWhoDiesPastTheFullAgeBeforeStartingLeavesTheCredits) {
+  // Born January 1960 (full age January 2027), planning to start at 70, paid nothing through
+  // December 2028: 23 months of credits, 1,000 x (12,000 + 80 x 23) / 12,000 = 1,153.33. The
+  // spouse without a record, past the survivor's full age, is paid it in 2029.
+  const CoupleHousehold h = computeCoupleHousehold(
+      {person(1960, 1, 804, 100000_c), person(1960, 1, 804, 0_c, false)}, std::array<int, 2>{68, 69});
+  EXPECT_EQ(pair(h, 70, 62).lifetime, 12 * 1153);
+}
+
 TEST(CoupleHousehold, ASurvivorUnder60IsPaidFrom60Reduced) {
   // The worker (born January 1960, PIA $1,000) starts at 62 and is paid through December 2022;
   // the spouse without a record, born January 1966, is 56 then. The survivor benefit starts at 60
