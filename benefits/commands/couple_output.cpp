@@ -117,7 +117,7 @@ void writeOwnRecord(std::ostream& out, const CoupleOwnRecord& p) {
     out << rightAligned(monthSlashYear(a.month), COLUMN);
   out << "\n" << rightAligned("$", ROW_LABEL);
   for (const CoupleStartingAge& a : p.startingAges)
-    out << rightAligned(compactDollars(a.monthlyBenefit, COLUMN - 1), COLUMN);
+    out << rightAligned(a.insured ? compactDollars(a.monthlyBenefit, COLUMN - 1) : "none", COLUMN);
   out << "\n\n";
 }
 
@@ -144,6 +144,7 @@ Json personJson(const CoupleOwnRecord& p) {
     ages.push_back({{"age", a.age},
                     {"year", yearOfMonth(a.month)},
                     {"month", monthOfYear(a.month)},
+                    {"insured", a.insured},
                     {"monthly_benefit", a.monthlyBenefit}});
   const auto dollars = [](std::int64_t cents) -> Json {
     if (cents % 100 == 0) return cents / 100;

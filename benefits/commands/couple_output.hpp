@@ -18,7 +18,8 @@ namespace benefits {
 struct CoupleStartingAge {
   int age = 0;
   int month = 0;                    // month index (couple_rules.hpp) of the first month paid
-  std::int64_t monthlyBenefit = 0;  // whole dollars; 0 when not insured
+  std::int64_t monthlyBenefit = 0;  // whole dollars
+  bool insured = false;             // for this start; the text shows "none" when not
 };
 
 // A person's own record as the report computes it.
@@ -30,7 +31,7 @@ struct CoupleOwnRecord {
   std::int64_t piaWithIncreases = 0;  // cents: with the increases to the current year
   int normalAgeMonths = 0;            // the normal retirement age in months (67 is 804)
   int normalAgeMonth = 0;             // month index of attaining it
-  bool insured = false;
+  bool insured = false;               // for some start; not: the spousal part only
   int credits = 0;
   int creditsNeeded = 0;
   std::array<CoupleStartingAge, CLAIMING_AGES> startingAges{};

@@ -9,20 +9,27 @@ namespace {
 
 constexpr int MONTHS_PER_YEAR = 12;
 
+bool insuredAt(const CouplePerson& p, int startMonth) {
+  return startMonth >= p.insuredFrom;
+}
+
+// The own benefit of a start; nothing when not insured for it.
 std::int64_t ownAt(const CouplePerson& p, int startMonth, int month) {
-  return p.insured && p.ownBenefit ? p.ownBenefit(startMonth, month) : 0;
+  return insuredAt(p, startMonth) && p.ownBenefit ? p.ownBenefit(startMonth, month) : 0;
 }
 
-// A record that is not insured has no PIA for either benefit on it, nor against one.
 std::int64_t piaAt(const CouplePerson& p, int month) {
-  return p.insured && p.pia ? p.pia(month) : 0;
+  return p.pia ? p.pia(month) : 0;
 }
 
-// The spousal part on the worker's record, starting (and valued) in `month`.
-std::int64_t spousalPart(const CouplePerson& spouse, const CouplePerson& worker, int month) {
-  if (!worker.insured) return 0;
-  return spousalReduced(spousalExcess(piaAt(worker, month), piaAt(spouse, month)),
-                        spouse.normalAgeMonth - month);
+// The spousal part on the worker's record, starting (and valued) in `month`, for a spouse whose
+// own benefit starts in `ownStart` and a worker whose starts in `workerStart`. Without an own
+// benefit the spouse's own PIA does not count against it.
+std::int64_t spousalPart(const CouplePerson& spouse, int ownStart, const CouplePerson& worker,
+                         int workerStart, int month) {
+  if (!insuredAt(worker, workerStart)) return 0;
+  const std::int64_t ownPia = insuredAt(spouse, ownStart) ? piaAt(spouse, month) : 0;
+  return spousalReduced(spousalExcess(piaAt(worker, month), ownPia), spouse.normalAgeMonth - month);
 }
 
 int survivorNormalAgeMonth(const CouplePerson& p) {
@@ -33,11 +40,12 @@ int survivorNormalAgeMonth(const CouplePerson& p) {
 // and died in `deathMonth`, for a survivor benefit starting (and valued) in `month`.
 std::int64_t survivorAmount(const CouplePerson& survivor, const CouplePerson& deceased, int deceasedStart,
                             int deathMonth, int month) {
-  if (!deceased.insured) return 0;
+  const bool started = deceasedStart <= deathMonth;
+  if (!insuredAt(deceased, started ? deceasedStart : deathMonth)) return 0;
   const std::int64_t pia = piaAt(deceased, month);
   std::int64_t benefit = pia;
   bool early = false;
-  if (deceasedStart <= deathMonth) {
+  if (started) {
     benefit = ownAt(deceased, deceasedStart, month);
     early = deceasedStart < deceased.normalAgeMonth;
   } else if (deathMonth >= deceased.normalAgeMonth) {
@@ -60,12 +68,13 @@ CouplePair pairAt(const std::array<CouplePerson, 2>& people, int firstAge, int s
     const CouplePerson& self = people[k];
     const CouplePerson& other = people[1 - k];
     const std::int64_t own = ownAt(self, starts[k], month);
-    out.monthly[k] = paymentDollars(own, spousalPart(self, other, month));
+    out.monthly[k] = paymentDollars(own, spousalPart(self, starts[k], other, starts[1 - k], month));
     // At or after the survivor's full retirement age: no reduction for the survivor's age.
     const std::int64_t survivor =
-        other.insured ? survivorBenefit(piaAt(other, month), ownAt(other, starts[1 - k], month),
-                                        starts[1 - k] < other.normalAgeMonth, 0, 0)
-                      : 0;
+        insuredAt(other, starts[1 - k])
+            ? survivorBenefit(piaAt(other, month), ownAt(other, starts[1 - k], month),
+                              starts[1 - k] < other.normalAgeMonth, 0, 0)
+            : 0;
     out.survivor[k] = paymentDollars(survivorPayment(own, survivor), 0);
   }
   return out;
@@ -80,7 +89,7 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const std:
   for (std::size_t k = 0; k < 2; ++k) {
     own[k] = ownAt(people[k], starts[k], starts[k]);
     spousalFrom[k] = spousalStartMonth(starts[k], starts[1 - k]);
-    spousal[k] = spousalPart(people[k], people[1 - k], spousalFrom[k]);
+    spousal[k] = spousalPart(people[k], starts[k], people[1 - k], starts[1 - k], spousalFrom[k]);
   }
   const int firstDeath = std::min(deaths[0], deaths[1]);
   std::int64_t total = 0;

@@ -8,11 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "benefits/core/records.hpp"
 
 namespace benefits {
+
+inline constexpr int NEVER_INSURED = std::numeric_limits<int>::max();
 
 // One person as the household computation needs them. Months are monthIndex numbers
 // (couple_rules.hpp); amounts are cents to the dime.
@@ -22,7 +25,10 @@ struct CouplePerson {
   std::array<int, CLAIMING_AGES> startMonths{};  // the first month of benefits at 62, 63, ... 70
   int normalAgeMonth = 0;                        // the month the normal retirement age is attained
   int survivorFirstMonth = 0;                    // the first month a survivor benefit can be paid at 60
-  bool insured = false;  // not insured: no own benefit, and nothing for the spouse on this record
+  // The first month of benefits for which the person is insured (the credits of the years before
+  // it are enough); NEVER_INSURED when no start is. Not insured at the own start: no own benefit,
+  // the whole spousal part; a worker not insured pays no spousal or survivor benefit on the record.
+  int insuredFrom = NEVER_INSURED;
   // The own benefit for benefits starting in `startMonth` (any month from the first at 62 to the
   // first at 70), with the increases to `month`.
   std::function<std::int64_t(int startMonth, int month)> ownBenefit;

@@ -118,7 +118,7 @@ CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int
     p.startMonths[static_cast<std::size_t>(k)] = p.ageZeroMonth + (FIRST_CLAIMING_AGE + k) * 12;
   p.normalAgeMonth = p.ageZeroMonth + normalAgeMonths;
   p.survivorFirstMonth = p.ageZeroMonth + 60 * 12;
-  p.insured = insured;
+  p.insuredFrom = insured ? 0 : NEVER_INSURED;
   const int normal = p.normalAgeMonth;
   p.ownBenefit = [pia, normal](int start, int) {
     const std::int64_t m = start - normal;
@@ -171,6 +171,28 @@ TEST(CoupleHousehold, DeemedFilingStartsTheSpousalPartWithTheLaterStart) {
   EXPECT_EQ(p.monthly, (std::array<std::int64_t, 2>{1866, 720}));  // 2,000 x 168 / 180 = 1,866.60
   // Each would keep the worker's 1,866.60: the limit of a worker who started early.
   EXPECT_EQ(p.survivor, (std::array<std::int64_t, 2>{1866, 1866}));
+}
+
+TEST(CoupleHousehold, InsuredOnlyFromALaterStart) {
+  // The couple above; the spouse is insured for starts from January 2026 on.
+  CouplePerson spouse = person(1962, 3, 804, 60000_c);
+  spouse.insuredFrom = monthIndex(2026, 1);
+  const CoupleHousehold h = computeCoupleHousehold({person(1960, 3, 804, 200000_c), spouse}, std::nullopt);
+  // A start at 62 (March 2024) has no own benefit, so the whole half counts: 1,000 x 108 / 144.
+  EXPECT_EQ(pair(h, 66, 62).monthly[1], 750);
+  // A start at 64 (March 2026) has one: 600 x 144 / 180 = 480, and the excess, 400 x 108 / 144.
+  EXPECT_EQ(pair(h, 66, 64).monthly[1], 480 + 300);
+
+  // A worker not insured for a start at 66 pays no spousal part, and is paid one on the spouse's
+  // record instead, 12 months before the worker's full age: 300 x 132 / 144 = 275. Insured at 67
+  // (March 2027), the own benefit is more than half the spouse's PIA and the spousal part is paid.
+  CouplePerson worker = person(1960, 3, 804, 200000_c);
+  worker.insuredFrom = monthIndex(2027, 1);
+  const CoupleHousehold late = computeCoupleHousehold({worker, spouse}, std::nullopt);
+  EXPECT_EQ(pair(late, 66, 64).monthly, (std::array<std::int64_t, 2>{275, 480}));
+  EXPECT_EQ(pair(late, 66, 64).survivor[1], 480);
+  // 400 x 120 / 144 = 333.33: the spousal part starts 24 months before the spouse's full age.
+  EXPECT_EQ(pair(late, 67, 64).monthly, (std::array<std::int64_t, 2>{2000, 480 + 333}));
 }
 
 TEST(CoupleHousehold, LifetimeTotalsAndTheBestPair) {

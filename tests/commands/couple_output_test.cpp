@@ -40,7 +40,7 @@ CoupleOwnRecord record(const std::string& name, std::int64_t pia, bool insured) 
   p.creditsNeeded = 40;
   for (int k = 0; k < CLAIMING_AGES; ++k)
     p.startingAges[static_cast<std::size_t>(k)] = {62 + k, monthIndex(2028 + k, k == 0 ? 8 : 7),
-                                                   insured ? 1'826 + 100 * k : 0};
+                                                   insured ? 1'826 + 100 * k : 0, insured};
   return p;
 }
 
@@ -87,6 +87,7 @@ TEST(CoupleOutput, TextShowsTheRecordsAndTheGrids) {
   EXPECT_TRUE(has("   Age      62      63      64      65      66      67      68      69      70"));
   EXPECT_TRUE(has("  From 08/2028 07/2029 07/2030 07/2031 07/2032 07/2033 07/2034 07/2035 07/2036"));
   EXPECT_TRUE(has("     $   1,826   1,926   2,026   2,126   2,226   2,326   2,426   2,526   2,626"));
+  EXPECT_TRUE(has("     $    none    none    none    none    none    none    none    none    none"));
   // The combined grid: row 62 holds 1062 + 500 + the spouse's age.
   EXPECT_TRUE(has("  62     1,624   1,625   1,626   1,627   1,628   1,629   1,630   1,631   1,632"));
   // The survivor grid is MARY's (the lower PIA): 2000 + her age, in every row.
@@ -168,7 +169,7 @@ TEST(CoupleOutput, JsonPairsAndPeople) {
   EXPECT_EQ(john["normal_retirement_month"], "2033-07");
   EXPECT_EQ(john["insured"], true);
   EXPECT_EQ(john["claiming_ages"][0], commandline::Json::parse(R"({"age": 62, "year": 2028, "month": 8,
-                                                                    "monthly_benefit": 1826})"));
+                                                                    "insured": true, "monthly_benefit": 1826})"));
   EXPECT_EQ(json["people"][1]["insured"], false);
   EXPECT_EQ(json["people"][1]["credits"], 20);
 
