@@ -217,8 +217,8 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
       wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
                        notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
     wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
-    wrapped(out, "Each amount is in the dollars of its starting month, and divided by the increases "
-                 "projected from " + current + " to its start in " + current + " dollars.");
+    wrapped(out, "Each amount is in the dollars of its starting month; the last column divides it by the "
+                 "increases projected from " + current + " to its start, in " + current + " dollars.");
   }
   return out.take();
 }

@@ -101,7 +101,8 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   const std::vector<std::string> lines =
       benefitReportLines(r.program.personal, r.program.result, r.program.wages);
-  ASSERT_EQ(lines.size(), 42U + 1U + 9U);
+  // The 42 lines, a blank, two heading lines, the nine starts, then the assumptions in words.
+  ASSERT_GE(lines.size(), 42U + 1U + 2U + 9U + 2U);
   EXPECT_EQ(lines[9], "Social Security Monthly Benefit Payment for insured = $ 4152 ");
   EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
   EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
@@ -109,8 +110,12 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   // Born 1959: 66 and 10 months. At 62 (2021) only 1986-2020 count: AIME 11,095, PIA 3262.20, 58
   // months early x 170/240 = 2310.725. At 70 (2029) Case B's 4152.40 (no increase from 2026 at the
   // rate 0), 38 months late at 8 % a year: x 15040/12000 = 5204.34. Worked out apart from the program.
-  EXPECT_EQ(lines[43], "Starting at age 62 in January 2021 (58 months early):   $    2310 a month");
-  EXPECT_EQ(lines[51], "Starting at age 70 in January 2029 (38 months late):    $    5204 a month");
+  // At the rate 0 the current year's dollars are the start's.
+  EXPECT_EQ(lines[43], "                                                        Dollars of  Dollars of");
+  EXPECT_EQ(lines[44], "                                                         the start        2026");
+  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):   $    2310   $    2310");
+  EXPECT_EQ(lines[53], "Starting at age 70 in January 2029 (38 months late):    $    5204   $    5204");
+  EXPECT_EQ(lines[54].rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
   for (const std::string& line : lines)
     EXPECT_LE(line.size(), 80U) << line;
 }

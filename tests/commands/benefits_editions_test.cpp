@@ -66,7 +66,9 @@ TEST_F(BenefitsEditions, CaseAInJsonGivesSsasFiguresAndTheStartingAges) {
   ASSERT_EQ(ages.size(), 9U);
   EXPECT_EQ(ages[0],
             nlohmann::json::parse(
-                R"({"age": 62, "year": 2026, "months_from_normal_age": -60, "monthly_benefit": 1826})"));
+                R"({"age": 62, "year": 2026, "month": 1, "months_from_normal_age": -60, "insured": true,
+                    "credits": 160, "credits_needed": 40, "monthly_benefit": 1826,
+                    "monthly_benefit_current_dollars": 1826})"));
   for (std::size_t i = 0; i < ages.size(); ++i) {
     EXPECT_EQ(ages[i]["age"], 62 + static_cast<int>(i));
     EXPECT_EQ(ages[i]["year"], 2026 + static_cast<int>(i));
