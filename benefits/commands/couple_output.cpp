@@ -150,9 +150,9 @@ Json personJson(const CoupleOwnRecord& p) {
     if (cents % 100 == 0) return cents / 100;
     return static_cast<double>(cents) / 100.0;
   };
-  return {{"full_name", kit::utf8FromCp437(p.fullName)},
+  return {{"full_name", codepage::utf8FromCp437(p.fullName)},
           {"born", p.born},
-          {"wage_file", kit::utf8FromLocale(p.wageFile)},
+          {"wage_file", codepage::utf8FromLocale(p.wageFile)},
           {"pia", dollars(p.pia)},
           {"pia_with_increases", dollars(p.piaWithIncreases)},
           {"normal_retirement_age_months", p.normalAgeMonths},

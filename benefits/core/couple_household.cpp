@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "benefits/core/couple_rules.hpp"
+#include "benefits/core/rules.hpp"
 
 namespace benefits {
 namespace {
-
-constexpr int MONTHS_PER_YEAR = 12;
 
 bool insuredAt(const CouplePerson& p, int startMonth) {
   return startMonth >= p.insuredFrom;
