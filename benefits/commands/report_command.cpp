@@ -7,6 +7,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
+#include "benefits/commands/person_options.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/number_rules.hpp"
 #include "benefits/core/whole_units.hpp"
@@ -60,17 +61,7 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   json["born"] = {{"year", c.born.year}, {"month", c.born.month}, {"day", c.born.day}};
   json["schedule_birth_year"] = c.birthYear;
   json["last_year_in_file"] = c.lastYearInFile;
-  switch (c.futureEarnings.kind) {
-    case FutureEarnings::Kind::NONE:
-      json["future_earnings"] = {{"assumed", "none"}};
-      break;
-    case FutureEarnings::Kind::AMOUNT:
-      json["future_earnings"] = {{"assumed", "amount"}, {"yearly", dollars(c.futureEarnings.cents)}};
-      break;
-    case FutureEarnings::Kind::LAST_YEAR:
-      json["future_earnings"] = {{"assumed", "last"}, {"yearly", dollars(c.futureEarnings.cents)}};
-      break;
-  }
+  json["future_earnings"] = futureEarningsJson(c.futureEarnings.kind, c.futureEarnings.cents);
   json["normal_retirement_age"] = commandline::jsonNumber(result.normalRetirementAge);
   json["aime"] = c.aime;
   json["pia"] = dollars(c.pia);
@@ -200,37 +191,21 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
     dataYear = *edition;
   }
 
-  float birthYear = 0.0F;
   float currentYear = 0.0F;
   float ratePercent = 0.0F;
   // A year alone is read as the screens read one; a date gives its year and the day.
-  const std::optional<BirthDate> bornOn = readBirthDate(given.value("born"));
-  const bool dateGiven = bornOn && given.value("born").size() > 4;
-  if (dateGiven) {
-    birthYear = static_cast<float>(bornOn->year);
-  } else if (given.value("born").find_first_of("-/") != std::string::npos && given.value("born").size() > 1) {
-    return commandline::usageError("benefits", self,
-                                   "--born " + given.value("born") +
-                                       ": give the year of birth (1966) or a calendar date (1966-07-19)");
-  } else if (const auto problem = given.readWholeYear("born", birthYear)) {
+  BornOption born;
+  if (const auto problem = readBornOption(given, "born", born))
     return commandline::usageError("benefits", self, *problem);
-  }
+  const float birthYear = born.year;
+  const std::optional<BirthDate>& bornOn = born.date;
+  const bool dateGiven = bornOn.has_value();
   if (const auto problem = given.readWholeYear("year", currentYear))
     return commandline::usageError("benefits", self, *problem);
   FutureEarnings future;
   if (given.has("future-earnings")) {
-    const std::string assumed = given.value("future-earnings");
-    float amount = 0.0F;
-    if (assumed == "last") {
-      future.kind = FutureEarnings::Kind::LAST_YEAR;
-    } else if (given.readNumber("future-earnings", amount) || !(amount >= 0.0F)) {
-      return commandline::usageError(
-          "benefits", self,
-          "--future-earnings " + assumed + ": give dollars a year (60000), or last for the last year's amount");
-    } else {
-      future.kind = FutureEarnings::Kind::AMOUNT;
-      future.cents = centsOf(amount);
-    }
+    if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
+      return commandline::usageError("benefits", self, *problem);
     if (dataYear == DATA_YEAR)
       return commandline::usageError("benefits", self,
                                      "--future-earnings counts in the editions after 1992 (--data-year)");
