@@ -1,6 +1,9 @@
 #include <clocale>
 
+#include <string>
+
 #include "benefits/commands/commands.hpp"
+#include "benefits/commands/couple_output.hpp"
 
 namespace benefits {
 namespace {
@@ -26,11 +29,26 @@ constexpr std::string_view IMPORT_HELP =
     "even one that appears during the import. A symbolic link is written through\n"
     "only when it belongs to you (or to root).\n";
 
+// What the couple's figures are; what they leave out follows.
+constexpr std::string_view COUPLE_HELP = 
+    "Each person's own record is the report's: PIA, normal age, insured status and\n"
+    "the starting ages 62 to 70, each in its month. For each of the 81 pairs of\n"
+    "starting ages, in the first month both are paid: each one's payment (the own\n"
+    "benefit and the spousal part, up to half the other's PIA, reduced before the\n"
+    "full retirement age, from the later of the two starts) and what each would keep\n"
+    "as a survivor (the larger of the own benefit and the survivor benefit, taken at\n"
+    "or after the survivor's full age). --lives-to adds each pair's lifetime total:\n"
+    "both paid to the end of the year of their age of death, then the survivor's\n"
+    "benefit (reduced when taken before the survivor's full age), in the dollars of\n"
+    "each start without the later increases. A person not insured gets the spousal\n"
+    "part only. Amounts are in the dollars of the month they are paid.\n\n";
+
 }  // namespace
 
 int runBenefitsCommandLine(int argc, char** argv) {
   // Names and file names follow the locale's encoding; numbers keep the "C" form.
   std::setlocale(LC_CTYPE, "");
+  static const std::string coupleHelp = std::string(COUPLE_HELP) + std::string(COUPLE_NOT_MODELLED);
   commandline::Interface program{"benefits",
                                  "estimates a Social Security retirement benefit from a wage history",
                                  {},
@@ -58,11 +76,39 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"data-year", "YEAR", "the edition, 1992 (default) to 2026; see benefits --help"},
         {"json", "", "prints the result and the series as JSON"}},
        {}});
+  program.commands.push_back(
+      {"couple",
+       "--born DATE --spouse-born DATE (--wages FILE | --last-name NAME) (--spouse-wages FILE | "
+       "--spouse-last-name NAME) [--first-name NAME] [--spouse-first-name NAME] [--year YEAR] "
+       "[--rate PERCENT] [--future-earnings DOLLARS|last] [--spouse-future-earnings DOLLARS|last] "
+       "[--lives-to AGE,AGE] [--data-year YEAR] [--json | --csv]",
+       "a married couple's benefits: spousal and survivor parts at every pair of starting ages",
+       {{"born", "DATE", "the first person's date of birth, as report --born takes it"},
+        {"wages", "FILE", "the first person's wage file, instead of the last name's"},
+        {"last-name", "NAME", "the first person's last name; it names the wage file"},
+        {"first-name", "NAME", "the first person's first name"},
+        {"spouse-born", "DATE", "the spouse's date of birth"},
+        {"spouse-wages", "FILE", "the spouse's wage file, instead of the last name's"},
+        {"spouse-last-name", "NAME", "the spouse's last name; it names the wage file"},
+        {"spouse-first-name", "NAME", "the spouse's first name"},
+        {"year", "YEAR", "the current year, whole, to 2050 (default and earlier: the data year)"},
+        {"rate", "PERCENT", "inflation after the data year, % a year (above -100)"},
+        {"future-earnings", "DOLLARS", "the first person's after the file's last year, or last"},
+        {"spouse-future-earnings", "DOLLARS", "the spouse's after the file's last year, or last"},
+        {"lives-to", "AGE,AGE", "ages of death (50 to 120): adds the lifetime totals"},
+        {"data-year", "YEAR", "the edition, 1993 to 2026 (default 2026); 1992 has no months"},
+        {"json", "", "prints the records and every pair as JSON"},
+        {"csv", "", "prints one row a pair with every figure as CSV"}},
+       {},
+       coupleHelp});
   program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
     return runImport(program.commands[0], out, c, v);
   };
   program.commands[1].run = [&program](std::ostream& out, int c, char** v) {
     return runReport(program.commands[1], out, c, v);
+  };
+  program.commands[2].run = [&program](std::ostream& out, int c, char** v) {
+    return runCouple(program.commands[2], out, c, v);
   };
   return commandline::runCommandLine(program, argc, argv);
 }
