@@ -30,7 +30,7 @@ constexpr std::string_view IMPORT_HELP =
     "only when it belongs to you (or to root).\n";
 
 // What the couple's figures are; what they leave out follows.
-constexpr std::string_view COUPLE_HELP = 
+constexpr std::string_view COUPLE_HELP =
     "Each person's own record is the report's: PIA, normal age, insured status and\n"
     "the starting ages 62 to 70, each in its month. For each of the 81 pairs of\n"
     "starting ages, in the first month both are paid: each one's payment (the own\n"

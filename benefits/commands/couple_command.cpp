@@ -170,9 +170,10 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     const std::optional<int> edition = editionNamed(given.value("data-year"));
     if (!edition) return usage(editionProblem(given.value("data-year")));
     if (*edition == DATA_YEAR)
-      return usage("--data-year 1992: the couple's benefits are computed to the month, in the editions "
-                   "after 1992 only (" +
-                   std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
+      return usage(
+          "--data-year 1992: the couple's benefits are computed to the month, in the editions "
+          "after 1992 only (" +
+          std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
     dataYear = *edition;
   }
   float currentYear = static_cast<float>(dataYear);
@@ -215,16 +216,17 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     if (born[k].date) personal.birthDate = *born[k].date;
     personal.futureEarnings = future[k];
     if (personal.birthYear < MIN_BIRTH_YEAR || personal.birthYear > MAX_BIRTH_YEAR)
-      return fail("--" + o.option("born") + " " + p.bornText + ": the program computes benefits for years of birth " +
-                  std::to_string(MIN_BIRTH_YEAR) + " to " + std::to_string(MAX_BIRTH_YEAR));
+      return fail("--" + o.option("born") + " " + p.bornText +
+                  ": the program computes benefits for years of birth " + std::to_string(MIN_BIRTH_YEAR) +
+                  " to " + std::to_string(MAX_BIRTH_YEAR));
     if (!personalDataInRange(personal))
       return fail("--year " + given.value("year") + ": the current year must be " +
                   std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
                   " counts as " + std::to_string(dataYear) + ")");
     // A path given is the system's own; the one the last name names is a screen name.
     p.wagesFile = pathGiven ? given.value(o.option("wages")) : files::diskFileName(personal.wageFileName);
-    const outcome::Result<void> loaded = pathGiven ? loadWageFileAtPath(p.wagesFile, p.wages)
-                                                   : loadWageFile(personal.wageFileName, p.wages);
+    const outcome::Result<void> loaded =
+        pathGiven ? loadWageFileAtPath(p.wagesFile, p.wages) : loadWageFile(personal.wageFileName, p.wages);
     if (!loaded.ok())
       return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
   }
@@ -233,7 +235,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
                 " are one wage file: each spouse needs their own (benefits import writes one a statement)");
 
   for (Person& p : people) {
-    const std::optional<BenefitComputation> computation = computeBenefit(p.state.personal, p.wages, p.state.tables);
+    const std::optional<BenefitComputation> computation =
+        computeBenefit(p.state.personal, p.wages, p.state.tables);
     const auto* figures = computation ? std::get_if<EditionComputation>(&computation->figures) : nullptr;
     if (figures == nullptr) return fail("the program cannot compute a benefit for these years");
     p.figures = *figures;
@@ -243,8 +246,9 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   for (Person& p : people)
     p.worker = workerOf(p.figures.born, p.wages, p.state.personal.futureEarnings, tables);
   if (people[0].worker.lastYearInFile == 0 && people[1].worker.lastYearInFile == 0)
-    return fail("neither wage file holds wages yet (enter them on the WAGE DATA screens, or with benefits "
-                "import)");
+    return fail(
+        "neither wage file holds wages yet (enter them on the WAGE DATA screens, or with benefits "
+        "import)");
 
   const std::array<CouplePerson, 2> household = {couplePerson(people[0], tables),
                                                  couplePerson(people[1], tables)};
@@ -267,7 +271,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
       Json& person = json["people"][k];
       person["last_name"] = codepage::utf8FromCp437(codepage::upperCased(p.lastName));
       person["first_name"] = codepage::utf8FromCp437(codepage::upperCased(p.firstName));
-      person["future_earnings"] = futureEarningsJson(p.figures.futureEarnings.kind, p.figures.futureEarnings.cents);
+      person["future_earnings"] =
+          futureEarningsJson(p.figures.futureEarnings.kind, p.figures.futureEarnings.cents);
       person["last_year_in_file"] = p.figures.lastYearInFile;
     }
     json["inflation_rate_percent"] =
