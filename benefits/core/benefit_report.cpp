@@ -114,14 +114,16 @@ std::string dollarColumn(std::int64_t wholeDollars) {
   return column + amount;
 }
 
-// "Starting at age 62 in August 2028 (59 months early):    $    1826   $    1700": the start in
-// 56 columns, the amount in the start's dollars, then in the current year's.
+// "Starting at age 62 in August 2028 (59 months early):      $    1826   $    1700": the start in
+// 58 columns (the longest, September at the normal age, takes 57), the amount in the start's
+// dollars, then in the current year's: 79 columns.
+constexpr std::size_t START_WIDTH = 58;
 std::string claimingAgeLine(const ClaimingAge& a) {
   const std::string start = "Starting at age " + std::to_string(a.age) + " in " +
                             std::string(monthName(a.month)) + " " + std::to_string(a.year) + " (" +
                             monthsFromNormalAge(a.monthsFromNormalAge) + "):";
-  if (!a.insured) return padded(start + " ", 56) + "not insured";
-  return padded(start + " ", 56) + dollarColumn(a.monthlyBenefit) + "   " +
+  if (!a.insured) return padded(start + " ", START_WIDTH) + "not insured";
+  return padded(start + " ", START_WIDTH) + dollarColumn(a.monthlyBenefit) + "   " +
          dollarColumn(a.monthlyBenefitCurrentDollars);
 }
 
@@ -204,8 +206,8 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   if (result.claimingAges.count > 0) {
     const std::string current = std::to_string(static_cast<int>(personal.currentYear));
     out.end();
-    out.line(padded("", 56) + "Dollars of  Dollars of");
-    out.line(padded("", 56) + " the start" + std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') +
+    out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
+    out.line(padded("", START_WIDTH) + " the start" + std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') +
              current);
     const ClaimingAge* uninsured = nullptr;
     for (int i = 0; i < result.claimingAges.count; ++i) {

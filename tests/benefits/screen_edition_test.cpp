@@ -111,10 +111,10 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   // months early x 170/240 = 2310.725. At 70 (2029) Case B's 4152.40 (no increase from 2026 at the
   // rate 0), 38 months late at 8 % a year: x 15040/12000 = 5204.34. Worked out apart from the program.
   // At the rate 0 the current year's dollars are the start's.
-  EXPECT_EQ(lines[43], "                                                        Dollars of  Dollars of");
-  EXPECT_EQ(lines[44], "                                                         the start        2026");
-  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):   $    2310   $    2310");
-  EXPECT_EQ(lines[53], "Starting at age 70 in January 2029 (38 months late):    $    5204   $    5204");
+  EXPECT_EQ(lines[43], "                                                          Dollars of  Dollars of");
+  EXPECT_EQ(lines[44], "                                                           the start        2026");
+  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+  EXPECT_EQ(lines[53], "Starting at age 70 in January 2029 (38 months late):      $    5204   $    5204");
   EXPECT_EQ(lines[54].rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
   for (const std::string& line : lines)
     EXPECT_LE(line.size(), 80U) << line;

@@ -148,7 +148,7 @@ TEST_F(BenefitsEditions, AWorkerWhoIsNotInsuredGetsWordsNotAnAmount) {
                                          "1966-07-19", "--year", "2026", "--data-year", "2026"};
   const CommandRun text = benefitsCommand(args);
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("Starting at age 62 in August 2028 (59 months early):    not insured"),
+  EXPECT_NE(text.out.find("Starting at age 62 in August 2028 (59 months early):      not insured"),
             std::string::npos)
       << text.out;
   EXPECT_NE(text.out.find("not insured: 20 of the 40 credits needed; Social Security"), std::string::npos);
