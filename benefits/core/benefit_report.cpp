@@ -157,6 +157,28 @@ std::string reportFileName(std::string_view wageFileName) {
   return "REPORT.PRN";
 }
 
+std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result) {
+  PrinterLines out;
+  if (result.claimingAges.count == 0) return out.take();
+  const std::string current = std::to_string(static_cast<int>(personal.currentYear));
+  out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
+  out.line(padded("", START_WIDTH) + " the start" + std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') +
+           current);
+  const ClaimingAge* uninsured = nullptr;
+  for (int i = 0; i < result.claimingAges.count; ++i) {
+    const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
+    out.line(claimingAgeLine(a));
+    if (!a.insured && uninsured == nullptr) uninsured = &a;
+  }
+  if (uninsured != nullptr)
+    wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
+                     notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
+  wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
+  wrapped(out, "Each amount is in the dollars of its starting month; the last column divides it by the "
+               "increases projected from " + current + " to its start, in " + current + " dollars.");
+  return out.take();
+}
+
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
                                             const WageTable& wages) {
   PrinterLines out;
@@ -204,23 +226,9 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
     out.end();
   }
   if (result.claimingAges.count > 0) {
-    const std::string current = std::to_string(static_cast<int>(personal.currentYear));
     out.end();
-    out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
-    out.line(padded("", START_WIDTH) + " the start" + std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') +
-             current);
-    const ClaimingAge* uninsured = nullptr;
-    for (int i = 0; i < result.claimingAges.count; ++i) {
-      const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
-      out.line(claimingAgeLine(a));
-      if (!a.insured && uninsured == nullptr) uninsured = &a;
-    }
-    if (uninsured != nullptr)
-      wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
-                       notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
-    wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
-    wrapped(out, "Each amount is in the dollars of its starting month; the last column divides it by the "
-                 "increases projected from " + current + " to its start, in " + current + " dollars.");
+    for (const std::string& line : startingAgeLines(personal, result))
+      out.line(line);
   }
   return out.take();
 }

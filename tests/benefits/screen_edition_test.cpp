@@ -80,10 +80,43 @@ void setUpCaseB(Program& program, float currentYear) {
 TEST(EditionScreens, CalculateShowsSsasFigureForCaseBIn2026) {
   ScriptedRun r;
   setUpCaseB(r.program, 2026);
-  r.dev.key(charKey('x'));
-  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  // The first page waits for a key with the amount and the notes of the edition.
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   EXPECT_EQ(r.row(9), "              Beginning at his (her) normal retirement age of -  66.83");
   EXPECT_EQ(r.row(11), "                         Dollars per month = $  4152");
+  EXPECT_EQ(r.row(14), "Note: This is the base amount for the named individual wage earner, in the");
+  EXPECT_EQ(r.console().screenText().find("TOLVANIC"), std::string::npos);
+  EXPECT_NE(r.console().screenText().find("The next page shows the benefit for each starting age"),
+            std::string::npos);
+}
+
+// The second page: the report's table of starting ages, row for row.
+TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.dev.key(charKey('x')).key(charKey('x'));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  EXPECT_EQ(r.row(2), "                 MONTHLY BENEFIT BY STARTING AGE, JANE PUBLIC");
+  const std::vector<std::string> table = startingAgeLines(r.program.personal, r.program.result);
+  ASSERT_GE(table.size(), 11U);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    EXPECT_EQ(r.row(4 + static_cast<int>(i)), table[i]);
+  EXPECT_EQ(r.row(6), "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+}
+
+// "No wages" only for a file without any: a worker not insured is told so in words.
+TEST(EditionScreens, ANotInsuredWorkerIsToldSoAndNotToEnterWages) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.program.wages = WageTable{};
+  for (int year = 2000; year <= 2004; ++year)
+    r.program.wages[year] = 60'000.0F;
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  const std::string screen = r.console().screenText();
+  EXPECT_EQ(screen.find("You must enter your wages data"), std::string::npos);
+  EXPECT_EQ(r.row(11), "                         Dollars per month = none, not insured");
+  EXPECT_EQ(r.row(14), "This worker is not insured: 20 of the 40 credits needed; Social Security pays");
+  EXPECT_EQ(r.row(15), "no retirement benefit on this record.");
 }
 
 TEST(EditionScreens, TheRangeCheckStartsAtTheEdition) {
@@ -97,7 +130,7 @@ TEST(EditionScreens, TheRangeCheckStartsAtTheEdition) {
 TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   ScriptedRun r;
   setUpCaseB(r.program, 2026);
-  r.dev.key(charKey('x'));
+  r.dev.key(charKey('x')).key(charKey('x'));
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   const std::vector<std::string> lines =
       benefitReportLines(r.program.personal, r.program.result, r.program.wages);

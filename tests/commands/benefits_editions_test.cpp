@@ -102,7 +102,7 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
-    r.dev.key(charKey(' '));
+    r.dev.key(charKey(' ')).key(charKey(' '));  // the result, then the table of starting ages
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
     ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
     r.dev.line("Y");
