@@ -23,12 +23,27 @@ TEST(EditionScreens, TitleAndExitNameTheEdition) {
   EXPECT_NE(farewell.row(15).find(" 2026 "), std::string::npos) << farewell.row(15);
 }
 
+// PROGRAM LOGIC in an edition: the normal age of its law, the repeal of the alternate PIA, the table.
+TEST(EditionScreens, ProgramLogicStatesTheEditionsLaw) {
+  ScriptedRun r;
+  r.dev.key(charKey('x'));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showProgramLogic(r.ui, 2026); }));
+  const std::string page2 = r.console().screenText();
+  EXPECT_NE(page2.find("was repealed for benefits payable after December 2023."), std::string::npos) << page2;
+  EXPECT_EQ(page2.find("TOLVANIC"), std::string::npos);
+  ScriptedRun first;
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showProgramLogic(first.ui, 2026); }));
+  EXPECT_EQ(first.row(17), "retirement age is 65 for those born before 1938 and rises by months to 67 for");
+  EXPECT_EQ(first.console().screenText().find("retirement age is 65, but"), std::string::npos);
+}
+
 TEST(EditionScreens, OrderingUpdatesNameTheEditionAndTheYearOfPublication) {
   ScriptedRun r;
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showOrderingUpdates(r.ui, 2026); }));
   EXPECT_EQ(r.row(6), "This 2026 Version of the program uses data published by the Social Security");
   EXPECT_EQ(r.row(7), "Administration in October, 2025 for monthly benefit payments to be made in");
-  EXPECT_EQ(r.row(8), " 2026 . These data include the Average Annual Wages, Inflation, Benefit Formula");
+  EXPECT_EQ(r.row(8), " 2026 . These data are the national average wage index, the taxable maximum,");
+  EXPECT_EQ(r.row(9), "the cost-of-living increases and the bend points of the benefit formula.");
   EXPECT_EQ(r.row(12), "but the results will be precise only for payments to be received in 2026 .");
 }
 
