@@ -30,8 +30,8 @@ std::string dateText(const BirthDate& day) {
 std::string shellWord(const std::string& word) {
   bool plain = !word.empty();
   for (const char c : word)
-    plain = plain && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                      c == '_' || c == '-');
+    plain = plain && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-');
   if (plain) return word;
   std::string quoted = "'";
   for (const char c : word)

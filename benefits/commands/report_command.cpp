@@ -209,9 +209,9 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (dateGiven) {
     birthYear = static_cast<float>(bornOn->year);
   } else if (given.value("born").find_first_of("-/") != std::string::npos && given.value("born").size() > 1) {
-    return commandline::usageError("benefits", self,
-                                   "--born " + given.value("born") +
-                                       ": give the year of birth (1966) or a calendar date (1966-07-19)");
+    return commandline::usageError(
+        "benefits", self,
+        "--born " + given.value("born") + ": give the year of birth (1966) or a calendar date (1966-07-19)");
   } else if (const auto problem = given.readWholeYear("born", birthYear)) {
     return commandline::usageError("benefits", self, *problem);
   }
@@ -224,9 +224,9 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
     if (assumed == "last") {
       future.kind = FutureEarnings::Kind::LAST_YEAR;
     } else if (given.readNumber("future-earnings", amount) || !(amount >= 0.0F)) {
-      return commandline::usageError(
-          "benefits", self,
-          "--future-earnings " + assumed + ": give dollars a year (60000), or last for the last year's amount");
+      return commandline::usageError("benefits", self,
+                                     "--future-earnings " + assumed +
+                                         ": give dollars a year (60000), or last for the last year's amount");
     } else {
       future.kind = FutureEarnings::Kind::AMOUNT;
       future.cents = centsOf(amount);

@@ -30,16 +30,19 @@ std::string wholeDollarsWithCommas(std::int64_t cents) {
 }  // namespace
 
 std::string_view monthName(int month) noexcept {
-  return month >= 1 && month <= MONTHS_PER_YEAR ? MONTH_NAMES_OF_YEAR[static_cast<std::size_t>(month - 1)] : "";
+  return month >= 1 && month <= MONTHS_PER_YEAR ? MONTH_NAMES_OF_YEAR[static_cast<std::size_t>(month - 1)]
+                                                : "";
 }
 
 std::string notInsuredWords(const InsuredStatus& status) {
-  return "not insured: " + std::to_string(status.credits) + " of the " + std::to_string(status.creditsNeeded) +
+  return "not insured: " + std::to_string(status.credits) + " of the " +
+         std::to_string(status.creditsNeeded) +
          " credits needed; Social Security pays no retirement benefit on this record";
 }
 
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile) {
-  const std::string after = "Earnings after " + std::to_string(lastYearInFile) + ", the last year in the file: ";
+  const std::string after =
+      "Earnings after " + std::to_string(lastYearInFile) + ", the last year in the file: ";
   switch (future.kind) {
     case FutureEarnings::Kind::NONE:
       return after + "none assumed (benefits report --future-earnings assumes some).";
@@ -162,8 +165,8 @@ std::vector<std::string> startingAgeLines(const PersonalData& personal, const Be
   if (result.claimingAges.count == 0) return out.take();
   const std::string current = std::to_string(static_cast<int>(personal.currentYear));
   out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
-  out.line(padded("", START_WIDTH) + " the start" + std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') +
-           current);
+  out.line(padded("", START_WIDTH) + " the start" +
+           std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') + current);
   const ClaimingAge* uninsured = nullptr;
   for (int i = 0; i < result.claimingAges.count; ++i) {
     const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
@@ -174,8 +177,10 @@ std::vector<std::string> startingAgeLines(const PersonalData& personal, const Be
     wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
                      notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
   wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
-  wrapped(out, "Each amount is in the dollars of its starting month; the last column divides it by the "
-               "increases projected from " + current + " to its start, in " + current + " dollars.");
+  wrapped(out,
+          "Each amount is in the dollars of its starting month; the last column divides it by the "
+          "increases projected from " +
+              current + " to its start, in " + current + " dollars.");
   return out.take();
 }
 

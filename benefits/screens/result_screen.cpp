@@ -1,8 +1,8 @@
 // The outcome of a calculation: the benefit with its notes, or the request to enter wages.
 #include <string>
 
-#include "benefits/screens/program.hpp"
 #include "benefits/core/benefit_report.hpp"
+#include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 #include "numbers/number_format.hpp"
 

@@ -178,7 +178,8 @@ TEST(OwnBenefit, FutureEarningsAreThoseOfTheYearsBeforeEachStart) {
       Earner written = earner({1966, 7, 19});
       written.wages = assumed.wages;
       for (int y = 2019; y < a.year; ++y)
-        written.wages[y] = k.yearly > 0.0F ? k.yearly : static_cast<float>(tablesOf(written).taxableMaximum[y]);
+        written.wages[y] =
+            k.yearly > 0.0F ? k.yearly : static_cast<float>(tablesOf(written).taxableMaximum[y]);
       const EditionComputation fromFile = compute(written);
       const ClaimingAge& w = fromFile.claimingAges.ages[static_cast<std::size_t>(i)];
       EXPECT_EQ(a.monthlyBenefit, w.monthlyBenefit) << a.age;
@@ -190,7 +191,8 @@ TEST(OwnBenefit, FutureEarningsAreThoseOfTheYearsBeforeEachStart) {
     none.wages[y] = 30'000.0F;
   Earner last = none;
   last.personal.futureEarnings = {FutureEarnings::Kind::LAST_YEAR, 0};
-  EXPECT_LT(compute(none).claimingAges.ages[8].monthlyBenefit, compute(last).claimingAges.ages[8].monthlyBenefit);
+  EXPECT_LT(compute(none).claimingAges.ages[8].monthlyBenefit,
+            compute(last).claimingAges.ages[8].monthlyBenefit);
   EXPECT_EQ(compute(last).futureEarnings.cents, 30'000'00);
 }
 
@@ -202,8 +204,9 @@ TEST(OwnBenefit, CurrentDollarsDivideByTheIncreasesToTheStart) {
   const EditionComputation c = compute(e);
   const ClaimingAge& at67 = c.claimingAges.ages[5];
   EXPECT_EQ(at67.year, 2031);
-  EXPECT_EQ(at67.monthlyBenefitCurrentDollars,
-            static_cast<std::int64_t>(std::floor(static_cast<double>(at67.monthlyBenefit) / std::pow(1.03, 5))));
+  EXPECT_EQ(
+      at67.monthlyBenefitCurrentDollars,
+      static_cast<std::int64_t>(std::floor(static_cast<double>(at67.monthlyBenefit) / std::pow(1.03, 5))));
   Earner flat = earner({1964, 1, 15});
   earnTheMaximum(flat, 1986, 2025);
   const EditionComputation atZero = compute(flat);

@@ -144,8 +144,9 @@ TEST_F(BenefitsEditions, AWorkerWhoIsNotInsuredGetsWordsNotAnAmount) {
   for (int y = 2000; y <= 2004; ++y)
     wages[y] = 60'000.0F;
   ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok());
-  const std::vector<std::string> args = {"report", "--last-name", "Public", "--first-name", "Jane", "--born",
-                                         "1966-07-19", "--year", "2026", "--data-year", "2026"};
+  const std::vector<std::string> args = {"report", "--last-name", "Public",     "--first-name",
+                                         "Jane",   "--born",      "1966-07-19", "--year",
+                                         "2026",   "--data-year", "2026"};
   const CommandRun text = benefitsCommand(args);
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("Starting at age 62 in August 2028 (59 months early):      not insured"),
@@ -157,8 +158,9 @@ TEST_F(BenefitsEditions, AWorkerWhoIsNotInsuredGetsWordsNotAnAmount) {
   json.emplace_back("--json");
   const auto j = nlohmann::json::parse(benefitsCommand(json).out);
   EXPECT_TRUE(j["benefit"].is_null());
-  EXPECT_EQ(j["not_insured"],
-            "not insured: 20 of the 40 credits needed; Social Security pays no retirement benefit on this record");
+  EXPECT_EQ(
+      j["not_insured"],
+      "not insured: 20 of the 40 credits needed; Social Security pays no retirement benefit on this record");
   EXPECT_EQ(j["credits"], 20);
   EXPECT_EQ(j["credits_needed"], 40);
   EXPECT_EQ(j["future_earnings"]["assumed"], "none");
