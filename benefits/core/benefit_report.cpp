@@ -30,16 +30,19 @@ std::string wholeDollarsWithCommas(std::int64_t cents) {
 }  // namespace
 
 std::string_view monthName(int month) noexcept {
-  return month >= 1 && month <= MONTHS_PER_YEAR ? MONTH_NAMES_OF_YEAR[static_cast<std::size_t>(month - 1)] : "";
+  return month >= 1 && month <= MONTHS_PER_YEAR ? MONTH_NAMES_OF_YEAR[static_cast<std::size_t>(month - 1)]
+                                                : "";
 }
 
 std::string notInsuredWords(const InsuredStatus& status) {
-  return "not insured: " + std::to_string(status.credits) + " of the " + std::to_string(status.creditsNeeded) +
+  return "not insured: " + std::to_string(status.credits) + " of the " +
+         std::to_string(status.creditsNeeded) +
          " credits needed; Social Security pays no retirement benefit on this record";
 }
 
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile) {
-  const std::string after = "Earnings after " + std::to_string(lastYearInFile) + ", the last year in the file: ";
+  const std::string after =
+      "Earnings after " + std::to_string(lastYearInFile) + ", the last year in the file: ";
   switch (future.kind) {
     case FutureEarnings::Kind::NONE:
       return after + "none assumed (benefits report --future-earnings assumes some).";
@@ -114,14 +117,16 @@ std::string dollarColumn(std::int64_t wholeDollars) {
   return column + amount;
 }
 
-// "Starting at age 62 in August 2028 (59 months early):    $    1826   $    1700": the start in
-// 56 columns, the amount in the start's dollars, then in the current year's.
+// "Starting at age 62 in August 2028 (59 months early):      $    1826   $    1700": the start in
+// 58 columns (the longest, September at the normal age, takes 57), the amount in the start's
+// dollars, then in the current year's: 79 columns.
+constexpr std::size_t START_WIDTH = 58;
 std::string claimingAgeLine(const ClaimingAge& a) {
   const std::string start = "Starting at age " + std::to_string(a.age) + " in " +
                             std::string(monthName(a.month)) + " " + std::to_string(a.year) + " (" +
                             monthsFromNormalAge(a.monthsFromNormalAge) + "):";
-  if (!a.insured) return padded(start + " ", 56) + "not insured";
-  return padded(start + " ", 56) + dollarColumn(a.monthlyBenefit) + "   " +
+  if (!a.insured) return padded(start + " ", START_WIDTH) + "not insured";
+  return padded(start + " ", START_WIDTH) + dollarColumn(a.monthlyBenefit) + "   " +
          dollarColumn(a.monthlyBenefitCurrentDollars);
 }
 
@@ -153,6 +158,30 @@ std::string reportFileName(std::string_view wageFileName) {
     return name + std::string(REPORT_SUFFIX);
   }
   return "REPORT.PRN";
+}
+
+std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result) {
+  PrinterLines out;
+  if (result.claimingAges.count == 0) return out.take();
+  const std::string current = std::to_string(static_cast<int>(personal.currentYear));
+  out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
+  out.line(padded("", START_WIDTH) + " the start" +
+           std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') + current);
+  const ClaimingAge* uninsured = nullptr;
+  for (int i = 0; i < result.claimingAges.count; ++i) {
+    const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
+    out.line(claimingAgeLine(a));
+    if (!a.insured && uninsured == nullptr) uninsured = &a;
+  }
+  if (uninsured != nullptr)
+    wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
+                     notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
+  wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
+  wrapped(out,
+          "Each amount is in the dollars of its starting month; the last column divides it by the "
+          "increases projected from " +
+              current + " to its start, in " + current + " dollars.");
+  return out.take();
 }
 
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
@@ -202,23 +231,9 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
     out.end();
   }
   if (result.claimingAges.count > 0) {
-    const std::string current = std::to_string(static_cast<int>(personal.currentYear));
     out.end();
-    out.line(padded("", 56) + "Dollars of  Dollars of");
-    out.line(padded("", 56) + " the start" + std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') +
-             current);
-    const ClaimingAge* uninsured = nullptr;
-    for (int i = 0; i < result.claimingAges.count; ++i) {
-      const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
-      out.line(claimingAgeLine(a));
-      if (!a.insured && uninsured == nullptr) uninsured = &a;
-    }
-    if (uninsured != nullptr)
-      wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
-                       notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
-    wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
-    wrapped(out, "Each amount is in the dollars of its starting month; the last column divides it by the "
-                 "increases projected from " + current + " to its start, in " + current + " dollars.");
+    for (const std::string& line : startingAgeLines(personal, result))
+      out.line(line);
   }
   return out.take();
 }

@@ -19,6 +19,11 @@ std::string notInsuredWords(const InsuredStatus& status);
 // The sentence that says which earnings the editions' table assumes after the file's last year.
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile);
 
+// The table of starting ages 62 to 70 of an edition after 1992 (none in 1992), as the report ends
+// and the result screen's second page shows it: two heading lines, a line a start, then the
+// assumptions in words; every line at most 79 columns.
+std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result);
+
 // "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
 std::string reportFileName(std::string_view wageFileName);
 // The printed lines without their line ends: 42, more when a wide amount pushes a pair on; in the

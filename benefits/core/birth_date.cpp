@@ -7,7 +7,7 @@ namespace {
 
 constexpr int FEBRUARY = 2;
 constexpr std::array<int, MONTHS_PER_YEAR> DAYS_IN_COMMON_YEAR = {31, 28, 31, 30, 31, 30,
-                                                                31, 31, 30, 31, 30, 31};
+                                                                  31, 31, 30, 31, 30, 31};
 
 // The day before the birthday is in the month (and year) before the month of birth only for a
 // birth on the 1st.

@@ -47,8 +47,8 @@ struct Increase {
 };
 
 struct EditionComputation {
-  BirthDate born;     // as counted: the date given, or January 2 of the year alone
-  int birthYear = 0;  // b, the schedule's year of birth (January 1 counts as the year before)
+  BirthDate born;                    // as counted: the date given, or January 2 of the year alone
+  int birthYear = 0;                 // b, the schedule's year of birth (January 1 counts as the year before)
   int indexingYear = 0;              // I = b + 60
   int eligibilityYear = 0;           // e = b + 62
   int firstYearAfterRetirement = 0;  // Z: the result screen counts the wages before it
@@ -69,9 +69,9 @@ struct EditionComputation {
   int increaseCount = 0;
   std::int64_t increasedPia = 0;    // cents: the PIA with those increases
   std::int64_t monthlyBenefit = 0;  // whole dollars: the result screen's amount
-  InsuredStatus insured;          // at the year Z: the credits of the years the result counts
-  int lastYearInFile = 0;          // the last year with earnings in the wage file; 0 for none
-  FutureEarnings futureEarnings;   // assumed after it (LAST_YEAR with its amount in cents)
+  InsuredStatus insured;            // at the year Z: the credits of the years the result counts
+  int lastYearInFile = 0;           // the last year with earnings in the wage file; 0 for none
+  FutureEarnings futureEarnings;    // assumed after it (LAST_YEAR with its amount in cents)
   ClaimingAges claimingAges;
 };
 

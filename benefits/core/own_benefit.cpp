@@ -10,7 +10,6 @@
 namespace benefits {
 namespace {
 
-constexpr int MIN_COMPUTATION_YEARS = 2;
 constexpr std::int64_t CENTS_PER_DOLLAR = 100;
 
 }  // namespace

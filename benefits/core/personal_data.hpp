@@ -31,9 +31,9 @@ inline constexpr bool inflationRateAccepted(float percent) noexcept {
 
 // A current year before the data year counts as the data year.
 void raiseCurrentYear(PersonalData& personal) noexcept;
-// The menu shows the current year truncated and, in the 1992 edition, no rate for the data year. A year that it will show
-// as the data year (1992 itself, or 1992.5, in the 1992 edition) must drop the rate before the tables are
-// rebuilt, or a calculation would project with a rate the earner no longer sees.
+// The menu shows the current year truncated and, in the 1992 edition, no rate for the data year. A year that
+// it will show as the data year (1992 itself, or 1992.5, in the 1992 edition) must drop the rate before the
+// tables are rebuilt, or a calculation would project with a rate the earner no longer sees.
 void dropRateInTheDataYear(PersonalData& personal) noexcept;
 
 // After a current year is entered: raised, the rate asked (`askRate` runs and may set it) only

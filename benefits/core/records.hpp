@@ -102,10 +102,10 @@ inline BirthDate birthDateOf(const PersonalData& personal) noexcept {
 // first month the earner is 62 throughout).
 struct ClaimingAge {
   int age = 0;
-  int year = 0;                     // the first year paid
-  int month = 0;                    // the first month paid, 1 to 12
-  int monthsFromNormalAge = 0;      // negative before the normal-retirement month
-  std::int64_t monthlyBenefit = 0;  // whole dollars of the starting month; 0 when not insured
+  int year = 0;                                   // the first year paid
+  int month = 0;                                  // the first month paid, 1 to 12
+  int monthsFromNormalAge = 0;                    // negative before the normal-retirement month
+  std::int64_t monthlyBenefit = 0;                // whole dollars of the starting month; 0 when not insured
   std::int64_t monthlyBenefitCurrentDollars = 0;  // the same in the current year's dollars
   bool insured = false;
   int credits = 0;  // earned before the starting year

@@ -37,10 +37,12 @@ inline constexpr int LAST_CLAIMING_AGE = LAST_CREDIT_AGE;
 inline constexpr int CLAIMING_AGES = LAST_CLAIMING_AGE - FIRST_CLAIMING_AGE + 1;
 
 // Elapsed years: the smaller of b - 1889 (the years from 1951 to the year before turning 62) and
-// 40; the computation years are those less the 5 dropped years.
+// 40; the computation years are those less the 5 dropped years, at least 2 (a floor the editions
+// after 1992 apply; no accepted year of birth comes near it, and the 1992 edition has none).
 inline constexpr int ELAPSED_YEARS_BASE = FIRST_WAGE_YEAR - ELIGIBILITY_AGE;
 inline constexpr int MAX_ELAPSED_YEARS = 40;
 inline constexpr int DROPPED_YEARS = 5;
+inline constexpr int MIN_COMPUTATION_YEARS = 2;
 inline constexpr int MAX_COUNTED_YEARS = MAX_ELAPSED_YEARS;
 
 // `Number` is long double for the 1992 edition (whose caller stores the result as a float) and int

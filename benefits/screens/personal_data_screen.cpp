@@ -142,8 +142,9 @@ Next enterPersonalData(Program& program) {
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
 
   if (personal.birthYear < MIN_BIRTH)
-    askBirth(program, personal.dataYear == DATA_YEAR ? "Enter the year of your birth, ie/ 1930 -         "
-                                                     : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
+    askBirth(program, personal.dataYear == DATA_YEAR
+                          ? "Enter the year of your birth, ie/ 1930 -         "
+                          : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
   if (personal.birthYear < MIN_BIRTH) {
     showBirthYearRefusal(ui, false);
     return Next::PersonalDataMenu;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "benefits/core/dime_rounding.hpp"
 #include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/dime_rounding.hpp"
 #include "benefits/core/edition_computation.hpp"
 #include "benefits/core/published_series.hpp"
 #include "tests/support/case_name.hpp"
