@@ -506,6 +506,13 @@ bool filePresent(const std::string& fileName) noexcept {
   return !fileName.empty() && ::lstat(diskFileName(fileName).c_str(), &info) == 0;
 }
 
+bool sameFileAtPaths(const std::string& first, const std::string& second) noexcept {
+  struct stat a {};
+  struct stat b {};
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 outcome::Result<void> replaceCheck(const std::string& fileName) {
   std::string problem = findTarget(diskFileName(fileName)).problem;
   if (!problem.empty()) return outcome::fail(std::move(problem));

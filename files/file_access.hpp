@@ -21,6 +21,10 @@ std::string diskFileName(std::string_view screenName);
 // Whether anything at all stands under the name (a file, a directory, a link, even a dangling one).
 bool filePresent(const std::string& fileName) noexcept;
 
+// Whether two paths as the system names them (not screen names) lead to one file, through links
+// and other spellings alike; false when either cannot be found.
+bool sameFileAtPaths(const std::string& first, const std::string& second) noexcept;
+
 // Whether replaceFile may replace what stands under the name, known before anything is written: it
 // fails with the reason it would refuse (a file the user may not write, a directory, a pipe or
 // device, a dangling link, a link of another user).

@@ -1,6 +1,9 @@
 #include <clocale>
 
+#include <string>
+
 #include "benefits/commands/commands.hpp"
+#include "benefits/commands/couple_output.hpp"
 
 namespace benefits {
 namespace {
@@ -12,8 +15,12 @@ constexpr std::string_view EDITIONS_HELP =
     "projected from the inflation rate. Each later edition holds the wage index,\n"
     "taxable maximum, cost-of-living increases and bend points SSA published in\n"
     "October of the year before, computes in whole cents as SSA does, and its\n"
-    "report adds the benefit at each starting age 62 to 70. For today's estimate:\n"
-    "--data-year 2026.\n";
+    "report adds the benefit at each starting age 62 to 70, each in its month, in\n"
+    "the dollars of its start and of the current year. The rate projects the years\n"
+    "after the data year. A worker short of the credits needed gets no amount. By\n"
+    "default no earnings are counted after the file's last year; --future-earnings\n"
+    "last assumes that year's amount until each start, as SSA's statement does.\n"
+    "For today's estimate: --data-year 2026.\n";
 
 constexpr std::string_view IMPORT_HELP =
     "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
@@ -23,11 +30,26 @@ constexpr std::string_view IMPORT_HELP =
     "even one that appears during the import. A symbolic link is written through\n"
     "only when it belongs to you (or to root).\n";
 
+// What the couple's figures are; what they leave out follows.
+constexpr std::string_view COUPLE_HELP =
+    "Each person's own record is the report's: PIA, normal age, insured status and\n"
+    "the starting ages 62 to 70, each in its month. For each of the 81 pairs of\n"
+    "starting ages, in the first month both are paid: each one's payment (the own\n"
+    "benefit and the spousal part, up to half the other's PIA, reduced before the\n"
+    "full retirement age, from the later of the two starts) and what each would keep\n"
+    "as a survivor (the larger of the own benefit and the survivor benefit, taken at\n"
+    "or after the survivor's full age). --lives-to adds each pair's lifetime total:\n"
+    "both paid to the end of the year of their age of death, then the survivor's\n"
+    "benefit (reduced when taken before the survivor's full age), in the dollars of\n"
+    "each start without the later increases. A person not insured gets the spousal\n"
+    "part only. Amounts are in the dollars of the month they are paid.\n\n";
+
 }  // namespace
 
 int runBenefitsCommandLine(int argc, char** argv) {
   // Names and file names follow the locale's encoding; numbers keep the "C" form.
   std::setlocale(LC_CTYPE, "");
+  static const std::string coupleHelp = std::string(COUPLE_HELP) + std::string(COUPLE_NOT_MODELLED);
   commandline::Interface program{"benefits",
                                  "estimates a Social Security retirement benefit from a wage history",
                                  {},
@@ -42,23 +64,52 @@ int runBenefitsCommandLine(int argc, char** argv) {
                               IMPORT_HELP});
   program.commands.push_back(
       {"report",
-       "--last-name NAME --first-name NAME --born YEAR --year YEAR [--rate PERCENT] [--wages FILE] "
-       "[--data-year YEAR] [--json]",
+       "--last-name NAME --first-name NAME --born DATE --year YEAR [--rate PERCENT] [--wages FILE] "
+       "[--future-earnings DOLLARS|last] [--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
-        {"born", "YEAR", "the year of birth, a whole year, 1918 to 1980"},
+        {"born", "DATE", "born YYYY (as on January 2) or YYYY-MM-DD, 1918 to 1980"},
         {"year", "YEAR", "the current year, whole, to 2050 (earlier: the data year)"},
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
+        {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
         {"data-year", "YEAR", "the edition, 1992 (default) to 2026; see benefits --help"},
         {"json", "", "prints the result and the series as JSON"}},
        {}});
+  program.commands.push_back(
+      {"couple",
+       "--born DATE --spouse-born DATE (--wages FILE | --last-name NAME) (--spouse-wages FILE | "
+       "--spouse-last-name NAME) [--first-name NAME] [--spouse-first-name NAME] [--year YEAR] "
+       "[--rate PERCENT] [--future-earnings DOLLARS|last] [--spouse-future-earnings DOLLARS|last] "
+       "[--lives-to AGE,AGE] [--data-year YEAR] [--json | --csv]",
+       "a married couple's spousal and survivor benefits, 81 pairs of ages",
+       {{"born", "DATE", "the first person's date of birth, as report takes it"},
+        {"wages", "FILE", "the first person's wage file, instead of the last name's"},
+        {"last-name", "NAME", "the first person's last name; it names the wage file"},
+        {"first-name", "NAME", "the first person's first name"},
+        {"spouse-born", "DATE", "the spouse's, as --born"},
+        {"spouse-wages", "FILE", "the spouse's, as --wages"},
+        {"spouse-last-name", "NAME", "the spouse's, as --last-name"},
+        {"spouse-first-name", "NAME", "the spouse's"},
+        {"year", "YEAR", "the current year, to 2050 (default: the data year)"},
+        {"rate", "PERCENT", "inflation after the data year, % a year (above -100)"},
+        {"future-earnings", "DOLLARS", "assumed after the file's last year, or last"},
+        {"spouse-future-earnings", "DOLLARS", "the spouse's"},
+        {"lives-to", "AGE,AGE", "ages of death (50 to 120): adds the lifetime totals"},
+        {"data-year", "YEAR", "the edition, 1993 to 2026 (default 2026); not 1992"},
+        {"json", "", "prints the records and every pair as JSON"},
+        {"csv", "", "prints one row a pair with every figure as CSV"}},
+       {},
+       coupleHelp});
   program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
     return runImport(program.commands[0], out, c, v);
   };
   program.commands[1].run = [&program](std::ostream& out, int c, char** v) {
     return runReport(program.commands[1], out, c, v);
+  };
+  program.commands[2].run = [&program](std::ostream& out, int c, char** v) {
+    return runCouple(program.commands[2], out, c, v);
   };
   return commandline::runCommandLine(program, argc, argv);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of benefits beside the interactive program: import and report.
+// The commands of benefits beside the interactive program: import, report and couple.
 
 #include <ostream>
 #include <string>
@@ -20,5 +20,6 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
 // The commands themselves; argv[0] is the command word.
 int runImport(const commandline::Command& self, std::ostream& out, int argc, char** argv);
 int runReport(const commandline::Command& self, std::ostream& out, int argc, char** argv);
+int runCouple(const commandline::Command& self, std::ostream& out, int argc, char** argv);
 
 }  // namespace benefits

@@ -20,6 +20,34 @@ std::string yearList(const std::vector<int>& years) {
   return text;
 }
 
+// YYYY-MM-DD, as the statement and `report --born` write a date.
+std::string dateText(const BirthDate& day) {
+  const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(day.year) + "-" + two(day.month) + "-" + two(day.day);
+}
+
+// A word the shell passes on as it is: quoted unless it holds only letters, digits and . _ -.
+std::string shellWord(const std::string& word) {
+  bool plain = !word.empty();
+  for (const char c : word)
+    plain = plain && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-');
+  if (plain) return word;
+  std::string quoted = "'";
+  for (const char c : word)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The first blank-separated word of a name; empty when the name has fewer than two.
+std::string_view firstName(std::string_view name) noexcept {
+  const std::size_t start = name.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = name.find(' ', start);
+  if (end == std::string_view::npos) return {};
+  return name.substr(start, end - start);
+}
+
 }  // namespace
 
 std::string importSummary(const Statement& statement, const std::string& wageFile, const std::string& backup,
@@ -52,6 +80,16 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
   else
     text += "Born in " + std::to_string(born) +
             ": enter this year of birth on the PERSONAL DATA screen, with the last name " + shownName + ".\n";
+  if (born >= MIN_BIRTH_YEAR && born <= MAX_BIRTH_YEAR) {
+    const BirthDate& day = statement.birthDate;
+    const std::string bornText = day.year != 0 ? dateText(day) : std::to_string(born);
+    const std::string_view first = firstName(statement.name);
+    const std::string firstShown =
+        first.empty() ? "FIRST" : cp437ForOutput(codepage::upperCased(typedCp437FromUtf8(first)));
+    text += "Today's estimate: benefits report --last-name " + shellWord(shownName) + " --first-name " +
+            shellWord(commandline::visible(firstShown)) + " --born " + bornText + " --year " +
+            std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) + "\n";
+  }
   return text;
 }
 

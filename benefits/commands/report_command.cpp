@@ -7,8 +7,10 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
+#include "benefits/commands/person_options.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/number_rules.hpp"
+#include "benefits/core/whole_units.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
@@ -48,7 +50,18 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
                  const std::string& wagesFile, const WageTable& wages, const BenefitResult& result,
                  const EditionComputation& c) {
   Json json;
-  json["benefit"] = c.monthlyBenefit;
+  if (c.insured.fullyInsured()) {
+    json["benefit"] = c.monthlyBenefit;
+  } else {
+    json["benefit"] = nullptr;
+    json["not_insured"] = notInsuredWords(c.insured);
+  }
+  json["credits"] = c.insured.credits;
+  json["credits_needed"] = c.insured.creditsNeeded;
+  json["born"] = {{"year", c.born.year}, {"month", c.born.month}, {"day", c.born.day}};
+  json["schedule_birth_year"] = c.birthYear;
+  json["last_year_in_file"] = c.lastYearInFile;
+  json["future_earnings"] = futureEarningsJson(c.futureEarnings.kind, c.futureEarnings.cents);
   json["normal_retirement_age"] = commandline::jsonNumber(result.normalRetirementAge);
   json["aime"] = c.aime;
   json["pia"] = dollars(c.pia);
@@ -75,10 +88,22 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   Json ages = Json::array();
   for (int i = 0; i < c.claimingAges.count; ++i) {
     const ClaimingAge& a = c.claimingAges.ages[static_cast<std::size_t>(i)];
-    ages.push_back({{"age", a.age},
-                    {"year", a.year},
-                    {"months_from_normal_age", a.monthsFromNormalAge},
-                    {"monthly_benefit", a.monthlyBenefit}});
+    Json row = {{"age", a.age},
+                {"year", a.year},
+                {"month", a.month},
+                {"months_from_normal_age", a.monthsFromNormalAge},
+                {"insured", a.insured},
+                {"credits", a.credits},
+                {"credits_needed", a.creditsNeeded}};
+    if (a.insured) {
+      row["monthly_benefit"] = a.monthlyBenefit;
+      row["monthly_benefit_current_dollars"] = a.monthlyBenefitCurrentDollars;
+    } else {
+      row["monthly_benefit"] = nullptr;
+      row["monthly_benefit_current_dollars"] = nullptr;
+      row["not_insured"] = notInsuredWords({a.credits, a.creditsNeeded});
+    }
+    ages.push_back(std::move(row));
   }
   json["claiming_ages"] = std::move(ages);
   std::map<int, bool> counted;
@@ -166,13 +191,25 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
     dataYear = *edition;
   }
 
-  float birthYear = 0.0F;
   float currentYear = 0.0F;
   float ratePercent = 0.0F;
-  for (const auto& [name, into] :
-       {std::pair<const char*, float*>{"born", &birthYear}, {"year", &currentYear}})
-    if (const auto problem = given.readWholeYear(name, *into))
+  // A year alone is read as the screens read one; a date gives its year and the day.
+  BornOption born;
+  if (const auto problem = readBornOption(given, "born", born))
+    return commandline::usageError("benefits", self, *problem);
+  const float birthYear = born.year;
+  const std::optional<BirthDate>& bornOn = born.date;
+  const bool dateGiven = bornOn.has_value();
+  if (const auto problem = given.readWholeYear("year", currentYear))
+    return commandline::usageError("benefits", self, *problem);
+  FutureEarnings future;
+  if (given.has("future-earnings")) {
+    if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
       return commandline::usageError("benefits", self, *problem);
+    if (dataYear == DATA_YEAR)
+      return commandline::usageError("benefits", self,
+                                     "--future-earnings counts in the editions after 1992 (--data-year)");
+  }
   if (const auto problem = given.readNumber("rate", ratePercent))
     return commandline::usageError("benefits", self, *problem);
   // The names as the screen's lines would hold them typed.
@@ -190,6 +227,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (state.rateDropped)
     std::cerr << "benefits report: note: the current year is the data year " << dataYear
               << ", so the inflation rate is not used\n";
+  if (dateGiven && dataYear != DATA_YEAR) state.personal.birthDate = *bornOn;
+  state.personal.futureEarnings = future;
   const PersonalData& personal = state.personal;
   if (personal.birthYear < MIN_BIRTH_YEAR || personal.birthYear > MAX_BIRTH_YEAR)
     return fail("--born " + given.value("born") + ": the program computes benefits for years of birth " +
@@ -213,7 +252,10 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");
-  if (computation->result.monthlyBenefit == 0.0F)
+  bool anyWage = false;
+  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y)
+    anyWage = anyWage || wages[y] > 0.0F;
+  if (!anyWage)
     return fail(wagesFile +
                 " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "
                 "benefits import)");

@@ -329,6 +329,7 @@ outcome::Result<Statement> readGathered(const Gathered& g) {
     if (!year || (date.size() > 4 && date[4] != '-'))
       return refused(g.born.line, "the DateOfBirth is not a date (YYYY-MM-DD)");
     s.birthYear = *year;
+    if (const std::optional<BirthDate> day = readBirthDate(date); day && date.size() > 4) s.birthDate = *day;
   }
   if (!g.recordSeen) return refused(0, "no EarningsRecord: this is not an earnings statement");
   std::set<int> seen;

@@ -14,6 +14,7 @@ namespace benefits {
 struct Statement {
   std::string name;            // the Name of the user information as written (UTF-8), may be empty
   int birthYear = 0;           // from DateOfBirth; 0 when the statement has none
+  BirthDate birthDate{};       // the whole DateOfBirth when it is a calendar date; year 0 otherwise
   WageTable wages;             // every year without a posted amount is 0
   std::vector<int> years;      // the years that came in with an amount, ascending
   std::vector<int> notPosted;  // years whose amount is not yet posted (-1), ascending

@@ -2,12 +2,61 @@
 // the wage file that stands in for the printer, with the CR LF line ends a printer took.
 #include "benefits/core/benefit_report.hpp"
 
+#include <array>
+
 #include "benefits/core/number_rules.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
 #include "numbers/number_format.hpp"
 
 namespace benefits {
+namespace {
+
+constexpr std::array<std::string_view, MONTHS_PER_YEAR> MONTH_NAMES_OF_YEAR = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// Whole dollars of cents with a comma every three digits: "$60,000".
+std::string wholeDollarsWithCommas(std::int64_t cents) {
+  const std::string digits = std::to_string(cents / 100);
+  std::string out = "$";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view monthName(int month) noexcept {
+  return month >= 1 && month <= MONTHS_PER_YEAR ? MONTH_NAMES_OF_YEAR[static_cast<std::size_t>(month - 1)]
+                                                : "";
+}
+
+std::string notInsuredWords(const InsuredStatus& status) {
+  return "not insured: " + std::to_string(status.credits) + " of the " +
+         std::to_string(status.creditsNeeded) +
+         " credits needed; Social Security pays no retirement benefit on this record";
+}
+
+std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile) {
+  const std::string after =
+      "Earnings after " + std::to_string(lastYearInFile) + ", the last year in the file: ";
+  switch (future.kind) {
+    case FutureEarnings::Kind::NONE:
+      return after + "none assumed (benefits report --future-earnings assumes some).";
+    case FutureEarnings::Kind::AMOUNT:
+      return after + wholeDollarsWithCommas(future.cents) +
+             " a year assumed, at most each year's taxable maximum, through the year before each start.";
+    case FutureEarnings::Kind::LAST_YEAR:
+      break;
+  }
+  return after + wholeDollarsWithCommas(future.cents) +
+         " a year (that year's amount) assumed, at most each year's taxable maximum, through the year "
+         "before each start.";
+}
+
 namespace {
 
 using numbers::formatNumber;
@@ -58,16 +107,47 @@ std::string monthsFromNormalAge(int months) {
   return std::to_string(count) + (count == 1 ? " month " : " months ") + (months < 0 ? "early" : "late");
 }
 
-// "Starting at age 62 in January 2026 (60 months early):  $    1826 a month": 73 columns, the
-// amount right-aligned in 8 and wider only for amounts no rate short of absurd reaches (79 at most).
-std::string claimingAgeLine(const ClaimingAge& a) {
+// An amount right-aligned after a dollar sign: 9 columns, wider only for amounts no rate short of
+// absurd reaches.
+std::string dollarColumn(std::int64_t wholeDollars) {
   constexpr std::size_t AMOUNT_WIDTH = 8;
-  const std::string start = "Starting at age " + std::to_string(a.age) + " in January " +
-                            std::to_string(a.year) + " (" + monthsFromNormalAge(a.monthsFromNormalAge) + "):";
-  const std::string amount = std::to_string(a.monthlyBenefit);
-  return padded(start + " ", 56) + "$" +
-         std::string(amount.size() < AMOUNT_WIDTH ? AMOUNT_WIDTH - amount.size() : 0, ' ') + amount +
-         " a month";
+  const std::string amount = std::to_string(wholeDollars);
+  std::string column = "$";
+  if (amount.size() < AMOUNT_WIDTH) column.append(AMOUNT_WIDTH - amount.size(), ' ');
+  return column + amount;
+}
+
+// "Starting at age 62 in August 2028 (59 months early):      $    1826   $    1700": the start in
+// 58 columns (the longest, September at the normal age, takes 57), the amount in the start's
+// dollars, then in the current year's: 79 columns.
+constexpr std::size_t START_WIDTH = 58;
+std::string claimingAgeLine(const ClaimingAge& a) {
+  const std::string start = "Starting at age " + std::to_string(a.age) + " in " +
+                            std::string(monthName(a.month)) + " " + std::to_string(a.year) + " (" +
+                            monthsFromNormalAge(a.monthsFromNormalAge) + "):";
+  if (!a.insured) return padded(start + " ", START_WIDTH) + "not insured";
+  return padded(start + " ", START_WIDTH) + dollarColumn(a.monthlyBenefit) + "   " +
+         dollarColumn(a.monthlyBenefitCurrentDollars);
+}
+
+// Words wrapped into lines of at most 78 columns.
+void wrapped(PrinterLines& out, std::string_view words) {
+  constexpr std::size_t WIDTH = 78;
+  std::string line;
+  std::size_t from = 0;
+  while (from < words.size()) {
+    std::size_t to = words.find(' ', from);
+    if (to == std::string_view::npos) to = words.size();
+    const std::string_view word = words.substr(from, to - from);
+    if (!line.empty() && line.size() + 1 + word.size() > WIDTH) {
+      out.line(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    from = to + 1;
+  }
+  if (!line.empty()) out.line(line);
 }
 
 }  // namespace
@@ -80,6 +160,30 @@ std::string reportFileName(std::string_view wageFileName) {
   return "REPORT.PRN";
 }
 
+std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result) {
+  PrinterLines out;
+  if (result.claimingAges.count == 0) return out.take();
+  const std::string current = std::to_string(static_cast<int>(personal.currentYear));
+  out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
+  out.line(padded("", START_WIDTH) + " the start" +
+           std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') + current);
+  const ClaimingAge* uninsured = nullptr;
+  for (int i = 0; i < result.claimingAges.count; ++i) {
+    const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
+    out.line(claimingAgeLine(a));
+    if (!a.insured && uninsured == nullptr) uninsured = &a;
+  }
+  if (uninsured != nullptr)
+    wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
+                     notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
+  wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
+  wrapped(out,
+          "Each amount is in the dollars of its starting month; the last column divides it by the "
+          "increases projected from " +
+              current + " to its start, in " + current + " dollars.");
+  return out.take();
+}
+
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,
                                             const WageTable& wages) {
   PrinterLines out;
@@ -88,9 +192,17 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.line("                QUIRVALE REPORT");
   out.end();
   out.line("                      Prepared for " + personal.fullName);
-  out.line("                      Born in year " + number(personal.birthYear));
+  if (personal.birthDate.year != 0)
+    out.line("                      Born on " + std::string(monthName(personal.birthDate.month)) + " " +
+             std::to_string(personal.birthDate.day) + ", " + std::to_string(personal.birthDate.year));
+  else
+    out.line("                      Born in year " + number(personal.birthYear));
   out.end();
-  out.line("Social Security Monthly Benefit Payment for insured = $" + number(result.monthlyBenefit));
+  if (result.notInsured)
+    wrapped(out, "Social Security Monthly Benefit Payment: none, " +
+                     notInsuredWords({result.credits, result.creditsNeeded}) + ".");
+  else
+    out.line("Social Security Monthly Benefit Payment for insured = $" + number(result.monthlyBenefit));
   out.end();
   const float dataYear = static_cast<float>(personal.dataYear);
   out.line("This report uses the program version dated " + number(dataYear));
@@ -120,8 +232,8 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   }
   if (result.claimingAges.count > 0) {
     out.end();
-    for (int i = 0; i < result.claimingAges.count; ++i)
-      out.line(claimingAgeLine(result.claimingAges.ages[static_cast<std::size_t>(i)]));
+    for (const std::string& line : startingAgeLines(personal, result))
+      out.line(line);
   }
   return out.take();
 }

@@ -5,10 +5,24 @@
 #include <string_view>
 #include <vector>
 
+#include "benefits/core/insured_status.hpp"
 #include "benefits/core/records.hpp"
 #include "outcome/result.hpp"
 
 namespace benefits {
+
+// The name of a month 1 to 12 ("August"); empty for another number.
+std::string_view monthName(int month) noexcept;
+// "not insured: 20 of the 40 credits needed; Social Security pays no retirement benefit on this
+// record": the words the report, the result screen and the JSON give in place of an amount.
+std::string notInsuredWords(const InsuredStatus& status);
+// The sentence that says which earnings the editions' table assumes after the file's last year.
+std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile);
+
+// The table of starting ages 62 to 70 of an edition after 1992 (none in 1992), as the report ends
+// and the result screen's second page shows it: two heading lines, a line a start, then the
+// assumptions in words; every line at most 79 columns.
+std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result);
 
 // "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
 std::string reportFileName(std::string_view wageFileName);

@@ -12,9 +12,9 @@ void matchEdition(BenefitTables& tables, const PersonalData& personal) noexcept 
 
 // The whole-unit figures as the screens and the report read them: whole dollars in the float
 // record (exact up to 16,777,216 dollars, far beyond any benefit).
-BenefitResult resultInWholeDollars(const PersonalData& personal, const EditionComputation& e) noexcept {
+BenefitResult resultInWholeDollars(const EditionComputation& e) noexcept {
   BenefitResult r;
-  r.normalRetirementAge = normalRetirementAge(personal.birthYear);
+  r.normalRetirementAge = normalRetirementAge(static_cast<float>(e.birthYear));
   r.elapsedYears = static_cast<float>(e.elapsedYears);
   r.computationYears = static_cast<float>(e.computationYears);
   r.computationMonths = store(static_cast<long double>(e.computationYears) * MONTHS_PER_YEAR);
@@ -23,6 +23,11 @@ BenefitResult resultInWholeDollars(const PersonalData& personal, const EditionCo
   r.pia = store(static_cast<long double>(wholeDollarsOfPia));
   r.monthlyBenefit = store(static_cast<long double>(e.monthlyBenefit));
   r.claimingAges = e.claimingAges;
+  r.notInsured = !e.insured.fullyInsured();
+  r.credits = e.insured.credits;
+  r.creditsNeeded = e.insured.creditsNeeded;
+  r.futureEarnings = e.futureEarnings;
+  r.lastYearInFile = e.lastYearInFile;
   return r;
 }
 
@@ -76,7 +81,7 @@ std::optional<BenefitComputation> computeBenefit(const PersonalData& personal, c
   if (auto* later = std::get_if<EditionTables>(&tables)) {
     if (!later->built) buildEditionTables(*later, later->dataYear, personal.inflationRate);
     const EditionComputation e = computeEditionBenefit(personal, wages, *later);
-    return BenefitComputation{resultInWholeDollars(personal, e), e};
+    return BenefitComputation{resultInWholeDollars(e), e};
   }
   BenefitResult result;
   const OriginalComputation figures =

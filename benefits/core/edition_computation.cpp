@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "benefits/core/dime_rounding.hpp"
 #include "benefits/core/number_rules.hpp"
+#include "benefits/core/own_benefit.hpp"
+#include "benefits/core/starting_month.hpp"
 #include "benefits/core/whole_units.hpp"
 
 namespace benefits {
@@ -38,42 +41,6 @@ constexpr std::array<CreditRow, 10> CREDIT_BY_BIRTH_YEAR = {{
 }};
 constexpr int CREDIT_FROM_1943 = 80;
 
-// The PIA of year e from the wages of the years before `endYear`, with the figures that lead to it.
-struct Earnings {
-  WholeSeries capped;
-  WholeSeries indexed;
-  std::array<int, MAX_ELAPSED_YEARS> bestYears{};
-  std::int64_t sum = 0;
-  std::int64_t aime = 0;
-  std::int64_t formula = 0;
-  std::int64_t pia = 0;
-};
-
-Earnings earningsBefore(int endYear, int birthYear, int computationYears, const WageTable& wages,
-                        const EditionTables& t) noexcept {
-  Earnings out;
-  const int indexingYear = birthYear + INDEXING_AGE;
-  countWagesBefore(
-      endYear, LAST_TABLE_YEAR,
-      [&](int y) { return std::min(centsOf(wages[y]), t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
-      [&](int y, std::int64_t cents) {
-        return y < indexingYear
-                   ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
-                   : cents;
-      },
-      out.capped, out.indexed);
-  const BestYearsOf<std::int64_t> best =
-      bestYearsOf<std::int64_t>(out.indexed, computationYears, LAST_TABLE_YEAR,
-                                [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
-  out.bestYears = best.years;
-  out.sum = best.sum;
-  out.aime = averageIndexedMonthlyEarnings(out.sum, computationYears);
-  const int e = birthYear + ELIGIBILITY_AGE;
-  out.formula = formulaAmount(out.aime, t.firstBendPoint[e], t.secondBendPoint[e]);
-  out.pia = downTo(out.formula, CENTS_PER_DIME);
-  return out;
-}
-
 }  // namespace
 
 int delayedCreditPerYear(int birthYear) noexcept {
@@ -102,11 +69,6 @@ std::int64_t formulaAmount(std::int64_t aime, std::int64_t firstBendPoint,
                      static_cast<WideInt>(15) * third);
 }
 
-std::int64_t increasedToTheDime(std::int64_t cents, std::int64_t increaseMillionths) noexcept {
-  return downTo(scaledDown(cents, MILLION + std::max<std::int64_t>(increaseMillionths, 0), MILLION),
-                CENTS_PER_DIME);
-}
-
 std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge, int birthYear) noexcept {
   std::int64_t adjusted = cents;
   if (monthsFromNormalAge < 0) {
@@ -128,8 +90,10 @@ std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge,
 EditionComputation computeEditionBenefit(const PersonalData& personal, const WageTable& wages,
                                          const EditionTables& tables) noexcept {
   EditionComputation out;
-  const int b = indexYear(personal.birthYear, MIN_BIRTH_YEAR, MAX_BIRTH_YEAR);
+  const Worker worker = workerOf(birthDateOf(personal), wages, personal.futureEarnings, tables);
+  const int b = worker.birthYear;
   const int c = indexYear(personal.currentYear, FIRST_WAGE_YEAR, LAST_TABLE_YEAR);
+  out.born = worker.born;
   out.birthYear = b;
   out.indexingYear = b + INDEXING_AGE;
   out.eligibilityYear = b + ELIGIBILITY_AGE;
@@ -137,12 +101,15 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
   // The years the result screen counts: those before Z, as in the 1992 edition.
   out.firstYearAfterRetirement = firstYearAfterRetirement(b);
   out.elapsedYears = elapsedYearsOf(b);
-  out.computationYears = std::max(computationYearsOf(out.elapsedYears), MIN_COMPUTATION_YEARS);
+  out.computationYears = worker.computationYears;
   out.firstBendPoint = tables.firstBendPoint[e];
   out.secondBendPoint = tables.secondBendPoint[e];
+  out.lastYearInFile = worker.lastYearInFile;
+  out.futureEarnings = personal.futureEarnings;
+  if (personal.futureEarnings.kind == FutureEarnings::Kind::LAST_YEAR && worker.lastYearInFile != 0)
+    out.futureEarnings.cents = worker.earnings[worker.lastYearInFile];
 
-  const Earnings screen =
-      earningsBefore(out.firstYearAfterRetirement, b, out.computationYears, wages, tables);
+  const PiaFigures screen = piaOfEarningsBefore(out.firstYearAfterRetirement, worker, tables);
   out.taxableMaximum = tables.taxableMaximum;
   out.averageWageIndex = tables.averageWageIndex;
   out.cappedWages = screen.capped;
@@ -152,22 +119,34 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
   out.aime = screen.aime;
   out.formulaAmount = screen.formula;
   out.pia = screen.pia;
+  out.insured = insuredStatusFor(out.firstYearAfterRetirement, b, worker.earnings, worker.creditAmount);
   out.increasedPia = out.pia;
   for (int y = e; y < c; ++y) {
-    out.increasedPia = increasedToTheDime(out.increasedPia, tables.increase[y]);
+    out.increasedPia = increasedInYear(out.increasedPia, tables.increase[y], y);
     out.increases[static_cast<std::size_t>(out.increaseCount++)] = {y, tables.increase[y], out.increasedPia};
   }
-  out.monthlyBenefit = out.increasedPia / CENTS_PER_DOLLAR;
+  out.monthlyBenefit = out.insured.fullyInsured() ? out.increasedPia / CENTS_PER_DOLLAR : 0;
 
-  const int normalAge = normalRetirementAgeMonths(b);
   for (int age = FIRST_CLAIMING_AGE; age <= LAST_CLAIMING_AGE; ++age) {
-    const int start = b + age;
-    std::int64_t amount = earningsBefore(start, b, out.computationYears, wages, tables).pia;
-    for (int y = e; y < start; ++y)
-      amount = increasedToTheDime(amount, tables.increase[y]);
-    const int months = age * MONTHS_PER_YEAR - normalAge;
-    const std::int64_t paid = adjustedForStartingAge(amount, months, b) / CENTS_PER_DOLLAR;
-    out.claimingAges.ages[static_cast<std::size_t>(out.claimingAges.count++)] = {age, start, months, paid};
+    const CalendarMonth first = firstMonthAtAge(worker.born, age);
+    const OwnStart start = ownStartAt(worker, first, tables);
+    const std::int64_t paid = ownBenefitAt(worker, start, first, tables) / CENTS_PER_DOLLAR;
+    // The projected increases from the current year to the start: the start's dollars over them
+    // are the current year's.
+    long double factor = 1.0L;
+    for (int y = c; y <= std::min(lastIncreaseYear(first), LAST_TABLE_YEAR); ++y)
+      factor *= 1.0L + static_cast<long double>(std::max<std::int64_t>(tables.increase[y], 0)) / MILLION;
+    ClaimingAge row;
+    row.age = age;
+    row.year = first.year;
+    row.month = first.month;
+    row.monthsFromNormalAge = start.monthsFromNormalAge;
+    row.monthlyBenefit = paid;
+    row.monthlyBenefitCurrentDollars = static_cast<std::int64_t>(static_cast<long double>(paid) / factor);
+    row.insured = start.insured.fullyInsured();
+    row.credits = start.insured.credits;
+    row.creditsNeeded = start.insured.creditsNeeded;
+    out.claimingAges.ages[static_cast<std::size_t>(out.claimingAges.count++)] = row;
   }
   return out;
 }

@@ -2,13 +2,17 @@
 // The benefit computation of the editions after 1992, with SSA's own arithmetic in whole cents:
 // indexed earnings to the cent, the AIME down to the dollar, the PIA down to the dime, each
 // cost-of-living increase applied to the dime, a reduction or delayed-retirement credit for the
-// starting age to the dime, the payment down to the dollar. The worker counts as born on January 2
-// of the year of birth, so each age is reached on January 1, as in SSA's own examples.
+// starting age to the dime, the payment down to the dollar; before June 1982 the PIA and the
+// increases rounded up to the dime (dime_rounding.hpp). Each age starts in its month
+// (starting_month.hpp); a year of birth alone counts as January 2, so each age is reached on
+// January 1, as in SSA's own examples.
 
 #include <array>
 #include <cstdint>
 
+#include "benefits/core/birth_date.hpp"
 #include "benefits/core/edition_tables.hpp"
+#include "benefits/core/insured_status.hpp"
 #include "benefits/core/records.hpp"
 #include "benefits/core/rules.hpp"
 
@@ -28,8 +32,6 @@ std::int64_t averageIndexedMonthlyEarnings(std::int64_t sumCents, int computatio
 // before any rounding. Dollars in, cents out, so the product is exact.
 std::int64_t formulaAmount(std::int64_t aimeDollars, std::int64_t firstBendPoint,
                            std::int64_t secondBendPoint) noexcept;
-// An amount raised by an increase (in millionths), rounded down to the dime.
-std::int64_t increasedToTheDime(std::int64_t cents, std::int64_t increaseMillionths) noexcept;
 // The amount (cents, a multiple of ten) for a start `monthsFromNormalAge` months from the normal
 // retirement age: reduced by 5/9 % a month for the first 36 months early and 5/12 % a month beyond,
 // or raised by the year of birth's credit for each month late (none counted past 70); rounded down
@@ -45,7 +47,8 @@ struct Increase {
 };
 
 struct EditionComputation {
-  int birthYear = 0;
+  BirthDate born;                    // as counted: the date given, or January 2 of the year alone
+  int birthYear = 0;                 // b, the schedule's year of birth (January 1 counts as the year before)
   int indexingYear = 0;              // I = b + 60
   int eligibilityYear = 0;           // e = b + 62
   int firstYearAfterRetirement = 0;  // Z: the result screen counts the wages before it
@@ -66,6 +69,9 @@ struct EditionComputation {
   int increaseCount = 0;
   std::int64_t increasedPia = 0;    // cents: the PIA with those increases
   std::int64_t monthlyBenefit = 0;  // whole dollars: the result screen's amount
+  InsuredStatus insured;            // at the year Z: the credits of the years the result counts
+  int lastYearInFile = 0;           // the last year with earnings in the wage file; 0 for none
+  FutureEarnings futureEarnings;    // assumed after it (LAST_YEAR with its amount in cents)
   ClaimingAges claimingAges;
 };
 

@@ -32,8 +32,10 @@ void enterNames(PersonalData& personal, std::string_view typedLastName, std::str
   personal.wageFileName = makeWageFileName(lastName);
 }
 
+// After 1992 the rate projects the years after the data year whatever the current year: the table
+// of starting ages reaches past it even when the current year is the data year.
 bool asksInflationRate(const PersonalData& personal) noexcept {
-  return personal.currentYear > firstCurrentYear(personal);
+  return personal.dataYear != DATA_YEAR || personal.currentYear > firstCurrentYear(personal);
 }
 
 void raiseCurrentYear(PersonalData& personal) noexcept {
@@ -41,7 +43,8 @@ void raiseCurrentYear(PersonalData& personal) noexcept {
 }
 
 void dropRateInTheDataYear(PersonalData& personal) noexcept {
-  if (std::trunc(personal.currentYear) == firstCurrentYear(personal)) personal.inflationRate = 0.0F;
+  if (personal.dataYear == DATA_YEAR && std::trunc(personal.currentYear) == firstCurrentYear(personal))
+    personal.inflationRate = 0.0F;
 }
 
 void showYearsAsTheMenu(PersonalData& personal) noexcept {

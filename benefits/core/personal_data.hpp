@@ -19,7 +19,8 @@ bool personalDataInRange(const PersonalData& personal) noexcept;
 // first name first, and the wage file named after the last name.
 void enterNames(PersonalData& personal, std::string_view typedLastName, std::string_view typedFirstName);
 
-// The rate is asked only for a current year after the data year (the edition's).
+// The rate is asked in the editions after 1992, and in 1992 only for a current year after the data
+// year.
 bool asksInflationRate(const PersonalData& personal) noexcept;
 
 // Prices cannot fall by all they are worth or more: at -100 per cent or below the factors would
@@ -30,9 +31,9 @@ inline constexpr bool inflationRateAccepted(float percent) noexcept {
 
 // A current year before the data year counts as the data year.
 void raiseCurrentYear(PersonalData& personal) noexcept;
-// The menu shows the current year truncated and no rate for the data year. A year that it will show
-// as the data year (1992 itself, or 1992.5, in the 1992 edition) must drop the rate before the tables are
-// rebuilt, or a calculation would project with a rate the earner no longer sees.
+// The menu shows the current year truncated and, in the 1992 edition, no rate for the data year. A year that
+// it will show as the data year (1992 itself, or 1992.5, in the 1992 edition) must drop the rate before the
+// tables are rebuilt, or a calculation would project with a rate the earner no longer sees.
 void dropRateInTheDataYear(PersonalData& personal) noexcept;
 
 // After a current year is entered: raised, the rate asked (`askRate` runs and may set it) only

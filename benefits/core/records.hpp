@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/core/birth_date.hpp"
 #include "benefits/core/rules.hpp"
 
 namespace benefits {
@@ -64,10 +65,24 @@ using WholeSeries = Yearly<std::int64_t>;
 
 // Who the earner is and the three numbers that steer the computation. All empty or 0 at start,
 // but for the edition, which the program is started with and the screens never change.
+// The earnings counted for the years after the last one with earnings in the wage file (editions
+// after 1992): none (the file as written), a yearly amount, or the last year's amount (the
+// assumption of SSA's statement). Each is capped at the year's taxable maximum where wages are.
+struct FutureEarnings {
+  enum class Kind { NONE, AMOUNT, LAST_YEAR };
+  Kind kind = Kind::NONE;
+  std::int64_t cents = 0;  // the yearly amount of AMOUNT
+  bool operator==(const FutureEarnings&) const = default;
+};
+
 struct PersonalData {
   std::string fullName;      // first name, one blank, last name, as upper-cased by the screen
   std::string wageFileName;  // from makeWageFileName (wage_file.hpp)
-  float birthYear = 0.0F;
+  float birthYear = 0.0F;    // the year as given (of the date, when one was given)
+  // The date of birth when one was given (year 0 otherwise: the year alone counts as January 2,
+  // bornInYear). Not kept in the wage file.
+  BirthDate birthDate{};
+  FutureEarnings futureEarnings{};  // editions after 1992; the screens leave it NONE
   float currentYear = 0.0F;
   float inflationRate = 0.0F;  // a fraction per year: 0.05 for five per cent
   int dataYear = DATA_YEAR;    // the edition, editionExists
@@ -77,12 +92,24 @@ struct PersonalData {
 // start. The computation only reads it.
 struct WageTable : YearSeries {};
 
-// The benefit starting in January of the year the earner reaches `age` (editions after 1992).
+// The date of birth the computation counts from: the one given, or January 2 of the year alone.
+inline BirthDate birthDateOf(const PersonalData& personal) noexcept {
+  if (personal.birthDate.year != 0) return personal.birthDate;
+  return bornInYear(static_cast<int>(personal.birthYear));
+}
+
+// The benefit starting in the first month the earner is `age` (editions after 1992; 62 in the
+// first month the earner is 62 throughout).
 struct ClaimingAge {
   int age = 0;
-  int year = 0;                     // the first year paid: year of birth + age
-  int monthsFromNormalAge = 0;      // negative before the normal retirement age
-  std::int64_t monthlyBenefit = 0;  // whole dollars
+  int year = 0;                                   // the first year paid
+  int month = 0;                                  // the first month paid, 1 to 12
+  int monthsFromNormalAge = 0;                    // negative before the normal-retirement month
+  std::int64_t monthlyBenefit = 0;                // whole dollars of the starting month; 0 when not insured
+  std::int64_t monthlyBenefitCurrentDollars = 0;  // the same in the current year's dollars
+  bool insured = false;
+  int credits = 0;  // earned before the starting year
+  int creditsNeeded = 0;
   bool operator==(const ClaimingAge&) const = default;
 };
 struct ClaimingAges {
@@ -101,6 +128,13 @@ struct BenefitResult {
   float pia = 0.0F;   // whole dollars per month (after 1992 the dimes are in the edition's figures)
   float monthlyBenefit = 0.0F;
   ClaimingAges claimingAges;  // the report's table of starting ages (editions after 1992)
+  // Insured status for the years the result counts (editions after 1992; the 1992 edition does not
+  // count credits): not insured means no amount, monthlyBenefit 0.
+  bool notInsured = false;
+  int credits = 0;
+  int creditsNeeded = 0;
+  FutureEarnings futureEarnings;  // assumed after lastYearInFile (LAST_YEAR with its amount)
+  int lastYearInFile = 0;
   bool operator==(const BenefitResult&) const = default;
 };
 

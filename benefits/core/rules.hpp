@@ -28,6 +28,8 @@ inline constexpr int INDEXING_AGE = 60;
 inline constexpr int ELIGIBILITY_AGE = 62;
 inline constexpr int LAST_CREDIT_AGE = 70;
 inline constexpr int MONTHS_PER_YEAR = 12;
+// Insured status counts the years from the one after turning 21 (the year of this age).
+inline constexpr int FIRST_INSURED_STATUS_AGE = 22;
 
 // The benefit starting in January of the year the earner reaches each age 62 to 70.
 inline constexpr int FIRST_CLAIMING_AGE = ELIGIBILITY_AGE;

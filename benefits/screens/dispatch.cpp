@@ -17,7 +17,7 @@ Next dispatch(Program& program, MainChoice choice) {
     case MainChoice::Instructions:
       return showInstructions(program.ui);
     case MainChoice::ProgramLogic:
-      return showProgramLogic(program.ui);
+      return showProgramLogic(program.ui, program.personal.dataYear);
     case MainChoice::Ordering:
       return showOrderingUpdates(program.ui, program.personal.dataYear);
     case MainChoice::Exit:

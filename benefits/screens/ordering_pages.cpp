@@ -99,8 +99,13 @@ Next showOrderingUpdates(kit::Ui& ui, int dataYear) {
       "This" + year(dataYear) + "Version of the program uses data published by the Social Security";
   const std::string row7 =
       "Administration in October," + year(dataYear - 1) + "for monthly benefit payments to be made in";
+  // The 1992 edition names its constants as it held them; a later one holds only these four series.
+  const bool later = dataYear != DATA_YEAR;
   const std::string row8 =
-      year(dataYear) + ". These data include the Average Annual Wages, Inflation, Benefit Formula";
+      year(dataYear) + (later ? ". These data are the national average wage index, the taxable maximum,"
+                              : ". These data include the Average Annual Wages, Inflation, Benefit Formula");
+  const std::string row9 = later ? "the cost-of-living increases and the bend points of the benefit formula."
+                                 : "constants and the Retirement Earnings Test Exempt Amounts.";
   const std::string row12 =
       "but the results will be precise only for payments to be received in" + year(dataYear) + ".";
   const kit::PageLine page[] = {
@@ -108,7 +113,7 @@ Next showOrderingUpdates(kit::Ui& ui, int dataYear) {
       {6, 1, row6},
       {7, 1, row7},
       {8, 1, row8},
-      {9, 1, "constants and the Retirement Earnings Test Exempt Amounts."},
+      {9, 1, row9},
       {11, 1, "The inflation factor you use will provide approximately correct future values."},
       {12, 1, row12},
       {14, 1, "The error will be small until the cumulative inflation becomes significant."},

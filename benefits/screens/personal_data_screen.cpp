@@ -6,6 +6,7 @@
 #include "kit/menu.hpp"
 #include "kit/page.hpp"
 #include "numbers/number_format.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace benefits {
 namespace {
@@ -15,6 +16,39 @@ constexpr float MIN_BIRTH = static_cast<float>(MIN_BIRTH_YEAR);
 // The edition's year, shown beside the rate and in the rate question.
 std::string dataYearShown(const PersonalData& personal) {
   return numbers::formatNumber(static_cast<float>(personal.dataYear));
+}
+
+// The birth prompt: a year as in 1992, or after it a date too (7/19/1966), of which the menu
+// shows the year. A year alone counts as January 2 of it.
+void askBirth(Program& program, std::string_view prompt) {
+  kit::Ui& ui = program.ui;
+  PersonalData& personal = program.personal;
+  personal.birthDate = {};
+  if (personal.dataYear == DATA_YEAR) {
+    personal.birthYear = ui.inputNumber(prompt);
+    return;
+  }
+  for (;;) {
+    const std::string typed = ui.inputLine(prompt);
+    if (typed.find('/') != std::string::npos) {
+      if (const std::optional<BirthDate> date = readBirthDate(typed)) {
+        personal.birthYear = static_cast<float>(date->year);
+        personal.birthDate = *date;
+        return;
+      }
+      ui.writeLine();
+      ui.writeLine("Redo from start");
+      continue;
+    }
+    const numbers::StrictNumber answer = numbers::parseStrictNumber(typed);
+    if (answer.status == numbers::NumberStatus::Ok || answer.status == numbers::NumberStatus::Empty) {
+      personal.birthYear = answer.status == numbers::NumberStatus::Ok ? answer.value : 0.0F;
+      return;
+    }
+    ui.writeLine();
+    if (answer.status == numbers::NumberStatus::Overflow) ui.writeLine("Overflow");
+    ui.writeLine("Redo from start");
+  }
 }
 
 // The current year's example names the edition's decade: "199X" in 1992, "202X" in 2026.
@@ -108,7 +142,9 @@ Next enterPersonalData(Program& program) {
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
 
   if (personal.birthYear < MIN_BIRTH)
-    personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 -         ");
+    askBirth(program, personal.dataYear == DATA_YEAR
+                          ? "Enter the year of your birth, ie/ 1930 -         "
+                          : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
   if (personal.birthYear < MIN_BIRTH) {
     showBirthYearRefusal(ui, false);
     return Next::PersonalDataMenu;
@@ -130,7 +166,9 @@ Next enterBirthYear(Program& program) {
   kit::Ui& ui = program.ui;
   ui.reverse();
   ui.locate(18, 7);
-  program.personal.birthYear = ui.inputNumber("Enter the year of your birth, ie/ 1930 - ");
+  askBirth(program, program.personal.dataYear == DATA_YEAR
+                        ? "Enter the year of your birth, ie/ 1930 - "
+                        : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
   ui.normal();
   if (program.personal.birthYear < MIN_BIRTH) {
     showBirthYearRefusal(ui, true);

@@ -63,7 +63,7 @@ Next dispatch(Program& program, WageChoice choice);
 Next showTitleScreen(kit::Ui& ui, int dataYear = DATA_YEAR);
 void showInstructionsPage(kit::Ui& ui, InstructionsVariant variant);
 Next showInstructions(kit::Ui& ui);
-Next showProgramLogic(kit::Ui& ui);
+Next showProgramLogic(kit::Ui& ui, int dataYear = DATA_YEAR);
 Next showOrderingUpdates(kit::Ui& ui, int dataYear = DATA_YEAR);
 Next exitProgram(kit::Ui& ui, int dataYear = DATA_YEAR);
 MainChoice showMainMenu(Program& program);

@@ -41,9 +41,53 @@ constexpr kit::PageLine LOGIC_PAGE_2[] = {
     {21, 1, "TOLVANIC program (requires registration.)"},
 };
 
+// The editions after 1992 compute what the 1992 pages say the program leaves out: the starting
+// ages, with the law of their data (the normal retirement age of 67 reached for those born from
+// 1960, the alternate PIA for non-covered pensions repealed).
+constexpr kit::PageLine EDITION_LOGIC_PAGE_1[] = {
+    {2, 30, "PROGRAM LOGIC"},
+    {4, 1, "The program follows the calculational logic reported by the Social Security"},
+    {5, 1, "Administration in the Code of Federal Regulations, 20 CFR Part 404."},
+    {7, 1, "In general, this method lists your annual wages that were subjected to FICA"},
+    {8, 1, "taxes, applies the FICA ceiling if applicable, converts them to current"},
+    {9, 1, "(inflated) dollar values by use of Index Factors, rejects the 5 lowest years,"},
+    {10, 1, "and determines from these an AVERAGE INDEXED MONTHLY EARNINGS (AIME)."},
+    {12, 1, "The AIME value is then broken into three components, set by Bend Points which"},
+    {13, 1, "are increased each year by a ratio of the National Average Wages Level."},
+    {14, 1, "Each of these components is multiplied by 90%, 32%, or 15%, respectively, and"},
+    {15, 1, "added to give the PRIMARY INSURANCE AMOUNT, PIA.  This PIA is then increased"},
+    {16, 1, "for all cost of living increases since you became age 62.  The NORMAL"},
+    {17, 1, "retirement age is 65 for those born before 1938 and rises by months to 67 for"},
+    {18, 1, "those born in 1960 or later (66 for 1943-1954)."},
+    {20, 1, "The PIA is the MONTHLY BENEFIT PAYMENT at the normal retirement age to the"},
+    {21, 1, "primary insured party, ie/ the wage earner on whose earnings it is based."},
+};
+
+constexpr kit::PageLine EDITION_LOGIC_PAGE_2[] = {
+    {2, 25, "PROGRAM LOGIC, continued"},
+    {4, 1, "It is important to note that this PIA is often NOT the total monthly benefit"},
+    {5, 1, "payment for it may be modified by any of the following factors:"},
+    {7, 1, "- The alternate PIA for a pension based on earnings not subject to FICA taxes"},
+    {8, 1, "was repealed for benefits payable after December 2023."},
+    {10, 1, "- This PIA is increased by subsequent cost of living increases, decreased for"},
+    {11, 1, "early retirement and increased for delayed retirement: CALCULATE's second page"},
+    {12, 1, "and the report show the benefit for each starting age from 62 to 70."},
+    {14, 1, "- Additional payments will be made to your qualifying dependants.  The amount"},
+    {15, 1, "of these payments will be related to your PIA, early retirement, etc."},
+    {17, 1, "Note that this program does NOT calculate the dependants' payments, nor the"},
+    {18, 1, "reductions for post-retirement earnings in excess of the earnings test."},
+    {20, 1, "A worker needs credits for earnings in enough years to be insured; without"},
+    {21, 1, "them the program shows no amount."},
+};
+
 }  // namespace
 
-Next showProgramLogic(kit::Ui& ui) {
+Next showProgramLogic(kit::Ui& ui, int dataYear) {
+  if (dataYear != DATA_YEAR) {
+    kit::showPage(ui, EDITION_LOGIC_PAGE_1);
+    kit::showPage(ui, EDITION_LOGIC_PAGE_2);
+    return Next::MainMenu;
+  }
   kit::showPage(ui, LOGIC_PAGE_1);
   kit::showPage(ui, LOGIC_PAGE_2);
   return Next::MainMenu;

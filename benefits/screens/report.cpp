@@ -12,7 +12,7 @@ Next printBenefitReport(Program& program) {
   ui.normal();
   // The benefit is the last calculation's, even when the data changed since; the wages and the
   // personal data are printed as they are now.
-  if (program.result.monthlyBenefit == 0.0F) {
+  if (program.result.monthlyBenefit == 0.0F && !program.result.notInsured) {
     ui.clear();
     ui.writeAt(10, 15, "You must CALCULATE your Social Security Monthly Benefit before printing it.");
     ui.pauseSeconds(3);

@@ -1,11 +1,84 @@
 // The outcome of a calculation: the benefit with its notes, or the request to enter wages.
 #include <string>
 
+#include "benefits/core/benefit_report.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 #include "numbers/number_format.hpp"
 
 namespace benefits {
+namespace {
+
+bool holdsWages(const WageTable& wages) noexcept {
+  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y)
+    if (wages[y] > 0.0F) return true;
+  return false;
+}
+
+// Words wrapped to the screen's 80 columns, from the cursor's row on.
+void writeWrapped(kit::Ui& ui, std::string_view words) {
+  constexpr std::size_t WIDTH = 79;
+  std::string line;
+  std::size_t from = 0;
+  while (from < words.size()) {
+    std::size_t to = words.find(' ', from);
+    if (to == std::string_view::npos) to = words.size();
+    const std::string_view word = words.substr(from, to - from);
+    if (!line.empty() && line.size() + 1 + word.size() > WIDTH) {
+      ui.writeLine(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    from = to + 1;
+  }
+  if (!line.empty()) ui.writeLine(line);
+}
+
+// The second page: the benefit at each starting age, the rows of the report.
+Next showStartingAges(Program& program) {
+  kit::Ui& ui = program.ui;
+  ui.normal();
+  ui.clear();
+  ui.locate(2, 1);
+  ui.writeLine("                 MONTHLY BENEFIT BY STARTING AGE, " + program.personal.fullName);
+  ui.writeLine();
+  for (const std::string& line : startingAgeLines(program.personal, program.result))
+    ui.writeLine(line);
+  kit::pressAnyKey(ui);
+  return Next::MainMenu;
+}
+
+// An edition after 1992: what the amount is, the words when the worker is not insured, and the
+// table of starting ages on a second page. "No wages" only for a file without any.
+Next showEditionNotes(Program& program) {
+  kit::Ui& ui = program.ui;
+  const BenefitResult& result = program.result;
+  if (!holdsWages(program.wages)) {
+    ui.reverse();
+    ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
+    kit::pressAnyKey(ui);
+    ui.normal();
+    return Next::WageMenu;
+  }
+  if (result.notInsured) {
+    ui.reverse();
+    writeWrapped(ui, "This worker is " + notInsuredWords({result.credits, result.creditsNeeded}) + ".");
+    ui.normal();
+    ui.writeLine();
+  } else {
+    ui.writeLine("Note: This is the base amount for the named individual wage earner, in the");
+    ui.writeLine("dollars of the current year. It does not include benefits for dependants, or");
+    ui.writeLine("reductions for continued earnings.");
+    ui.writeLine();
+  }
+  ui.writeLine("The next page shows the benefit for each starting age from 62 to 70, reduced");
+  ui.writeLine("for an early start or raised for a late one, as the report lists it.");
+  kit::pressAnyKey(ui);
+  return showStartingAges(program);
+}
+
+}  // namespace
 
 Next showBenefitResult(Program& program) {
   kit::Ui& ui = program.ui;
@@ -20,10 +93,14 @@ Next showBenefitResult(Program& program) {
   ui.writeLine("              Beginning at his (her) normal retirement age of - " +
                numbers::formatNumber(result.normalRetirementAge));
   ui.writeLine();
-  ui.writeLine("                         Dollars per month = $ " +
-               numbers::formatNumber(result.monthlyBenefit));
+  if (program.personal.dataYear != DATA_YEAR && result.notInsured)
+    ui.writeLine("                         Dollars per month = none, not insured");
+  else
+    ui.writeLine("                         Dollars per month = $ " +
+                 numbers::formatNumber(result.monthlyBenefit));
   ui.writeLine();
   ui.writeLine();
+  if (program.personal.dataYear != DATA_YEAR) return showEditionNotes(program);
   if (result.monthlyBenefit == 0.0F) {
     ui.reverse();
     ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/dime_rounding.hpp"
 #include "benefits/core/edition_computation.hpp"
 #include "benefits/core/published_series.hpp"
 #include "tests/support/case_name.hpp"
@@ -163,11 +164,11 @@ TEST(EditionRules, NormalRetirementAgeInMonths) {
 }
 
 TEST(EditionRules, IncreasesRoundDownToTheDimeAtEachStep) {
-  EXPECT_EQ(increasedToTheDime(3'317'40, 59'000), 3'513'10);  // 3513.1266
-  EXPECT_EQ(increasedToTheDime(3'513'10, 87'000), 3'818'70);  // 3818.7397
-  EXPECT_EQ(increasedToTheDime(1'000'00, 0), 1'000'00);
-  EXPECT_EQ(increasedToTheDime(1'000'00, 99), 1'000'00);  // 1000.099: the dime not reached
-  EXPECT_EQ(increasedToTheDime(1'000'00, 100), 1'000'10);
+  EXPECT_EQ(increasedInYear(3'317'40, 59'000, 2022), 3'513'10);  // 3513.1266
+  EXPECT_EQ(increasedInYear(3'513'10, 87'000, 2022), 3'818'70);  // 3818.7397
+  EXPECT_EQ(increasedInYear(1'000'00, 0, 2022), 1'000'00);
+  EXPECT_EQ(increasedInYear(1'000'00, 99, 2022), 1'000'00);  // 1000.099: the dime not reached
+  EXPECT_EQ(increasedInYear(1'000'00, 100, 2022), 1'000'10);
 }
 
 TEST(EditionRules, IndexingToTheCentAndTheAimeDownToTheDollar) {
@@ -217,7 +218,7 @@ TEST(EditionRules, StartingAgesCountTheWagesAndIncreasesBeforeTheirYear) {
   // At 67 (2027): the PIA with the increases of 2022 to 2026 (8.7, 3.2, 2.5, 2.8 published; 3 % from 2026).
   std::int64_t at67 = c.pia;
   for (const std::int64_t increase : {87'000, 32'000, 25'000, 28'000, 30'000})
-    at67 = increasedToTheDime(at67, increase);
+    at67 = increasedInYear(at67, increase, 2022);
   EXPECT_EQ(c.claimingAges.ages[5].monthlyBenefit, at67 / 100);
 }
 
@@ -273,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Editions, EveryEdition, ::testing::Range(DATA_YEAR + 1,
 //   -> 192,000 to the nearest 300; the increase of 2026 is 3 %.
 // - at 0 %: AWI(2025) = 69,846.57 x 1.01 = 70,545.0357 -> 70,545.04; AWI(2026) = 71,250.4904 ->
 //   71,250.49; bend points of 2027: 180 and 1085 x 70,545.04 / 9,779.44 = 1,298.449 and 7,826.764 ->
-//   1,298 and 7,827; after the 2026 increase of 0 the taxable maximum of 2027 stays at 2026's 184,500.
+//   1,298 and 7,827; taxable maximum of 2027: 60,600 x 70,545.04 / 22,935.42 = 186,394.21 -> 186,300
+//   (a projected increase of 0 is the rate assumed, not a year without an increase: no freeze).
 struct Projection {
   float rate;
   std::int64_t wageIndex2025;  // cents
@@ -286,7 +288,7 @@ struct Projection {
 
 TEST(EditionTables, ProjectTheYearsAfter2026AsWorkedByHand) {
   for (const Projection& p : {Projection{0.03F, 7'264'043, 7'554'605, 30'000, 1337, 8059, 192'000},
-                              Projection{0.0F, 7'054'504, 7'125'049, 0, 1298, 7827, 184'500}}) {
+                              Projection{0.0F, 7'054'504, 7'125'049, 0, 1298, 7827, 186'300}}) {
     SCOPED_TRACE(p.rate);
     const Earner e = earner(2026, 1960.0F, 2030.0F, p.rate);
     const EditionTables& t = editionTables(e);

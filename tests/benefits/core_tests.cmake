@@ -4,6 +4,11 @@ add_executable(benefits_core_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/core_computation_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_wage_file_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_edition_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_starting_month_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_dime_rounding_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_insured_status_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_own_benefit_test.cpp
 )
 target_link_libraries(benefits_core_tests PRIVATE benefits_core GTest::gtest_main)
 gtest_discover_tests(benefits_core_tests NO_PRETTY_VALUES)

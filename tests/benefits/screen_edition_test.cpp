@@ -23,15 +23,32 @@ TEST(EditionScreens, TitleAndExitNameTheEdition) {
   EXPECT_NE(farewell.row(15).find(" 2026 "), std::string::npos) << farewell.row(15);
 }
 
+// PROGRAM LOGIC in an edition: the normal age of its law, the repeal of the alternate PIA, the table.
+TEST(EditionScreens, ProgramLogicStatesTheEditionsLaw) {
+  ScriptedRun r;
+  r.dev.key(charKey('x'));
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showProgramLogic(r.ui, 2026); }));
+  const std::string page2 = r.console().screenText();
+  EXPECT_NE(page2.find("was repealed for benefits payable after December 2023."), std::string::npos) << page2;
+  EXPECT_EQ(page2.find("TOLVANIC"), std::string::npos);
+  ScriptedRun first;
+  EXPECT_FALSE(returnsBeforeScriptEnds([&] { showProgramLogic(first.ui, 2026); }));
+  EXPECT_EQ(first.row(17), "retirement age is 65 for those born before 1938 and rises by months to 67 for");
+  EXPECT_EQ(first.console().screenText().find("retirement age is 65, but"), std::string::npos);
+}
+
 TEST(EditionScreens, OrderingUpdatesNameTheEditionAndTheYearOfPublication) {
   ScriptedRun r;
   EXPECT_FALSE(returnsBeforeScriptEnds([&] { showOrderingUpdates(r.ui, 2026); }));
   EXPECT_EQ(r.row(6), "This 2026 Version of the program uses data published by the Social Security");
   EXPECT_EQ(r.row(7), "Administration in October, 2025 for monthly benefit payments to be made in");
-  EXPECT_EQ(r.row(8), " 2026 . These data include the Average Annual Wages, Inflation, Benefit Formula");
+  EXPECT_EQ(r.row(8), " 2026 . These data are the national average wage index, the taxable maximum,");
+  EXPECT_EQ(r.row(9), "the cost-of-living increases and the bend points of the benefit formula.");
   EXPECT_EQ(r.row(12), "but the results will be precise only for payments to be received in 2026 .");
 }
 
+// After 1992 the rate is asked for every current year: it projects the years after the data year,
+// which the table of starting ages reaches even from the data year itself.
 TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateAfterIt) {
   struct Case {
     const char* typedYear;
@@ -39,7 +56,7 @@ TEST(EditionScreens, PersonalDataRaisesTheCurrentYearToTheEditionAndAsksTheRateA
     bool asksRate;
   };
   for (const Case& c :
-       {Case{"2020", 2026.0F, false}, Case{"2026", 2026.0F, false}, Case{"2030", 2030.0F, true}}) {
+       {Case{"2020", 2026.0F, true}, Case{"2026", 2026.0F, true}, Case{"2030", 2030.0F, true}}) {
     SCOPED_TRACE(c.typedYear);
     ScriptedRun r;
     r.program.personal.dataYear = 2026;
@@ -78,10 +95,43 @@ void setUpCaseB(Program& program, float currentYear) {
 TEST(EditionScreens, CalculateShowsSsasFigureForCaseBIn2026) {
   ScriptedRun r;
   setUpCaseB(r.program, 2026);
-  r.dev.key(charKey('x'));
-  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  // The first page waits for a key with the amount and the notes of the edition.
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   EXPECT_EQ(r.row(9), "              Beginning at his (her) normal retirement age of -  66.83");
   EXPECT_EQ(r.row(11), "                         Dollars per month = $  4152");
+  EXPECT_EQ(r.row(14), "Note: This is the base amount for the named individual wage earner, in the");
+  EXPECT_EQ(r.console().screenText().find("TOLVANIC"), std::string::npos);
+  EXPECT_NE(r.console().screenText().find("The next page shows the benefit for each starting age"),
+            std::string::npos);
+}
+
+// The second page: the report's table of starting ages, row for row.
+TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.dev.key(charKey('x')).key(charKey('x'));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  EXPECT_EQ(r.row(2), "                 MONTHLY BENEFIT BY STARTING AGE, JANE PUBLIC");
+  const std::vector<std::string> table = startingAgeLines(r.program.personal, r.program.result);
+  ASSERT_GE(table.size(), 11U);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    EXPECT_EQ(r.row(4 + static_cast<int>(i)), table[i]);
+  EXPECT_EQ(r.row(6), "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+}
+
+// "No wages" only for a file without any: a worker not insured is told so in words.
+TEST(EditionScreens, ANotInsuredWorkerIsToldSoAndNotToEnterWages) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.program.wages = WageTable{};
+  for (int year = 2000; year <= 2004; ++year)
+    r.program.wages[year] = 60'000.0F;
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  const std::string screen = r.console().screenText();
+  EXPECT_EQ(screen.find("You must enter your wages data"), std::string::npos);
+  EXPECT_EQ(r.row(11), "                         Dollars per month = none, not insured");
+  EXPECT_EQ(r.row(14), "This worker is not insured: 20 of the 40 credits needed; Social Security pays");
+  EXPECT_EQ(r.row(15), "no retirement benefit on this record.");
 }
 
 TEST(EditionScreens, TheRangeCheckStartsAtTheEdition) {
@@ -95,11 +145,12 @@ TEST(EditionScreens, TheRangeCheckStartsAtTheEdition) {
 TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   ScriptedRun r;
   setUpCaseB(r.program, 2026);
-  r.dev.key(charKey('x'));
+  r.dev.key(charKey('x')).key(charKey('x'));
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   const std::vector<std::string> lines =
       benefitReportLines(r.program.personal, r.program.result, r.program.wages);
-  ASSERT_EQ(lines.size(), 42U + 1U + 9U);
+  // The 42 lines, a blank, two heading lines, the nine starts, then the assumptions in words.
+  ASSERT_GE(lines.size(), 42U + 1U + 2U + 9U + 2U);
   EXPECT_EQ(lines[9], "Social Security Monthly Benefit Payment for insured = $ 4152 ");
   EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
   EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
@@ -107,8 +158,12 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   // Born 1959: 66 and 10 months. At 62 (2021) only 1986-2020 count: AIME 11,095, PIA 3262.20, 58
   // months early x 170/240 = 2310.725. At 70 (2029) Case B's 4152.40 (no increase from 2026 at the
   // rate 0), 38 months late at 8 % a year: x 15040/12000 = 5204.34. Worked out apart from the program.
-  EXPECT_EQ(lines[43], "Starting at age 62 in January 2021 (58 months early):   $    2310 a month");
-  EXPECT_EQ(lines[51], "Starting at age 70 in January 2029 (38 months late):    $    5204 a month");
+  // At the rate 0 the current year's dollars are the start's.
+  EXPECT_EQ(lines[43], "                                                          Dollars of  Dollars of");
+  EXPECT_EQ(lines[44], "                                                           the start        2026");
+  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+  EXPECT_EQ(lines[53], "Starting at age 70 in January 2029 (38 months late):      $    5204   $    5204");
+  EXPECT_EQ(lines[54].rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
   for (const std::string& line : lines)
     EXPECT_LE(line.size(), 80U) << line;
 }

@@ -67,7 +67,10 @@ TEST_F(BenefitsCommands, ImportWritesTheFileThePersonalDataScreenLoads) {
       run.out,
       "Wrote ABERNETH.WAG: 5 years of earnings, 1979 to 1991, and 1 year posted with no earnings.\n"
       "Not yet posted: 2025.\n"
-      "Born in 1961: enter this year of birth on the PERSONAL DATA screen, with the last name ABERNETHY.\n");
+      "Born in 1961: enter this year of birth on the PERSONAL DATA screen, with the last name ABERNETHY.\n"
+      "Today's estimate: benefits report --last-name ABERNETHY --first-name ROSALIND --born 1961-07-04 "
+      "--year "
+      "2026 --data-year 2026\n");
   const outcome::Result<Statement> read = readStatementFile(STATEMENT);
   EXPECT_EQ(fileBytes("ABERNETH.WAG"), formatWageFile(read.value().wages));
 

@@ -66,7 +66,9 @@ TEST_F(BenefitsEditions, CaseAInJsonGivesSsasFiguresAndTheStartingAges) {
   ASSERT_EQ(ages.size(), 9U);
   EXPECT_EQ(ages[0],
             nlohmann::json::parse(
-                R"({"age": 62, "year": 2026, "months_from_normal_age": -60, "monthly_benefit": 1826})"));
+                R"({"age": 62, "year": 2026, "month": 1, "months_from_normal_age": -60, "insured": true,
+                    "credits": 160, "credits_needed": 40, "monthly_benefit": 1826,
+                    "monthly_benefit_current_dollars": 1826})"));
   for (std::size_t i = 0; i < ages.size(); ++i) {
     EXPECT_EQ(ages[i]["age"], 62 + static_cast<int>(i));
     EXPECT_EQ(ages[i]["year"], 2026 + static_cast<int>(i));
@@ -81,22 +83,26 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
   struct Case {
     int edition;
     std::string born, year, rate;
+    std::string typedBorn;  // as PERSONAL DATA takes it, when not the same
   };
-  const Case cases[] = {{2026, "1964", "2026", ""},
-                        {2026, "1960", "2031", "3"},
-                        {2010, "1950", "2012", "2.5"},
-                        {1993, "1930", "1993", ""},
-                        {2000, "1980", "2050", "-2"}};
+  const Case cases[] = {{2026, "1964", "2026", "", ""},
+                        {2026, "1960", "2031", "3", ""},
+                        {2010, "1950", "2012", "2.5", ""},
+                        {1993, "1930", "1993", "", ""},
+                        {2000, "1980", "2050", "-2", ""},
+                        {2026, "1964-01-15", "2026", "3", "1/15/1964"},
+                        {2026, "1966-07-19", "2027", "", "7/19/1966"},
+                        {2026, "1960-01-01", "2026", "2", "1/1/1960"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.edition) + " " + c.born + " " + c.year + " " + c.rate);
     ScriptedRun r;
     r.program.personal.dataYear = c.edition;
-    r.dev.line("Public").line("Jane").line(c.born).line(c.year);
-    if (!c.rate.empty()) r.dev.line(c.rate);
+    r.dev.line("Public").line("Jane").line(c.typedBorn.empty() ? c.born : c.typedBorn).line(c.year);
+    r.dev.line(c.rate.empty() ? "0" : c.rate);  // asked in every edition after 1992
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
-    r.dev.key(charKey(' '));
+    r.dev.key(charKey(' ')).key(charKey(' '));  // the result, then the table of starting ages
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
     ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
     r.dev.line("Y");
@@ -118,10 +124,80 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
     EXPECT_EQ(j["benefit"].get<float>(), r.program.result.monthlyBenefit);
     const ClaimingAges& ages = r.program.result.claimingAges;
     ASSERT_EQ(j["claiming_ages"].size(), static_cast<std::size_t>(ages.count));
-    for (int i = 0; i < ages.count; ++i)
-      EXPECT_EQ(j["claiming_ages"][static_cast<std::size_t>(i)]["monthly_benefit"],
-                ages.ages[static_cast<std::size_t>(i)].monthlyBenefit);
+    for (int i = 0; i < ages.count; ++i) {
+      const ClaimingAge& a = ages.ages[static_cast<std::size_t>(i)];
+      const auto& row = j["claiming_ages"][static_cast<std::size_t>(i)];
+      EXPECT_EQ(row["insured"], a.insured);
+      EXPECT_EQ(row["month"], a.month);
+      if (a.insured)
+        EXPECT_EQ(row["monthly_benefit"], a.monthlyBenefit);
+      else
+        EXPECT_TRUE(row["monthly_benefit"].is_null());
+    }
   }
+}
+
+// Five years at $60,000 are 20 of the 40 credits: the report and the JSON say so in words, with
+// no amount; future earnings at the last year's amount make the worker insured from some start.
+TEST_F(BenefitsEditions, AWorkerWhoIsNotInsuredGetsWordsNotAnAmount) {
+  WageTable wages;
+  for (int y = 2000; y <= 2004; ++y)
+    wages[y] = 60'000.0F;
+  ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok());
+  const std::vector<std::string> args = {"report", "--last-name", "Public",     "--first-name",
+                                         "Jane",   "--born",      "1966-07-19", "--year",
+                                         "2026",   "--data-year", "2026"};
+  const CommandRun text = benefitsCommand(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Starting at age 62 in August 2028 (59 months early):      not insured"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("not insured: 20 of the 40 credits needed; Social Security"), std::string::npos);
+  EXPECT_EQ(text.out.find("$"), text.out.find("$ ")) << "no amount but the wage table's";
+  std::vector<std::string> json = args;
+  json.emplace_back("--json");
+  const auto j = nlohmann::json::parse(benefitsCommand(json).out);
+  EXPECT_TRUE(j["benefit"].is_null());
+  EXPECT_EQ(
+      j["not_insured"],
+      "not insured: 20 of the 40 credits needed; Social Security pays no retirement benefit on this record");
+  EXPECT_EQ(j["credits"], 20);
+  EXPECT_EQ(j["credits_needed"], 40);
+  EXPECT_EQ(j["future_earnings"]["assumed"], "none");
+  EXPECT_EQ(j["claiming_ages"][0]["month"], 8);
+  EXPECT_FALSE(j["claiming_ages"][0]["insured"]);
+  json.insert(json.end(), {"--future-earnings", "last"});
+  const auto assumed = nlohmann::json::parse(benefitsCommand(json).out);
+  EXPECT_EQ(assumed["future_earnings"]["yearly"], 60000);
+  EXPECT_TRUE(assumed["claiming_ages"][0]["insured"]);
+}
+
+TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
+  saveCaseA();
+  std::vector<std::string> args = CASE_A;
+  args.emplace_back("2026");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--future-earnings", "lots"}, {"--future-earnings", "-5"}}) {
+    std::vector<std::string> with = args;
+    with.insert(with.end(), bad.begin(), bad.end());
+    const CommandRun run = benefitsCommand(with);
+    EXPECT_EQ(run.status, 2) << bad[1];
+    EXPECT_NE(run.err.find("--future-earnings"), std::string::npos) << run.err;
+  }
+  std::vector<std::string> dated = args;
+  dated[6] = "1964-02-30";
+  const CommandRun run = benefitsCommand(dated);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("a calendar date"), std::string::npos) << run.err;
+  std::vector<std::string> in1992(CASE_A.begin(), CASE_A.end() - 1);
+  in1992.insert(in1992.end(), {"--future-earnings", "last"});
+  EXPECT_EQ(benefitsCommand(in1992).status, 2);
+  args.insert(args.end(), {"--future-earnings", "60000"});
+  const CommandRun text = benefitsCommand(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Earnings after 2025, the last year in the file: $60,000 a year assumed"),
+            std::string::npos)
+      << text.out;
 }
 
 TEST_F(BenefitsEditions, TheDefaultIs1992WithoutStartingAges) {

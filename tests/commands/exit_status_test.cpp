@@ -103,8 +103,8 @@ TEST(CommandHelp, ListsEveryOptionOnALineOfItsOwn) {
   const Case cases[] = {
       {{"benefits", "import", "--help"}, {"  --last-name NAME ", "  --replace ", "  --help "}},
       {{"benefits", "report", "--help"},
-       {"  --last-name NAME ", "  --first-name NAME ", "  --born YEAR ", "  --year YEAR ",
-        "  --rate PERCENT ", "  --wages FILE ", "  --json ", "  --help "}},
+       {"  --last-name NAME ", "  --first-name NAME ", "  --born DATE ", "  --year YEAR ",
+        "  --rate PERCENT ", "  --wages FILE ", "  --future-earnings DOLLARS ", "  --json ", "  --help "}},
       {{"annuity", "solve", "--help"},
        {"  --balance B ", "  --interest PCT ", "  --inflation PCT ", "  --retire AGE ", "  --life AGE ",
         "  --csv ", "  --json ", "  --help "}},

@@ -1,0 +1,289 @@
+// benefits couple: a married couple's own records, every pair of starting ages and, with ages of
+// death, the household's lifetime totals, as text, CSV or JSON.
+#include <array>
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "benefits/commands/commands.hpp"
+#include "benefits/commands/couple_output.hpp"
+#include "benefits/commands/data_year_option.hpp"
+#include "benefits/commands/names.hpp"
+#include "benefits/commands/person_options.hpp"
+#include "benefits/core/core.hpp"
+#include "benefits/core/couple_household.hpp"
+#include "benefits/core/couple_rules.hpp"
+#include "benefits/core/number_rules.hpp"
+#include "benefits/core/own_benefit.hpp"
+#include "benefits/core/starting_month.hpp"
+#include "codepage/cp437.hpp"
+#include "codepage/utf8_text.hpp"
+#include "files/file_access.hpp"
+
+namespace benefits {
+namespace {
+
+using commandline::Json;
+
+// An age of death --lives-to takes: a survivor benefit can be paid from 60 on either record, and a
+// death before any start is a case a couple plans for.
+constexpr int FIRST_AGE_OF_DEATH = 50;
+constexpr int LAST_AGE_OF_DEATH = 120;
+
+// The options of one person: "" for the first, "spouse-" for the spouse.
+struct PersonOptions {
+  std::string_view prefix;
+  std::string option(std::string_view name) const { return std::string(prefix) + std::string(name); }
+};
+
+// One person read from the command line and computed as `report` computes them.
+struct Person {
+  std::string lastName;  // CP437, as typed
+  std::string firstName;
+  std::string bornText;
+  EnteredPersonalData state;
+  std::string wagesFile;  // the path, in the locale's encoding
+  WageTable wages;
+  EditionComputation figures;
+  Worker worker;
+};
+
+// "A,B": two whole ages of death in FIRST_AGE_OF_DEATH..LAST_AGE_OF_DEATH.
+std::optional<std::array<int, 2>> agesOfDeath(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  std::array<int, 2> ages{};
+  const std::array<std::string_view, 2> parts = {text.substr(0, comma), text.substr(comma + 1)};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const std::string_view part = parts[k];
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    std::from_chars(part.data(), part.data() + part.size(), ages[k]);
+    if (ages[k] < FIRST_AGE_OF_DEATH || ages[k] > LAST_AGE_OF_DEATH) return std::nullopt;
+  }
+  return ages;
+}
+
+// The name shown for a person: the names given, or the wage file's name without its directory and
+// extension when none is.
+std::string shownFullName(const Person& p) {
+  if (!p.lastName.empty() || !p.firstName.empty()) {
+    const std::string first = codepage::upperCased(p.firstName);
+    const std::string last = codepage::upperCased(p.lastName);
+    return first.empty() ? last : last.empty() ? first : first + " " + last;
+  }
+  std::string stem = p.wagesFile.substr(p.wagesFile.find_last_of('/') + 1);
+  if (const std::size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
+  return typedCp437(stem);
+}
+
+// The first month a person is 60 throughout, the first a survivor benefit can be paid: the month
+// of the 60th birthday for a birth on the 1st or the 2nd (the age is attained on its eve), the
+// month after it otherwise.
+CalendarMonth firstMonthAt60(const BirthDate& born) noexcept {
+  const CalendarMonth birthday = {born.year + SURVIVOR_FIRST_AGE, born.month};
+  return born.day <= 2 ? birthday : birthday.plusMonths(1);
+}
+
+// The household computation's view of a person: their months and their own benefit for any start,
+// from the single-person computation. The spousal and survivor parts on their record count the
+// PIA the own record shows (the report's), with the increases to each month.
+CouplePerson couplePerson(const Person& p, const EditionTables& tables) {
+  CouplePerson out;
+  const BirthDate born = p.worker.born;
+  out.birthYear = p.worker.birthYear;
+  out.ageZeroMonth = monthAttaining(born, 0).index();
+  for (std::size_t k = 0; k < CLAIMING_AGES; ++k) {
+    const ClaimingAge& a = p.figures.claimingAges.ages[k];
+    out.startMonths[k] = CalendarMonth{a.year, a.month}.index();
+  }
+  out.normalAgeMonth = normalRetirementMonth(born).index();
+  out.survivorFirstMonth = firstMonthAt60(born).index();
+  for (int m = out.startMonths.front(); m <= out.startMonths.back(); ++m) {
+    const int year = CalendarMonth::ofIndex(m).year;
+    if (insuredStatusFor(year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount).fullyInsured()) {
+      out.insuredFrom = m;
+      break;
+    }
+  }
+  const Worker* worker = &p.worker;
+  const EditionTables* t = &tables;
+  out.ownBenefit = [worker, t](int startMonth, int month) {
+    const OwnStart start = ownStartAt(*worker, CalendarMonth::ofIndex(startMonth), *t);
+    return ownBenefitAt(*worker, start, CalendarMonth::ofIndex(month), *t);
+  };
+  const std::int64_t pia = p.figures.pia;
+  out.pia = [pia, worker, t](int month) {
+    return piaWithIncreasesAt(pia, worker->birthYear, CalendarMonth::ofIndex(month), *t);
+  };
+  return out;
+}
+
+CoupleOwnRecord ownRecord(const Person& p) {
+  CoupleOwnRecord out;
+  const EditionComputation& c = p.figures;
+  out.fullName = shownFullName(p);
+  out.born = p.bornText;
+  out.wageFile = p.wagesFile;
+  out.pia = c.pia;
+  out.piaWithIncreases = c.increasedPia;
+  out.normalAgeMonths = normalRetirementAgeMonths(c.birthYear);
+  out.normalAgeMonth = normalRetirementMonth(c.born).index();
+  for (std::size_t k = 0; k < CLAIMING_AGES; ++k) {
+    const ClaimingAge& a = c.claimingAges.ages[k];
+    out.startingAges[k] = {a.age, CalendarMonth{a.year, a.month}.index(), a.monthlyBenefit, a.insured};
+  }
+  // Credits only add up: the start at 70 counts the most, and is insured when any start is.
+  const ClaimingAge& last = c.claimingAges.ages.back();
+  out.insured = last.insured;
+  out.credits = last.credits;
+  out.creditsNeeded = last.creditsNeeded;
+  return out;
+}
+
+}  // namespace
+
+int runCouple(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
+  const auto usage = [&self](const std::string& problem) {
+    return commandline::usageError("benefits", self, problem);
+  };
+  const auto fail = [&self](const std::string& problem) {
+    return commandline::failure("benefits", self, problem);
+  };
+  const commandline::OptionsOnly read = commandline::readOptionsOnly("benefits", self, out, argc, argv);
+  if (read.exitStatus) return *read.exitStatus;
+  const commandline::GivenOptions& given = read.given;
+  if (const auto problem = given.missing({"born", "spouse-born"})) return usage(*problem);
+  for (const std::string_view prefix : {"", "spouse-"}) {
+    const PersonOptions o{prefix};
+    if (!given.has(o.option("wages")) && !given.has(o.option("last-name")))
+      return usage("give --" + o.option("wages") + " FILE or --" + o.option("last-name") +
+                   " NAME (whose wage file is used)");
+  }
+  if (given.has("json") && given.has("csv")) return usage("--json and --csv: give one of them");
+
+  // The couple's rules are the law's since 1983; the 1992 edition's float arithmetic has no months.
+  int dataYear = LAST_DATA_YEAR;
+  if (given.has("data-year")) {
+    const std::optional<int> edition = editionNamed(given.value("data-year"));
+    if (!edition) return usage(editionProblem(given.value("data-year")));
+    if (*edition == DATA_YEAR)
+      return usage(
+          "--data-year 1992: the couple's benefits are computed to the month, in the editions "
+          "after 1992 only (" +
+          std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
+    dataYear = *edition;
+  }
+  float currentYear = static_cast<float>(dataYear);
+  if (const auto problem = given.readWholeYear("year", currentYear)) return usage(*problem);
+  float ratePercent = 0.0F;
+  if (const auto problem = given.readNumber("rate", ratePercent)) return usage(*problem);
+  std::optional<std::array<int, 2>> livesTo;
+  if (given.has("lives-to")) {
+    livesTo = agesOfDeath(given.value("lives-to"));
+    if (!livesTo)
+      return usage("--lives-to " + given.value("lives-to") + ": give two whole ages of death, " +
+                   std::to_string(FIRST_AGE_OF_DEATH) + " to " + std::to_string(LAST_AGE_OF_DEATH) +
+                   ", the first person's and the spouse's (90,95)");
+  }
+  std::array<BornOption, 2> born;
+  std::array<FutureEarnings, 2> future;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const PersonOptions o{k == 0 ? "" : "spouse-"};
+    if (const auto problem = readBornOption(given, o.option("born"), born[k])) return usage(*problem);
+    if (given.has(o.option("future-earnings")))
+      if (const auto problem = readFutureEarningsOption(given, o.option("future-earnings"), future[k]))
+        return usage(*problem);
+  }
+  if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
+
+  std::array<Person, 2> people;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const PersonOptions o{k == 0 ? "" : "spouse-"};
+    Person& p = people[k];
+    p.lastName = typedCp437(given.value(o.option("last-name")));
+    p.firstName = typedCp437(given.value(o.option("first-name")));
+    p.bornText = given.value(o.option("born"));
+    const bool pathGiven = given.has(o.option("wages"));
+    if (!pathGiven && p.lastName.empty())
+      return fail("--" + o.option("last-name") + " has no character the program can hold");
+    // The screen's entry needs a name; without one the wage file's path names the person.
+    p.state = enterPersonalDataAtOnce(p.lastName.empty() ? "X" : p.lastName, p.firstName, born[k].year,
+                                      currentYear, ratePercent, dataYear);
+    PersonalData& personal = p.state.personal;
+    if (born[k].date) personal.birthDate = *born[k].date;
+    personal.futureEarnings = future[k];
+    if (personal.birthYear < MIN_BIRTH_YEAR || personal.birthYear > MAX_BIRTH_YEAR)
+      return fail("--" + o.option("born") + " " + p.bornText +
+                  ": the program computes benefits for years of birth " + std::to_string(MIN_BIRTH_YEAR) +
+                  " to " + std::to_string(MAX_BIRTH_YEAR));
+    if (!personalDataInRange(personal))
+      return fail("--year " + given.value("year") + ": the current year must be " +
+                  std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
+                  " counts as " + std::to_string(dataYear) + ")");
+    // A path given is the system's own; the one the last name names is a screen name.
+    p.wagesFile = pathGiven ? given.value(o.option("wages")) : files::diskFileName(personal.wageFileName);
+    const outcome::Result<void> loaded =
+        pathGiven ? loadWageFileAtPath(p.wagesFile, p.wages) : loadWageFile(personal.wageFileName, p.wages);
+    if (!loaded.ok())
+      return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
+  }
+  if (files::sameFileAtPaths(people[0].wagesFile, people[1].wagesFile))
+    return fail(people[0].wagesFile + " and " + people[1].wagesFile +
+                " are one wage file: each spouse needs their own (benefits import writes one a statement)");
+
+  for (Person& p : people) {
+    const std::optional<BenefitComputation> computation =
+        computeBenefit(p.state.personal, p.wages, p.state.tables);
+    const auto* figures = computation ? std::get_if<EditionComputation>(&computation->figures) : nullptr;
+    if (figures == nullptr) return fail("the program cannot compute a benefit for these years");
+    p.figures = *figures;
+  }
+  // Every person's tables are the edition's at the rate: one set serves both.
+  const EditionTables& tables = std::get<EditionTables>(people[0].state.tables);
+  for (Person& p : people)
+    p.worker = workerOf(p.figures.born, p.wages, p.state.personal.futureEarnings, tables);
+  if (people[0].worker.lastYearInFile == 0 && people[1].worker.lastYearInFile == 0)
+    return fail(
+        "neither wage file holds wages yet (enter them on the WAGE DATA screens, or with benefits "
+        "import)");
+
+  const std::array<CouplePerson, 2> household = {couplePerson(people[0], tables),
+                                                 couplePerson(people[1], tables)};
+  CoupleReport report;
+  report.dataYear = dataYear;
+  report.currentYear = static_cast<int>(people[0].state.personal.currentYear);
+  report.people = {ownRecord(people[0]), ownRecord(people[1])};
+  report.household = computeCoupleHousehold(household, livesTo);
+
+  for (const CoupleOwnRecord& r : report.people)
+    if (!r.insured)
+      std::cerr << "benefits couple: note: " << cp437ForOutput(r.fullName) << " is not insured (" << r.credits
+                << " of the " << r.creditsNeeded
+                << " credits needed): no retirement benefit of their own, the spousal part only\n";
+
+  if (given.has("json")) {
+    Json json = coupleJson(report);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const Person& p = people[k];
+      Json& person = json["people"][k];
+      person["last_name"] = codepage::utf8FromCp437(codepage::upperCased(p.lastName));
+      person["first_name"] = codepage::utf8FromCp437(codepage::upperCased(p.firstName));
+      person["future_earnings"] =
+          futureEarningsJson(p.figures.futureEarnings.kind, p.figures.futureEarnings.cents);
+      person["last_year_in_file"] = p.figures.lastYearInFile;
+    }
+    json["inflation_rate_percent"] =
+        commandline::jsonNumber(percentFromRate(people[0].state.personal.inflationRate));
+    out << commandline::jsonText(json) << '\n';
+  } else if (given.has("csv")) {
+    writeCoupleCsv(out, report);
+  } else {
+    writeCoupleText(out, report);
+  }
+  return commandline::EXIT_OK;
+}
+
+}  // namespace benefits

@@ -1,0 +1,68 @@
+#pragma once
+// benefits couple's three forms of the household's figures (text within 80 columns, CSV, JSON),
+// each a function of the figures alone, and the words of what the computation leaves out.
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "benefits/core/couple_household.hpp"
+#include "benefits/core/records.hpp"
+#include "commandline/json_output.hpp"
+
+namespace benefits {
+
+// One row of a person's own starting-age table.
+struct CoupleStartingAge {
+  int age = 0;
+  int month = 0;                    // month index (couple_rules.hpp) of the first month paid
+  std::int64_t monthlyBenefit = 0;  // whole dollars
+  bool insured = false;             // for this start; the text shows "none" when not
+};
+
+// A person's own record as the report computes it.
+struct CoupleOwnRecord {
+  std::string fullName;               // CP437, as the screens hold it ("JOHN SMITH")
+  std::string born;                   // the date of birth as given ("1966-07-19" or "1966")
+  std::string wageFile;               // the path, in the locale's encoding
+  std::int64_t pia = 0;               // cents: the PIA of the eligibility year
+  std::int64_t piaWithIncreases = 0;  // cents: with the increases to the current year
+  int normalAgeMonths = 0;            // the normal retirement age in months (67 is 804)
+  int normalAgeMonth = 0;             // month index of attaining it
+  bool insured = false;               // for some start; not: the spousal part only
+  int credits = 0;
+  int creditsNeeded = 0;
+  std::array<CoupleStartingAge, CLAIMING_AGES> startingAges{};
+};
+
+struct CoupleReport {
+  int dataYear = 0;
+  int currentYear = 0;
+  std::array<CoupleOwnRecord, 2> people;
+  CoupleHousehold household;
+};
+
+// What the couple's computation does not model, as lines within 80 columns, for COUPLE --help
+// and benefits(1).
+inline constexpr std::string_view COUPLE_NOT_MODELLED =
+    "What is not modelled: benefits of children and the family maximum (for a worker\n"
+    "and a spouse alone it never limits the payment), benefits of a divorced spouse,\n"
+    "the earnings test (benefits withheld while working before the full retirement\n"
+    "age), the government pension offset (a pension from work not covered by Social\n"
+    "Security), and the restricted application: a person born before January 2,\n"
+    "1954 could take the spousal benefit alone from the full retirement age and\n"
+    "the own benefit later; here either person's spousal part starts with the later\n"
+    "of the two own starts, as for everyone born since.\n";
+
+// The person whose survivor benefit the text shows: the one with the lower PIA (with increases),
+// the spouse on a tie.
+int lowerPiaPerson(const CoupleReport& report) noexcept;
+
+void writeCoupleText(std::ostream& out, const CoupleReport& report);
+// One row a pair, every figure, CR LF line ends.
+void writeCoupleCsv(std::ostream& out, const CoupleReport& report);
+commandline::Json coupleJson(const CoupleReport& report);
+
+}  // namespace benefits

@@ -1,0 +1,34 @@
+#pragma once
+// The options that describe one person, read alike by `report` and `couple`: the date of birth and
+// the earnings assumed after the wage file's last year, and the JSON of that assumption.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "benefits/core/birth_date.hpp"
+#include "benefits/core/records.hpp"
+#include "commandline/command_line.hpp"
+#include "commandline/json_output.hpp"
+
+namespace benefits {
+
+// --born as given: a year alone, read as the screens read a typed year, or a calendar date.
+struct BornOption {
+  float year = 0.0F;              // the year, of the date when one was given
+  std::optional<BirthDate> date;  // only when a calendar date was given
+};
+// Reads the option `name` (given) into `into`; the usage problem when it is neither a year nor a
+// calendar date. The range of years is the caller's to check.
+std::optional<std::string> readBornOption(const commandline::GivenOptions& given, std::string_view name,
+                                          BornOption& into);
+
+// Reads --NAME DOLLARS|last (given) into `into`; the usage problem when it is neither.
+std::optional<std::string> readFutureEarningsOption(const commandline::GivenOptions& given,
+                                                    std::string_view name, FutureEarnings& into);
+
+// The assumption as the JSON of report and couple show it: {"assumed": "none" | "amount" | "last"}
+// with the yearly dollars of the last two (`cents`: the amount or the last year's).
+commandline::Json futureEarningsJson(FutureEarnings::Kind kind, std::int64_t cents);
+
+}  // namespace benefits

@@ -1,0 +1,113 @@
+#include "benefits/core/couple_rules.hpp"
+
+#include <algorithm>
+
+#include "benefits/core/whole_units.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr std::int64_t CENTS_PER_DIME = 10;
+constexpr std::int64_t CENTS_PER_DOLLAR = 100;
+
+// The spousal reduction: 25/36 % a month is (144 - m) / 144 for the first 36 months; each further
+// month 5/12 % of a 240th base, from the 180 240ths left after 36 months.
+constexpr int FIRST_SPOUSAL_MONTHS = 36;
+constexpr std::int64_t FIRST_SPOUSAL_BASE = 144;
+constexpr std::int64_t LATER_SPOUSAL_START = 180;
+constexpr std::int64_t LATER_SPOUSAL_BASE = 240;
+
+// 82.5 % and 28.5 % in thousandths.
+constexpr std::int64_t WIDOW_LIMIT_THOUSANDTHS = 825;
+constexpr std::int64_t SURVIVOR_REDUCTION_THOUSANDTHS = 285;
+constexpr std::int64_t THOUSAND = 1'000;
+
+constexpr int DEEMED_FILING_FIRST_BIRTH_YEAR = 1954;
+
+// The survivor's schedule: two flat stretches and two of 2 months a year.
+constexpr int SURVIVOR_AGE_65 = 65 * 12;
+constexpr int SURVIVOR_AGE_66 = 66 * 12;
+constexpr int SURVIVOR_AGE_67 = 67 * 12;
+constexpr int LAST_BIRTH_YEAR_AT_65 = 1939;
+constexpr int FIRST_BIRTH_YEAR_AT_66 = 1945;
+constexpr int LAST_BIRTH_YEAR_AT_66 = 1956;
+constexpr int FIRST_BIRTH_YEAR_AT_67 = 1962;
+constexpr int MONTHS_ADDED_A_YEAR = 2;
+
+}  // namespace
+
+std::int64_t halfOfPia(std::int64_t workerPia) noexcept {
+  return downTo(scaledDown(workerPia, 1, 2), CENTS_PER_DIME);
+}
+
+std::int64_t spousalExcess(std::int64_t workerPia, std::int64_t ownPia) noexcept {
+  return std::max<std::int64_t>(halfOfPia(workerPia) - std::max<std::int64_t>(ownPia, 0), 0);
+}
+
+std::int64_t spousalReduced(std::int64_t excess, int monthsEarly) noexcept {
+  if (monthsEarly <= 0) return downTo(excess, CENTS_PER_DIME);
+  const std::int64_t m = monthsEarly;
+  const std::int64_t reduced =
+      m <= FIRST_SPOUSAL_MONTHS
+          ? scaledDown(excess, FIRST_SPOUSAL_BASE - m, FIRST_SPOUSAL_BASE)
+          : scaledDown(excess, std::max<std::int64_t>(LATER_SPOUSAL_START - (m - FIRST_SPOUSAL_MONTHS), 0),
+                       LATER_SPOUSAL_BASE);
+  return downTo(reduced, CENTS_PER_DIME);
+}
+
+bool deemedFiling(int birthYear) noexcept {
+  return birthYear >= DEEMED_FILING_FIRST_BIRTH_YEAR;
+}
+
+int spousalStartMonth(int ownStartMonth, int workerStartMonth) noexcept {
+  return std::max(ownStartMonth, workerStartMonth);
+}
+
+std::int64_t paymentDollars(std::int64_t ownBenefit, std::int64_t spousalPart) noexcept {
+  return heldInRange(static_cast<WideInt>(std::max<std::int64_t>(ownBenefit, 0)) +
+                     std::max<std::int64_t>(spousalPart, 0)) /
+         CENTS_PER_DOLLAR;
+}
+
+std::int64_t widowLimitFloor(std::int64_t workerPia) noexcept {
+  return downTo(scaledDown(workerPia, WIDOW_LIMIT_THOUSANDTHS, THOUSAND), CENTS_PER_DIME);
+}
+
+std::int64_t survivorBase(std::int64_t workerPia, std::int64_t workerBenefit,
+                          bool workerStartedEarly) noexcept {
+  return workerStartedEarly ? workerPia : workerBenefit;
+}
+
+int survivorNormalAgeMonths(int birthYear) noexcept {
+  if (birthYear <= LAST_BIRTH_YEAR_AT_65) return SURVIVOR_AGE_65;
+  if (birthYear < FIRST_BIRTH_YEAR_AT_66)
+    return SURVIVOR_AGE_65 + MONTHS_ADDED_A_YEAR * (birthYear - LAST_BIRTH_YEAR_AT_65);
+  if (birthYear <= LAST_BIRTH_YEAR_AT_66) return SURVIVOR_AGE_66;
+  if (birthYear < FIRST_BIRTH_YEAR_AT_67)
+    return SURVIVOR_AGE_66 + MONTHS_ADDED_A_YEAR * (birthYear - LAST_BIRTH_YEAR_AT_66);
+  return SURVIVOR_AGE_67;
+}
+
+std::int64_t survivorReduced(std::int64_t amount, int monthsEarly, int monthsFrom60) noexcept {
+  if (monthsFrom60 <= 0 || monthsEarly <= 0) return amount;
+  const std::int64_t m = std::min(monthsEarly, monthsFrom60);
+  // The reduction up to the next dime: the exact product over a divisor of a dime's share.
+  const WideInt product = static_cast<WideInt>(amount) * SURVIVOR_REDUCTION_THOUSANDTHS * m;
+  const WideInt divisor = static_cast<WideInt>(THOUSAND) * monthsFrom60 * CENTS_PER_DIME;
+  const std::int64_t reduction = heldInRange((product + divisor - 1) / divisor * CENTS_PER_DIME);
+  return std::max<std::int64_t>(amount - reduction, 0);
+}
+
+std::int64_t survivorBenefit(std::int64_t workerPia, std::int64_t workerBenefit, bool workerStartedEarly,
+                             int survivorMonthsEarly, int survivorMonthsFrom60) noexcept {
+  const std::int64_t reduced = survivorReduced(survivorBase(workerPia, workerBenefit, workerStartedEarly),
+                                               survivorMonthsEarly, survivorMonthsFrom60);
+  if (!workerStartedEarly) return reduced;
+  return std::min(reduced, std::max(workerBenefit, widowLimitFloor(workerPia)));
+}
+
+std::int64_t survivorPayment(std::int64_t ownBenefit, std::int64_t survivorAmount) noexcept {
+  return std::max(ownBenefit, survivorAmount);
+}
+
+}  // namespace benefits
