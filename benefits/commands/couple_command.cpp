@@ -121,6 +121,12 @@ CouplePerson couplePerson(const Person& p, const EditionTables& tables) {
   return out;
 }
 
+// What a person not insured gets, for standard error and the JSON.
+std::string spousalOnlyWords(const CoupleOwnRecord& r) {
+  return "not insured (" + std::to_string(r.credits) + " of the " + std::to_string(r.creditsNeeded) +
+         " credits needed): no retirement benefit of their own, the spousal part only";
+}
+
 CoupleOwnRecord ownRecord(const Person& p) {
   CoupleOwnRecord out;
   const EditionComputation& c = p.figures;
@@ -260,9 +266,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
 
   for (const CoupleOwnRecord& r : report.people)
     if (!r.insured)
-      std::cerr << "benefits couple: note: " << cp437ForOutput(r.fullName) << " is not insured (" << r.credits
-                << " of the " << r.creditsNeeded
-                << " credits needed): no retirement benefit of their own, the spousal part only\n";
+      std::cerr << "benefits couple: note: " << cp437ForOutput(r.fullName) << " is " << spousalOnlyWords(r)
+                << '\n';
 
   if (given.has("json")) {
     Json json = coupleJson(report);
@@ -274,6 +279,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
       person["future_earnings"] =
           futureEarningsJson(p.figures.futureEarnings.kind, p.figures.futureEarnings.cents);
       person["last_year_in_file"] = p.figures.lastYearInFile;
+      const CoupleOwnRecord& record = report.people[k];
+      if (!record.insured) person["not_insured"] = spousalOnlyWords(record);
     }
     json["inflation_rate_percent"] =
         commandline::jsonNumber(percentFromRate(people[0].state.personal.inflationRate));

@@ -68,6 +68,9 @@ TEST_F(CoupleCommand, ASpouseWhoNeverWorkedGetsHalfThePia) {
   EXPECT_EQ(j["people"][0]["pia"], 2609.8);
   EXPECT_EQ(j["people"][0]["insured"], true);
   EXPECT_EQ(j["people"][1]["insured"], false);
+  EXPECT_EQ(
+      j["people"][1]["not_insured"],
+      "not insured (0 of the 40 credits needed): no retirement benefit of their own, the spousal part only");
   ASSERT_EQ(j["pairs"].size(), 81U);
   struct Case {
     int first, second;
