@@ -7,9 +7,6 @@
 namespace benefits {
 namespace {
 
-constexpr std::int64_t CENTS_PER_DIME = 10;
-constexpr std::int64_t CENTS_PER_DOLLAR = 100;
-
 // The spousal reduction: 25/36 % a month is (144 - m) / 144 for the first 36 months; each further
 // month 5/12 % of a 240th base, from the 180 240ths left after 36 months.
 constexpr int FIRST_SPOUSAL_MONTHS = 36;

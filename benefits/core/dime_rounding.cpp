@@ -7,8 +7,6 @@
 namespace benefits {
 namespace {
 
-constexpr std::int64_t CENTS_PER_DIME = 10;
-
 // amount x numerator / divisor rounded to a multiple of `unit`: up or down, from the exact
 // product (rounding first to the cent and then up to the dime would round twice).
 std::int64_t scaledToUnit(std::int64_t amount, std::int64_t numerator, std::int64_t divisor,

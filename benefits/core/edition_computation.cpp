@@ -12,8 +12,6 @@ namespace benefits {
 namespace {
 
 constexpr int LAST_CREDIT_AGE_MONTHS = LAST_CREDIT_AGE * MONTHS_PER_YEAR;
-constexpr std::int64_t CENTS_PER_DOLLAR = 100;
-constexpr std::int64_t CENTS_PER_DIME = 10;
 
 // 5/9 % a month for the first 36 months early: (180 - m) / 180; then 5/12 %: (192 - (m - 36)) / 240.
 constexpr int FIRST_REDUCTION_MONTHS = 36;

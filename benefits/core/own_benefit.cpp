@@ -8,11 +8,6 @@
 #include "benefits/core/whole_units.hpp"
 
 namespace benefits {
-namespace {
-
-constexpr std::int64_t CENTS_PER_DOLLAR = 100;
-
-}  // namespace
 
 Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarnings& future,
                 const EditionTables& tables) noexcept {

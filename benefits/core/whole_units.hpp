@@ -15,6 +15,9 @@ __extension__ typedef __int128 WideInt;  // NOLINT: GCC and Clang's 128-bit inte
 // Ten trillion, in cents or dollars: far above any amount the tables or a wage file hold.
 inline constexpr std::int64_t MAX_AMOUNT = 1'000'000'000'000'000;
 inline constexpr std::int64_t MILLION = 1'000'000;
+// SSA rounds money to the cent, the dime and the dollar.
+inline constexpr std::int64_t CENTS_PER_DIME = 10;
+inline constexpr std::int64_t CENTS_PER_DOLLAR = 100;
 
 inline constexpr std::int64_t heldInRange(WideInt x) noexcept {
   return x <= 0 ? 0 : x >= MAX_AMOUNT ? MAX_AMOUNT : static_cast<std::int64_t>(x);
