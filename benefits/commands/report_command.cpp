@@ -252,10 +252,7 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");
-  bool anyWage = false;
-  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y)
-    anyWage = anyWage || wages[y] > 0.0F;
-  if (!anyWage)
+  if (!wages.holdsWages())
     return fail(wagesFile +
                 " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "
                 "benefits import)");

@@ -130,27 +130,34 @@ std::string claimingAgeLine(const ClaimingAge& a) {
          dollarColumn(a.monthlyBenefitCurrentDollars);
 }
 
-// Words wrapped into lines of at most 78 columns.
+// Words wrapped into the report's lines of at most 78 columns.
 void wrapped(PrinterLines& out, std::string_view words) {
   constexpr std::size_t WIDTH = 78;
+  for (const std::string& line : wrappedWords(words, WIDTH))
+    out.line(line);
+}
+
+}  // namespace
+
+std::vector<std::string> wrappedWords(std::string_view words, std::size_t width) {
+  std::vector<std::string> lines;
   std::string line;
   std::size_t from = 0;
   while (from < words.size()) {
     std::size_t to = words.find(' ', from);
     if (to == std::string_view::npos) to = words.size();
     const std::string_view word = words.substr(from, to - from);
-    if (!line.empty() && line.size() + 1 + word.size() > WIDTH) {
-      out.line(line);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
       line.clear();
     }
     if (!line.empty()) line += ' ';
     line += word;
     from = to + 1;
   }
-  if (!line.empty()) out.line(line);
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
-
-}  // namespace
 
 std::string reportFileName(std::string_view wageFileName) {
   if (wageFileName.size() > WAGE_FILE_EXTENSION.size() && wageFileName.ends_with(WAGE_FILE_EXTENSION)) {

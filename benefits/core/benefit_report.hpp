@@ -19,6 +19,9 @@ std::string notInsuredWords(const InsuredStatus& status);
 // The sentence that says which earnings the editions' table assumes after the file's last year.
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile);
 
+// Words wrapped into lines of at most `width` columns, broken at blanks (a longer word stands alone).
+std::vector<std::string> wrappedWords(std::string_view words, std::size_t width);
+
 // The table of starting ages 62 to 70 of an edition after 1992 (none in 1992), as the report ends
 // and the result screen's second page shows it: two heading lines, a line a start, then the
 // assumptions in words; every line at most 79 columns.

@@ -90,7 +90,15 @@ struct PersonalData {
 
 // The earner's wage in dollars for each year 1950 to 2050 (1950 is only loaded and saved). All 0 at
 // start. The computation only reads it.
-struct WageTable : YearSeries {};
+struct WageTable : YearSeries {
+  // Whether any year holds a wage: "no wages" is said of a file without any, not of one whose
+  // wages give no benefit.
+  bool holdsWages() const noexcept {
+    for (const float wage : byYear)
+      if (wage > 0.0F) return true;
+    return false;
+  }
+};
 
 // The date of birth the computation counts from: the one given, or January 2 of the year alone.
 inline BirthDate birthDateOf(const PersonalData& personal) noexcept {

@@ -9,30 +9,11 @@
 namespace benefits {
 namespace {
 
-bool holdsWages(const WageTable& wages) noexcept {
-  for (int y = FIRST_TABLE_YEAR; y <= LAST_TABLE_YEAR; ++y)
-    if (wages[y] > 0.0F) return true;
-  return false;
-}
-
 // Words wrapped to the screen's 80 columns, from the cursor's row on.
 void writeWrapped(kit::Ui& ui, std::string_view words) {
   constexpr std::size_t WIDTH = 79;
-  std::string line;
-  std::size_t from = 0;
-  while (from < words.size()) {
-    std::size_t to = words.find(' ', from);
-    if (to == std::string_view::npos) to = words.size();
-    const std::string_view word = words.substr(from, to - from);
-    if (!line.empty() && line.size() + 1 + word.size() > WIDTH) {
-      ui.writeLine(line);
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-    from = to + 1;
-  }
-  if (!line.empty()) ui.writeLine(line);
+  for (const std::string& line : wrappedWords(words, WIDTH))
+    ui.writeLine(line);
 }
 
 // The second page: the benefit at each starting age, the rows of the report.
@@ -54,7 +35,7 @@ Next showStartingAges(Program& program) {
 Next showEditionNotes(Program& program) {
   kit::Ui& ui = program.ui;
   const BenefitResult& result = program.result;
-  if (!holdsWages(program.wages)) {
+  if (!program.wages.holdsWages()) {
     ui.reverse();
     ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
     kit::pressAnyKey(ui);
