@@ -74,10 +74,10 @@ constexpr kit::PageLine EDITION_LOGIC_PAGE_2[] = {
     {12, 1, "and the report show the benefit for each starting age from 62 to 70."},
     {14, 1, "- Additional payments will be made to your qualifying dependants.  The amount"},
     {15, 1, "of these payments will be related to your PIA, early retirement, etc."},
-    {17, 1, "Note that this program does NOT calculate the dependants' payments, nor the"},
-    {18, 1, "reductions for post-retirement earnings in excess of the earnings test."},
-    {20, 1, "A worker needs credits for earnings in enough years to be insured; without"},
-    {21, 1, "them the program shows no amount."},
+    {17, 1, "Note that the screens do NOT calculate the dependants' payments (the command"},
+    {18, 1, "benefits couple figures a spouse's and a survivor's), nor the reductions for"},
+    {19, 1, "post-retirement earnings in excess of the earnings test."},
+    {21, 1, "A worker without enough credits to be insured is shown no amount."},
 };
 
 }  // namespace
