@@ -79,14 +79,6 @@ std::string shownFullName(const Person& p) {
   return typedCp437(stem);
 }
 
-// The first month a person is 60 throughout, the first a survivor benefit can be paid: the month
-// of the 60th birthday for a birth on the 1st or the 2nd (the age is attained on its eve), the
-// month after it otherwise.
-CalendarMonth firstMonthAt60(const BirthDate& born) noexcept {
-  const CalendarMonth birthday = {born.year + SURVIVOR_FIRST_AGE, born.month};
-  return born.day <= 2 ? birthday : birthday.plusMonths(1);
-}
-
 // The household computation's view of a person: their months and their own benefit for any start,
 // from the single-person computation. The spousal and survivor parts on their record count the
 // PIA the own record shows (the report's), with the increases to each month.
@@ -100,7 +92,7 @@ CouplePerson couplePerson(const Person& p, const EditionTables& tables) {
     out.startMonths[k] = CalendarMonth{a.year, a.month}.index();
   }
   out.normalAgeMonth = normalRetirementMonth(born).index();
-  out.survivorFirstMonth = firstMonthAt60(born).index();
+  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE).index();
   for (int m = out.startMonths.front(); m <= out.startMonths.back(); ++m) {
     const int year = CalendarMonth::ofIndex(m).year;
     if (insuredStatusFor(year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount).fullyInsured()) {

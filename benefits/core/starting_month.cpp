@@ -16,10 +16,14 @@ constexpr int LAST_JUNE_INCREASE_YEAR = 1982;
 
 }  // namespace
 
-CalendarMonth firstMonthAtAge(const BirthDate& date, int age) noexcept {
+CalendarMonth firstMonthThroughoutAge(const BirthDate& date, int age) noexcept {
   const CalendarMonth attained = monthAttaining(date, age * MONTHS_PER_YEAR);
-  if (age > FIRST_CLAIMING_AGE || date.day == DAY_ATTAINING_ON_THE_FIRST) return attained;
-  return attained.plusMonths(1);
+  return date.day == DAY_ATTAINING_ON_THE_FIRST ? attained : attained.plusMonths(1);
+}
+
+CalendarMonth firstMonthAtAge(const BirthDate& date, int age) noexcept {
+  if (age > FIRST_CLAIMING_AGE) return monthAttaining(date, age * MONTHS_PER_YEAR);
+  return firstMonthThroughoutAge(date, age);
 }
 
 CalendarMonth normalRetirementMonth(const BirthDate& date) noexcept {

@@ -14,6 +14,11 @@ namespace benefits {
 // At 63 to 70 the month the age is attained.
 CalendarMonth firstMonthAtAge(const BirthDate& date, int age) noexcept;
 
+// The first month the person is `age` throughout: the month the age is attained when that is on
+// the 1st (a birth on the 2nd), the month after it otherwise. A retirement benefit at 62 starts
+// so, and a survivor's at 60.
+CalendarMonth firstMonthThroughoutAge(const BirthDate& date, int age) noexcept;
+
 // The month the normal retirement age of the schedule's year of birth is attained.
 CalendarMonth normalRetirementMonth(const BirthDate& date) noexcept;
 
