@@ -448,20 +448,24 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   if (report.withdrawalGiven && !(withdrawal > 0)) return refuse("--withdrawal must be greater than 0");
   if (withdrawal > LARGEST_AMOUNT) return refuse("--withdrawal must be at most 1000000000000");
 
-  // The years as solve counts them; counted in long double, so that no age is too large to count.
+  // The years as solve and its cash flow count them, and its refusal of ages too large to count.
   AnnuityData data;
   data.initialBalance = static_cast<float>(report.plan.balance);
   data.retirementAge = report.retirementAge;
   data.lifeExpectancyAge = report.lifeExpectancyAge;
   if (!RetirementYears(data).running())
     return refuse("--life must be at least --retire + 1: there is no year to replay");
-  const long double years =
-      std::floor(static_cast<long double>(RetirementYears(data).lastAge()) - data.retirementAge) + 1;
-  if (years > static_cast<long double>(MARKET_YEARS))
+  const long long years = countRetirementYears(data, MARKET_YEARS);
+  if (years > static_cast<long long>(MARKET_YEARS))
     return refuse("--retire " + shortest(report.retirementAge) + " to --life " +
                   shortest(report.lifeExpectancyAge) + " is a period of more than " +
                   std::to_string(MARKET_YEARS) + " years, the most the market history holds (" +
                   std::to_string(FIRST_MARKET_YEAR) + " to " + std::to_string(LAST_MARKET_YEAR) + ")");
+  if (const Refusal ages = checkAges(data); ages != Refusal::None) {
+    std::string_view text = refusalText(ages);
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
+    return refuse(std::string(text));
+  }
   report.plan.years = static_cast<int>(years);
 
   const auto& history = marketYears();

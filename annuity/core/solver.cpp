@@ -141,6 +141,13 @@ void RetirementYears::advance() noexcept {
   age_ = next;
 }
 
+long long countRetirementYears(const AnnuityData& data, long long atMost) noexcept {
+  long long count = 0;
+  for (RetirementYears years(data); years.running() && count <= atMost; years.advance())
+    ++count;
+  return count;
+}
+
 YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept {
   const FundYear<float> year =
       fundYear<float, Wide>(balance, withdrawal, data.interestPercent, data.inflationPercent);

@@ -44,6 +44,10 @@ class RetirementYears {
   bool running_;
 };
 
+// The years RetirementYears counts, the years of the search and of the cash-flow table, counted up
+// to `atMost` at most: atMost + 1 stands for any count above it, so that no age is too large to count.
+[[nodiscard]] long long countRetirementYears(const AnnuityData& data, long long atMost) noexcept;
+
 // One year of the fund: six withdrawals, the yearly interest credit, six more withdrawals, then the
 // inflation raise of the withdrawal.
 [[nodiscard]] YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept;

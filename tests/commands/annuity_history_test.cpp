@@ -147,6 +147,26 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
   EXPECT_EQ(text.out.find("\n1994 "), std::string::npos);
 }
 
+// The years are the ages retire, retire + 1, ... up to life - 1, as solve's cash flow counts them,
+// fractional ages included (55.2 to 84.2 is 30 years).
+TEST(AnnuityHistory, CountsTheYearsAsTheCashFlowDoes) {
+  struct Case {
+    const char* retire;
+    const char* life;
+    int years;
+  };
+  const Case cases[] = {{"55.2", "85.2", 30}, {"1.1", "95.1", 94}, {"17.7", "95.7", 78},
+                        {"70.9", "152.9", 82}, {"65", "95", 30},    {"1", "153", 152}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.retire) + " to " + c.life);
+    const CommandRun run = history({"--balance", "1000000", "--retire", c.retire, "--life", c.life, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["years"], c.years);
+    EXPECT_EQ(j["starts"].size(), static_cast<std::size_t>(152 - c.years + 1));
+  }
+}
+
 TEST(AnnuityHistory, RefusesInCommandLineWords) {
   struct Case {
     std::vector<std::string> args;
@@ -177,6 +197,10 @@ TEST(AnnuityHistory, RefusesInCommandLineWords) {
       {{"--balance", "1e6", "--retire", "1", "--life", "1e30"},
        1,
        "annuity history: --retire 1 to --life 1e+30"},
+      // Ages solve refuses: a year more no longer changes the age.
+      {{"--balance", "1e6", "--retire", "16777216", "--life", "16777300"},
+       1,
+       "annuity history: Your ages are too large to count your retirement years one by one."},
   };
   for (const Case& c : cases) {
     const CommandRun run = history(c.args);
