@@ -26,10 +26,14 @@ constexpr double LARGEST_AMOUNT = 1e12;
 
 // ---- Figures ----
 
+double toNearestCent(double dollars) noexcept {
+  return std::round(dollars * CENTS) / CENTS;
+}
+
 // Dollars and cents with thousands separators: 1,234,567.89 (never "-0.00").
 std::string money(double dollars) {
   char text[64];
-  const double rounded = std::round(dollars * CENTS) / CENTS + 0.0;
+  const double rounded = toNearestCent(dollars) + 0.0;
   const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
   std::string digits(text, written.ptr);
   const std::size_t point = digits.find('.');
@@ -44,7 +48,7 @@ std::string moneyOfCents(long long cents) {
 // The same without separators, for CSV.
 std::string plainMoney(double dollars) {
   char text[64];
-  const double rounded = std::round(dollars * CENTS) / CENTS + 0.0;
+  const double rounded = toNearestCent(dollars) + 0.0;
   const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
   return {text, written.ptr};
 }
@@ -447,6 +451,12 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   report.withdrawalGiven = given.has("withdrawal");
   if (report.withdrawalGiven && !(withdrawal > 0)) return refuse("--withdrawal must be greater than 0");
   if (withdrawal > LARGEST_AMOUNT) return refuse("--withdrawal must be at most 1000000000000");
+  // Amounts are replayed as they are printed, to the nearest cent: a withdrawal of 3,882.008
+  // replayed as given would last where one of the printed 3,882.01 runs out.
+  report.plan.balance = toNearestCent(report.plan.balance);
+  withdrawal = toNearestCent(withdrawal);
+  if (report.plan.balance == 0) return refuse("--balance must be at least a cent, 0.01");
+  if (report.withdrawalGiven && withdrawal == 0) return refuse("--withdrawal must be at least a cent, 0.01");
 
   // The years as solve and its cash flow count them, and its refusal of ages too large to count.
   AnnuityData data;

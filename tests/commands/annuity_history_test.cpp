@@ -147,6 +147,22 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
   EXPECT_EQ(text.out.find("\n1994 "), std::string::npos);
 }
 
+// A withdrawal below the cent is tested as printed, to the nearest cent: 3,882.008 is 3,882.01,
+// which runs out in every start whose sustainable withdrawal is 3,882.00 or less.
+TEST(AnnuityHistory, TestsTheWithdrawalToTheNearestCent) {
+  const CommandRun json = history(thirtyYears({"--json", "--withdrawal", "3882.008"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["withdrawal"], 3882.01);
+  for (const nlohmann::json& s : j["starts"]) {
+    SCOPED_TRACE(s["year"].get<int>());
+    EXPECT_EQ(s["lasted"].get<bool>(), std::llround(s["sustainable_withdrawal"].get<double>() * 100) >= 388201);
+  }
+  const CommandRun low = history(thirtyYears({"--withdrawal", "0.004"}));
+  EXPECT_EQ(low.status, 1);
+  EXPECT_EQ(low.err, "annuity history: --withdrawal must be at least a cent, 0.01\n");
+}
+
 // The years are the ages retire, retire + 1, ... up to life - 1, as solve's cash flow counts them,
 // fractional ages included (55.2 to 84.2 is 30 years).
 TEST(AnnuityHistory, CountsTheYearsAsTheCashFlowDoes) {
