@@ -246,9 +246,20 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
     put(names, at, name);
   }
   out << shown(marks) << '\n' << shown(names) << '\n';
-  out << shown({' ', UP_TRIANGLE}) << " worst starts  " << shown({HORIZONTAL, HORIZONTAL}) << " tested, "
-      << money(tested) << (lineShown ? " a month" : " a month, above the chart");
-  if (perColumn > 1) out << "  a column: the lower of " << perColumn << " years";
+  // The legend, its last part on a line of its own where the tested amount leaves no room for it.
+  const std::string testedWords = " tested, " + money(tested) + (lineShown ? " a month" : " a month, above the chart");
+  std::size_t used = std::string_view(" ^ worst starts  --").size() + testedWords.size();
+  out << shown({' ', UP_TRIANGLE}) << " worst starts  " << shown({HORIZONTAL, HORIZONTAL}) << testedWords;
+  if (perColumn > 1) {
+    const std::string column = "a column: the lower of " + std::to_string(perColumn) + " years";
+    if (used + 2 + column.size() > CHART_WIDTH) {
+      out << "\n ";
+      used = 1;
+    } else {
+      out << "  ";
+    }
+    out << column;
+  }
   out << '\n';
 }
 
@@ -292,6 +303,59 @@ std::string outcomeWords(const Replay& replay) {
   return replay.lasted ? "lasted" : "ran out in " + std::to_string(*replay.ranOutIn);
 }
 
+// Text laid into a line at a column, the line widened with blanks as needed.
+void place(std::string& line, std::size_t at, const std::string& text) {
+  if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+  line.replace(at, text.size(), text);
+}
+
+// The table by start year, each column as wide as its widest figure, so that a blank always
+// parts two columns; 67 columns for the usual amounts.
+void writeTable(std::ostream& out, const HistoryReport& report) {
+  constexpr std::size_t YEAR_WIDTH = 4;
+  constexpr std::size_t GAP = 3;  // before the outcome
+  const std::string withHeader = "WITH " + money(report.run.testedWithdrawal) + " A MONTH";
+  const std::string finalHeader = "FINAL BALANCE";
+  const std::string dollarsHeader = "IN START-YEAR DOLLARS";
+  std::size_t sustainableWidth = 14;  // the year's and its own, "1871      7,668.13"
+  std::size_t outcomeWidth = 0;
+  std::size_t leftWidth = 0;
+  const auto sustainableOf = [](const StartYear& start) {
+    return start.sustainableCents ? moneyOfCents(*start.sustainableCents) : std::string("none");
+  };
+  const auto leftOf = [](const StartYear& start) {
+    return start.tested.lasted ? money(start.tested.finalBalanceInStartDollars()) : std::string("-");
+  };
+  for (const StartYear& start : report.run.starts) {
+    sustainableWidth = std::max(sustainableWidth, sustainableOf(start).size() + 1);
+    outcomeWidth = std::max(outcomeWidth, outcomeWords(start.tested).size());
+    leftWidth = std::max(leftWidth, leftOf(start).size());
+  }
+  const std::size_t sustainableEnd = YEAR_WIDTH + sustainableWidth;
+  const std::size_t outcomeAt = sustainableEnd + GAP;
+  const std::size_t end = std::max({67 + sustainableWidth - 14, outcomeAt + outcomeWidth + 1 + leftWidth,
+                                    outcomeAt + 1 + withHeader.size() + 1 + finalHeader.size() + 4,
+                                    sustainableEnd + 2 + dollarsHeader.size() + 1});
+
+  std::string first, second;
+  place(first, 0, "START");
+  place(first, sustainableEnd + 1 - 11, "SUSTAINABLE");
+  place(first, outcomeAt + 1, withHeader);
+  place(first, end - 4 - finalHeader.size(), finalHeader);
+  place(second, 1, "YEAR");
+  place(second, sustainableEnd + 1 - 10, "WITHDRAWAL");
+  place(second, end - 1 - dollarsHeader.size(), dollarsHeader);
+  out << '\n' << first << '\n' << second << '\n';
+  for (const StartYear& start : report.run.starts) {
+    if (!out.good()) return;
+    std::string line = std::to_string(start.year);
+    place(line, sustainableEnd - sustainableOf(start).size(), sustainableOf(start));
+    place(line, outcomeAt, outcomeWords(start.tested));
+    place(line, end - leftOf(start).size(), leftOf(start));
+    out << line << '\n';
+  }
+}
+
 }  // namespace
 
 void writeHistoryText(std::ostream& out, const HistoryReport& report) {
@@ -305,19 +369,7 @@ void writeHistoryText(std::ostream& out, const HistoryReport& report) {
   writeChart(out, report);
   out << '\n';
   writeSummary(out, report);
-  out << "\nSTART   SUSTAINABLE   WITH " << money(report.run.testedWithdrawal) << " A MONTH"
-      << "       FINAL BALANCE\n"
-      << " YEAR    WITHDRAWAL                          IN START-YEAR DOLLARS\n";
-  for (const StartYear& start : report.run.starts) {
-    if (!out.good()) return;
-    const std::string sustainable = start.sustainableCents ? moneyOfCents(*start.sustainableCents) : "none";
-    const std::string left = start.tested.lasted ? money(start.tested.finalBalanceInStartDollars()) : "-";
-    std::string line =
-        std::to_string(start.year) + rightAligned(sustainable, 14) + "   " + outcomeWords(start.tested);
-    constexpr std::size_t TABLE_WIDTH = 67;
-    out << line << rightAligned(left, line.size() < TABLE_WIDTH ? TABLE_WIDTH - line.size() : left.size() + 1)
-        << '\n';
-  }
+  writeTable(out, report);
 }
 
 void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {

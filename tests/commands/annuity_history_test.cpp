@@ -115,6 +115,10 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
       {"C", thirtyYears({}), "#"},
       {"C.UTF-8", {"--balance", "1000000", "--retire", "65", "--life", "66"}, "\u2588"},        // 152 starts
       {"C", {"--balance", "1000000", "--retire", "1", "--life", "153", "--stocks", "0"}, "#"},  // one start
+      // The largest amounts: the table's columns and the legend widen, within 80 columns.
+      {"C.UTF-8", {"--balance", "5e9", "--retire", "65", "--life", "66"}, "\u2588"},
+      {"C.UTF-8", {"--balance", "1e12", "--retire", "65", "--life", "95", "--withdrawal", "1e12"}, "\u2588"},
+      {"C", {"--balance", "1e12", "--retire", "65", "--life", "66", "--withdrawal", "1e12"}, "#"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale + (" " + c.args[5]));
@@ -122,9 +126,13 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> out = lines(run.out);
     bool bars = false;
+    bool inTable = false;
     for (const std::string& line : out) {
       EXPECT_LE(columns(line), 80U) << line;
       bars = bars || line.find(c.block) != std::string::npos;
+      // A row of the table: its year, then blanks, then the sustainable withdrawal.
+      if (inTable) EXPECT_EQ(line.substr(4, 1), " ") << line;
+      inTable = inTable || line.starts_with(" YEAR ");
       if (std::string(c.locale) == "C") {
         for (const char ch : line)
           EXPECT_LT(static_cast<unsigned char>(ch), 0x80U) << line;
