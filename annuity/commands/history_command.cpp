@@ -137,9 +137,13 @@ double scaleStep(double highest) {
       if (factor * power >= wanted) return factor * power;
 }
 
-std::string thousands(double dollars) {
+// A value of the axis: whole dollars where it is whole, else its cents without a trailing 0
+// (7.5 between 5 and 10).
+std::string axisValue(double dollars) {
   std::string text = money(dollars);
-  return text.substr(0, text.find('.'));
+  if (text.ends_with(".00")) return text.substr(0, text.size() - 3);
+  if (text.ends_with('0')) text.pop_back();
+  return text;
 }
 
 void writeChart(std::ostream& out, const HistoryReport& report) {
@@ -147,8 +151,11 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   const std::size_t count = starts.size();
   const double step = scaleStep(static_cast<double>(report.run.summary.bestCents.value_or(0)) / CENTS);
   const double top = step * VALUES_ON_AXIS;
-  // The values at the left as wide as the top one needs, a blank, the axis: "7,500 |".
-  const std::size_t AXIS_WIDTH = thousands(top).size() + 2;
+  // The values at the left as wide as the widest needs, a blank, the axis: "7,500 |".
+  std::size_t widestValue = 1;
+  for (std::size_t fromTop = ROWS_PER_LABEL; fromTop <= CHART_ROWS; fromTop += ROWS_PER_LABEL)
+    widestValue = std::max(widestValue, axisValue(top * static_cast<double>(fromTop) / CHART_ROWS).size());
+  const std::size_t AXIS_WIDTH = widestValue + 2;
   const std::size_t room = CHART_WIDTH - AXIS_WIDTH;
   const std::size_t perColumn = (count + room - 1) / room;
   const std::size_t columns = (count + perColumn - 1) / perColumn;
@@ -172,7 +179,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
     std::vector<std::uint8_t> line(AXIS_WIDTH + columns, ' ');
     const std::size_t fromTop = CHART_ROWS - r;
     if (fromTop % ROWS_PER_LABEL == 0) {
-      const std::string label = thousands(top * static_cast<double>(fromTop) / CHART_ROWS);
+      const std::string label = axisValue(top * static_cast<double>(fromTop) / CHART_ROWS);
       put(line, AXIS_WIDTH - 2 - label.size(), label);
     }
     line[AXIS_WIDTH - 1] = VERTICAL;

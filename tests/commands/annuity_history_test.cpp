@@ -191,6 +191,31 @@ TEST(AnnuityHistory, CountsTheYearsAsTheCashFlowDoes) {
   }
 }
 
+// The values on the chart's axis are quarters of its top, 2.5 and 7.5 between whole ones.
+TEST(AnnuityHistory, TheAxisShowsItsValuesWhole) {
+  struct Case {
+    const char* balance;
+    std::vector<std::string> values;  // from the top
+  };
+  const Case cases[] = {{"1000", {"10", "7.5", "5", "2.5", "0"}},
+                        {"1000000", {"10,000", "7,500", "5,000", "2,500", "0"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.balance);
+    const CommandRun run = history({"--balance", c.balance, "--retire", "65", "--life", "95"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> values;
+    for (const std::string& line : lines(run.out)) {
+      // In ASCII the axis is a '|' or a '+' at its foot.
+      const std::size_t axis = line.find_first_of("|+");
+      if (axis == std::string::npos || axis > 12 || line.find('%') != std::string::npos) continue;
+      const std::string label = line.substr(0, axis);
+      const std::size_t first = label.find_first_not_of(' ');
+      if (first != std::string::npos) values.push_back(label.substr(first, label.find_last_not_of(' ') + 1 - first));
+    }
+    EXPECT_EQ(values, c.values) << run.out;
+  }
+}
+
 TEST(AnnuityHistory, RefusesInCommandLineWords) {
   struct Case {
     std::vector<std::string> args;
