@@ -427,7 +427,7 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
         {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
         {"solve_withdrawal",
          report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()}}}};
-  out << commandline::jsonText(json);
+  out << commandline::jsonText(json) << '\n';
 }
 
 namespace {

@@ -55,6 +55,7 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
   const CommandRun json = history(thirtyYears({"--json", "--withdrawal", "4000"}));
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json j = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(json.out.ends_with("}\n")) << "a final line end, as solve --json writes";
   EXPECT_EQ(j["years"], 30);
   // Whole values as integers, as every command writes them.
   for (const char* whole : {"years", "stocks_percent", "fees_percent", "withdrawal", "balance"})
