@@ -20,6 +20,8 @@ namespace {
 using commandline::Json;
 
 constexpr double CENTS = 100;
+// Why there is no average return, and so no withdrawal of solve at it.
+constexpr const char* NO_AVERAGE = "some year loses the whole fund";
 // Dollars and cents stay exact in a double far beyond this; the limit keeps every figure of the
 // table, grown over the longest period, a number the table can print to the cent.
 constexpr double LARGEST_AMOUNT = 1e12;
@@ -73,6 +75,11 @@ Json jsonHundredths(double x) {
   const double rounded = std::round(x * CENTS) / CENTS + 0.0;
   if (std::trunc(rounded) == rounded) return static_cast<long long>(rounded);
   return rounded;
+}
+// A figure in JSON as it was used, a whole one as an integer.
+Json jsonExact(double x) {
+  if (std::trunc(x) == x && std::abs(x) < 1e15) return static_cast<long long>(x);
+  return x + 0.0;
 }
 std::string rightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -240,8 +247,9 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   std::vector<bool> taken(CHART_WIDTH, false);
   for (const std::size_t i : chosen) {
     const std::size_t column = AXIS_WIDTH + i / perColumn;
-    const std::string name =
-        std::to_string(starts[i].year) + " " + moneyOfCents(starts[i].sustainableCents.value_or(0));
+    // "none" where nothing lasts, as the summary and the table say.
+    const std::string name = std::to_string(starts[i].year) + " " +
+                             (starts[i].sustainableCents ? moneyOfCents(*starts[i].sustainableCents) : "none");
     const std::size_t at = std::min(column >= 2 ? column - 2 : 0, CHART_WIDTH - name.size());
     const std::size_t end = std::min(CHART_WIDTH, at + name.size() + 1);
     if (std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(at),
@@ -298,12 +306,12 @@ void writeSummary(std::ostream& out, const HistoryReport& report) {
     out << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
         << " % inflation a year\n";
   else
-    out << "none, as some year loses the whole fund\n";
+    out << "none, as " << NO_AVERAGE << '\n';
   out << "solve at those:     ";
   if (report.solveWithdrawal)
     out << money(*report.solveWithdrawal) << " a month\n";
   else
-    out << report.solveRefusal << '\n';
+    out << "none, as " << report.solveRefusal << '\n';
 }
 
 std::string outcomeWords(const Replay& replay) {
@@ -411,8 +419,8 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
       {"retirement_age", commandline::jsonNumber(report.retirementAge)},
       {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
       {"years", report.plan.years},
-      {"stocks_percent", jsonHundredths(report.plan.stocksPercent)},
-      {"fees_percent", jsonHundredths(report.plan.feesPercent)},
+      {"stocks_percent", jsonExact(report.plan.stocksPercent)},
+      {"fees_percent", jsonExact(report.plan.feesPercent)},
       {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
       {"withdrawal_given", report.withdrawalGiven},
       {"starts", starts},
@@ -426,7 +434,8 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
         {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
         {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
         {"solve_withdrawal",
-         report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()}}}};
+         report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()},
+        {"solve_refusal", report.solveWithdrawal ? Json() : Json(report.solveRefusal)}}}};
   out << commandline::jsonText(json) << '\n';
 }
 
@@ -544,16 +553,19 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   // solve at the average: a fixed return and inflation, its own single-precision search.
   data.interestPercent = static_cast<float>(report.run.summary.averageReturnPercent);
   data.inflationPercent = static_cast<float>(report.run.summary.averageInflationPercent);
-  WithdrawalSearch search;
-  search.refusal = Refusal::OutOfRange;
-  if (std::isfinite(data.interestPercent) && std::isfinite(data.inflationPercent))
-    search = searchWithdrawal(data);
-  if (search.refusal == Refusal::None) {
-    report.solveWithdrawal = search.withdrawal;
+  if (!std::isfinite(report.run.summary.averageReturnPercent)) {
+    report.solveRefusal = NO_AVERAGE;
   } else {
-    report.solveRefusal = search.refusal == Refusal::RatesInconsistent
-                              ? "none, as the average return is not above inflation"
-                              : "none, as the amounts are too large or too small";
+    WithdrawalSearch search;
+    search.refusal = Refusal::OutOfRange;
+    if (std::isfinite(data.interestPercent) && std::isfinite(data.inflationPercent))
+      search = searchWithdrawal(data);
+    if (search.refusal == Refusal::None)
+      report.solveWithdrawal = search.withdrawal;
+    else
+      report.solveRefusal = search.refusal == Refusal::RatesInconsistent
+                                ? "the average return is not above inflation"
+                                : "the amounts are too large or too small";
   }
 
   if (given.has("csv"))

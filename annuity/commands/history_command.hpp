@@ -19,7 +19,7 @@ struct HistoryReport {
   bool withdrawalGiven = false;
   HistoryRun run;
   std::optional<float> solveWithdrawal;
-  std::string solveRefusal;
+  std::string solveRefusal;  // "the average return is not above inflation"
 };
 
 // The history command as the command line lists it, and its run.

@@ -172,6 +172,32 @@ TEST(AnnuityHistory, TestsTheWithdrawalToTheNearestCent) {
   EXPECT_EQ(low.err, "annuity history: --withdrawal must be at least a cent, 0.01\n");
 }
 
+// Fees that take the whole fund: nothing lasts, which the chart, the summary and the JSON all say
+// in words; and the per cent figures echoed as given.
+TEST(AnnuityHistory, SaysNoneWhereNothingLasts) {
+  const CommandRun text = history(thirtyYears({"--stocks", "100", "--fees", "99.99"}));
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::string chart = text.out.substr(0, text.out.find("\nStart years:"));
+  EXPECT_NE(chart.find("\n 1871 none"), std::string::npos) << chart;
+  EXPECT_EQ(chart.find("1871 0.00"), std::string::npos) << chart;
+  EXPECT_NE(text.out.find("\nsolve at those:     none, as some year loses the whole fund\n"), std::string::npos)
+      << text.out;
+
+  const CommandRun json = history(thirtyYears({"--json", "--stocks", "33.333", "--fees", "0.125"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["stocks_percent"], 33.333);
+  EXPECT_EQ(j["fees_percent"], 0.125);
+  EXPECT_TRUE(j["summary"]["solve_refusal"].is_null());
+
+  const CommandRun none = history(thirtyYears({"--json", "--stocks", "100", "--fees", "99.99"}));
+  ASSERT_EQ(none.status, 0) << none.err;
+  const nlohmann::json n = nlohmann::json::parse(none.out);
+  EXPECT_TRUE(n["summary"]["solve_withdrawal"].is_null());
+  EXPECT_EQ(n["summary"]["solve_refusal"], "some year loses the whole fund");
+  EXPECT_EQ(n["fees_percent"], 99.99);
+}
+
 // The years are the ages retire, retire + 1, ... up to life - 1, as solve's cash flow counts them,
 // fractional ages included (55.2 to 84.2 is 30 years).
 TEST(AnnuityHistory, CountsTheYearsAsTheCashFlowDoes) {
