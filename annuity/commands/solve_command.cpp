@@ -18,7 +18,7 @@ namespace {
 using commandline::Json;
 
 // The most years the search of one command simulates, over all its passes.
-constexpr long long MOST_SIMULATED_YEARS = 10'000'000;
+constexpr long long MOST_SIMULATED_YEARS = 25'000'000;
 
 // A figure of the table: dollars truncated toward zero, all their digits (no exponent form), and
 // never "-0".
@@ -136,13 +136,13 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
                                 "--" + std::string(optionOf(value)) + " must be greater than 0");
 
   // The screens search as long as it takes, showing each pass; a command answers at once or says
-  // why not. Ten million years take well under a second on a current machine, and the searches
+  // why not. 25 million years take about a second on a current machine, and the searches
   // of real plans need a few thousand.
   const std::optional<WithdrawalSearch> bounded = searchWithinSimulatedYears(data, MOST_SIMULATED_YEARS);
   if (!bounded)
     return commandline::failure(
         "annuity", self,
-        "the search for these values would take too long (over ten million simulated years): give a "
+        "the search for these values would take too long (over 25 million simulated years): give a "
         "shorter period from --retire to --life, or an --interest further above --inflation");
   const WithdrawalSearch& search = *bounded;
   if (search.refusal != Refusal::None)

@@ -198,10 +198,24 @@ TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefused) {
     const CommandRun run = annuityCommand(solveArgs("1000000", "0.0001", inflation, "1", "16777215"));
     EXPECT_EQ(run.status, 1) << inflation;
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("annuity solve: the search for these values would take too long"),
+    EXPECT_NE(run.err.find("annuity solve: the search for these values would take too long (over 25 million "
+                           "simulated years)"),
               std::string::npos)
         << run.err;
   }
+  // Some 400 passes over up to 30,000 years, more than ten million years in all: answered, as the
+  // screens answer it.
+  std::vector<std::string> closeArgs = solveArgs("1000000", "0.001", "0.0009", "1", "30000");
+  closeArgs.push_back("--json");
+  const CommandRun between = annuityCommand(closeArgs);
+  ASSERT_EQ(between.status, 0) << between.err;
+  AnnuityData close;
+  close.initialBalance = 1000000;
+  close.interestPercent = 0.001F;
+  close.inflationPercent = 0.0009F;
+  close.retirementAge = 1;
+  close.lifeExpectancyAge = 30000;
+  EXPECT_EQ(nlohmann::json::parse(between.out)["withdrawal"].get<float>(), searchWithdrawal(close).withdrawal);
   const CommandRun longPeriod = annuityCommand(solveArgs("500000", "9", "5", "1", "16777215"));
   AnnuityData data;
   data.initialBalance = 500000;
