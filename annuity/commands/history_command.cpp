@@ -81,9 +81,6 @@ Json jsonExact(double x) {
   if (std::trunc(x) == x && std::abs(x) < 1e15) return static_cast<long long>(x);
   return x + 0.0;
 }
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 // ---- Glyphs ----
 
@@ -248,8 +245,9 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   for (const std::size_t i : chosen) {
     const std::size_t column = AXIS_WIDTH + i / perColumn;
     // "none" where nothing lasts, as the summary and the table say.
-    const std::string name = std::to_string(starts[i].year) + " " +
-                             (starts[i].sustainableCents ? moneyOfCents(*starts[i].sustainableCents) : "none");
+    const std::string name =
+        std::to_string(starts[i].year) + " " +
+        (starts[i].sustainableCents ? moneyOfCents(*starts[i].sustainableCents) : "none");
     const std::size_t at = std::min(column >= 2 ? column - 2 : 0, CHART_WIDTH - name.size());
     const std::size_t end = std::min(CHART_WIDTH, at + name.size() + 1);
     if (std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(at),
@@ -262,18 +260,13 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   }
   out << shown(marks) << '\n' << shown(names) << '\n';
   // The legend, its last part on a line of its own where the tested amount leaves no room for it.
-  const std::string testedWords = " tested, " + money(tested) + (lineShown ? " a month" : " a month, above the chart");
-  std::size_t used = std::string_view(" ^ worst starts  --").size() + testedWords.size();
+  const std::string testedWords =
+      " tested, " + money(tested) + (lineShown ? " a month" : " a month, above the chart");
+  const std::size_t used = std::string_view(" ^ worst starts  --").size() + testedWords.size();
   out << shown({' ', UP_TRIANGLE}) << " worst starts  " << shown({HORIZONTAL, HORIZONTAL}) << testedWords;
   if (perColumn > 1) {
     const std::string column = "a column: the lower of " + std::to_string(perColumn) + " years";
-    if (used + 2 + column.size() > CHART_WIDTH) {
-      out << "\n ";
-      used = 1;
-    } else {
-      out << "  ";
-    }
-    out << column;
+    out << (used + 2 + column.size() > CHART_WIDTH ? "\n " : "  ") << column;
   }
   out << '\n';
 }
@@ -414,28 +407,27 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
          {"final_balance",
           start.tested.lasted ? jsonHundredths(start.tested.finalBalanceInStartDollars()) : Json()}});
   }
-  const Json json = {
-      {"balance", jsonHundredths(report.plan.balance)},
-      {"retirement_age", commandline::jsonNumber(report.retirementAge)},
-      {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
-      {"years", report.plan.years},
-      {"stocks_percent", jsonExact(report.plan.stocksPercent)},
-      {"fees_percent", jsonExact(report.plan.feesPercent)},
-      {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
-      {"withdrawal_given", report.withdrawalGiven},
-      {"starts", starts},
-      {"summary",
-       {{"start_years", s.startYears},
-        {"worst", {{"year", s.worstYear}, {"sustainable_withdrawal", cents(s.worstCents)}}},
-        {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
-        {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
-        {"lasted", s.lastedCount},
-        {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
-        {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
-        {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
-        {"solve_withdrawal",
-         report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()},
-        {"solve_refusal", report.solveWithdrawal ? Json() : Json(report.solveRefusal)}}}};
+  const Json json = {{"balance", jsonHundredths(report.plan.balance)},
+                     {"retirement_age", commandline::jsonNumber(report.retirementAge)},
+                     {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
+                     {"years", report.plan.years},
+                     {"stocks_percent", jsonExact(report.plan.stocksPercent)},
+                     {"fees_percent", jsonExact(report.plan.feesPercent)},
+                     {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
+                     {"withdrawal_given", report.withdrawalGiven},
+                     {"starts", starts},
+                     {"summary",
+                      {{"start_years", s.startYears},
+                       {"worst", {{"year", s.worstYear}, {"sustainable_withdrawal", cents(s.worstCents)}}},
+                       {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
+                       {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
+                       {"lasted", s.lastedCount},
+                       {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
+                       {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
+                       {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
+                       {"solve_withdrawal",
+                        report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()},
+                       {"solve_refusal", report.solveWithdrawal ? Json() : Json(report.solveRefusal)}}}};
   out << commandline::jsonText(json) << '\n';
 }
 

@@ -215,7 +215,8 @@ TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefused) {
   close.inflationPercent = 0.0009F;
   close.retirementAge = 1;
   close.lifeExpectancyAge = 30000;
-  EXPECT_EQ(nlohmann::json::parse(between.out)["withdrawal"].get<float>(), searchWithdrawal(close).withdrawal);
+  EXPECT_EQ(nlohmann::json::parse(between.out)["withdrawal"].get<float>(),
+            searchWithdrawal(close).withdrawal);
   const CommandRun longPeriod = annuityCommand(solveArgs("500000", "9", "5", "1", "16777215"));
   AnnuityData data;
   data.initialBalance = 500000;

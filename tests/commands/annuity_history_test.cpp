@@ -165,7 +165,8 @@ TEST(AnnuityHistory, TestsTheWithdrawalToTheNearestCent) {
   EXPECT_EQ(j["withdrawal"], 3882.01);
   for (const nlohmann::json& s : j["starts"]) {
     SCOPED_TRACE(s["year"].get<int>());
-    EXPECT_EQ(s["lasted"].get<bool>(), std::llround(s["sustainable_withdrawal"].get<double>() * 100) >= 388201);
+    EXPECT_EQ(s["lasted"].get<bool>(),
+              std::llround(s["sustainable_withdrawal"].get<double>() * 100) >= 388201);
   }
   const CommandRun low = history(thirtyYears({"--withdrawal", "0.004"}));
   EXPECT_EQ(low.status, 1);
@@ -180,7 +181,8 @@ TEST(AnnuityHistory, SaysNoneWhereNothingLasts) {
   const std::string chart = text.out.substr(0, text.out.find("\nStart years:"));
   EXPECT_NE(chart.find("\n 1871 none"), std::string::npos) << chart;
   EXPECT_EQ(chart.find("1871 0.00"), std::string::npos) << chart;
-  EXPECT_NE(text.out.find("\nsolve at those:     none, as some year loses the whole fund\n"), std::string::npos)
+  EXPECT_NE(text.out.find("\nsolve at those:     none, as some year loses the whole fund\n"),
+            std::string::npos)
       << text.out;
 
   const CommandRun json = history(thirtyYears({"--json", "--stocks", "33.333", "--fees", "0.125"}));
@@ -206,11 +208,12 @@ TEST(AnnuityHistory, CountsTheYearsAsTheCashFlowDoes) {
     const char* life;
     int years;
   };
-  const Case cases[] = {{"55.2", "85.2", 30}, {"1.1", "95.1", 94}, {"17.7", "95.7", 78},
+  const Case cases[] = {{"55.2", "85.2", 30},  {"1.1", "95.1", 94}, {"17.7", "95.7", 78},
                         {"70.9", "152.9", 82}, {"65", "95", 30},    {"1", "153", 152}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.retire) + " to " + c.life);
-    const CommandRun run = history({"--balance", "1000000", "--retire", c.retire, "--life", c.life, "--json"});
+    const CommandRun run =
+        history({"--balance", "1000000", "--retire", c.retire, "--life", c.life, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["years"], c.years);
@@ -237,7 +240,8 @@ TEST(AnnuityHistory, TheAxisShowsItsValuesWhole) {
       if (axis == std::string::npos || axis > 12 || line.find('%') != std::string::npos) continue;
       const std::string label = line.substr(0, axis);
       const std::size_t first = label.find_first_not_of(' ');
-      if (first != std::string::npos) values.push_back(label.substr(first, label.find_last_not_of(' ') + 1 - first));
+      if (first != std::string::npos)
+        values.push_back(label.substr(first, label.find_last_not_of(' ') + 1 - first));
     }
     EXPECT_EQ(values, c.values) << run.out;
   }
