@@ -132,7 +132,9 @@ TEST(AnnuityHistory, TheChartFitsEightyColumnsInBlocksOrInAscii) {
       EXPECT_LE(columns(line), 80U) << line;
       bars = bars || line.find(c.block) != std::string::npos;
       // A row of the table: its year, then blanks, then the sustainable withdrawal.
-      if (inTable) EXPECT_EQ(line.substr(4, 1), " ") << line;
+      if (inTable) {
+        EXPECT_EQ(line.substr(4, 1), " ") << line;
+      }
       inTable = inTable || line.starts_with(" YEAR ");
       if (std::string(c.locale) == "C") {
         for (const char ch : line)
