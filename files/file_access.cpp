@@ -59,8 +59,20 @@ struct Target {
   std::string problem;  // why it must not be replaced; empty when it may
 };
 
-// As many links in a row as the system itself follows before it gives up (ELOOP).
+// As many links as the system itself follows for one name before it gives up (ELOOP). One count
+// serves every link looked at for one target, the folders' links and their targets' as much as the
+// file's own chain, so that links that lead back into themselves end the search at once instead of
+// multiplying it.
 constexpr int MOST_LINKS = 40;
+
+// The links looked at so far for one target; false (and ELOOP its reason) past MOST_LINKS.
+class LinkBudget {
+ public:
+  [[nodiscard]] bool spend() noexcept { return ++spent_ <= MOST_LINKS; }
+
+ private:
+  int spent_ = 0;
+};
 
 // Whether a link may be followed for writing: one the user placed, or one root placed. A link another
 // user placed in a folder the user shares with them could aim the write at any file the user owns.
@@ -71,13 +83,13 @@ bool linkTrusted(const struct stat& link) noexcept {
 // Why a folder on the way to `path` must not be written through: a symbolic link among the folders
 // named, or among those of a trusted link's own target, that belongs to another user. Empty when
 // none does.
-std::string untrustedFolderLink(const std::string& path, int depth = 0) {
+std::string untrustedFolderLink(const std::string& path, LinkBudget& budget) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
     const std::string prefix = folder.substr(0, end);
     struct stat info {};
     if (!prefix.empty() && ::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-      if (depth == MOST_LINKS) return systemReason(ELOOP);
+      if (!budget.spend()) return systemReason(ELOOP);
       if (!linkTrusted(info)) return "the symbolic link " + prefix + " belongs to another user";
       std::string text(PATH_MAX, '\0');
       const ssize_t length = ::readlink(prefix.c_str(), text.data(), text.size());
@@ -87,7 +99,7 @@ std::string untrustedFolderLink(const std::string& path, int depth = 0) {
         const std::filesystem::path resolved =
             next.is_absolute() ? next : std::filesystem::path(prefix).parent_path() / next;
         // The link's target as a folder: its own folders are checked, and it is one itself.
-        if (std::string problem = untrustedFolderLink((resolved / "x").string(), depth + 1); !problem.empty())
+        if (std::string problem = untrustedFolderLink((resolved / "x").string(), budget); !problem.empty())
           return problem;
       }
     }
@@ -111,7 +123,8 @@ bool stickyFolderForbids(const std::string& path, const struct stat& file) noexc
 Target findTarget(const std::string& diskName) {
   Target target;
   target.path = diskName;
-  if (std::string problem = untrustedFolderLink(diskName); !problem.empty()) {
+  LinkBudget budget;
+  if (std::string problem = untrustedFolderLink(diskName, budget); !problem.empty()) {
     target.problem = std::move(problem);
     return target;
   }
@@ -122,8 +135,8 @@ Target findTarget(const std::string& diskName) {
   }
   target.exists = true;
   // Each link of a chain is looked at, not only the last file: any of them could be another user's.
-  for (int links = 0; S_ISLNK(info.st_mode); ++links) {
-    if (links == MOST_LINKS) {
+  while (S_ISLNK(info.st_mode)) {
+    if (!budget.spend()) {
       target.problem = systemReason(ELOOP);
       return target;
     }
@@ -141,7 +154,9 @@ Target findTarget(const std::string& diskName) {
     const std::filesystem::path next(text);
     target.path = next.is_absolute() ? next.string()
                                      : (std::filesystem::path(target.path).parent_path() / next).string();
-    if (std::string problem = untrustedFolderLink(target.path); !problem.empty()) {
+    // A name without a folder stays in the folder already checked.
+    if (std::string problem = text.find('/') == std::string::npos ? std::string() : untrustedFolderLink(target.path, budget);
+        !problem.empty()) {
       target.problem = std::move(problem);
       return target;
     }
@@ -374,9 +389,6 @@ class EndingSignalsHeld {
 // One replacement, with the old file kept under `backupName` when one is given.
 outcome::Result<void> replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
                               std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
-  // Held before the first temporary name exists and given back after the last is gone: the objects
-  // below that remove them end before this one.
-  const EndingSignalsHeld held;
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   const auto failed = [](Error error) { return outcome::fail(systemReason(error)); };
   // A failure of the backup's own steps names the backup.
@@ -392,6 +404,10 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
     backup = findTarget(diskFileName(*backupName));
     if (!backup.problem.empty()) return backupFailed(backup.problem);
   }
+  // Held before the first temporary name exists and given back after the last is gone (the objects
+  // below that remove them end before this one); not over the looking above, which makes nothing
+  // and must stay open to Ctrl-C however long a file system takes to answer.
+  const EndingSignalsHeld held;
 
   // The new bytes first: whatever the disk or a limit refuses is refused before anything changes.
   // Set-id and sticky bits are never carried over: the new file is data, not a program.

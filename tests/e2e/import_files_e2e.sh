@@ -170,4 +170,26 @@ if [ "$(id -u)" -eq 0 ]; then
       fail "owned: $name is $(stat -c '%U:%G %a' "$dir/$name") after root's import"
   done
 fi
+# 9. A wage file's link that leads back to itself through a folder link (dot -> .): refused at
+# once as a loop, as the system refuses a plain one, and nothing is left. The timeout only guards
+# against a hang.
+cases=(
+  'ln -s . dot && ln -s dot/PUBLIC.WAG PUBLIC.WAG'
+  'ln -s . dot && ln -s dot/dot/dot/PUBLIC.WAG PUBLIC.WAG'
+  'ln -s . dot && ln -s dot/. sd && ln -s sd/PUBLIC.WAG PUBLIC.WAG'
+  'ln -s PUBLIC.WAG PUBLIC.WAG'
+  'ln -s l2 PUBLIC.WAG && ln -s PUBLIC.WAG l2'
+)
+for i in "${!cases[@]}"; do
+  dir=$(folder "loop$i")
+  in_folder "$dir" "${cases[$i]}"
+  before=$(ls -A "$dir")
+  status=0
+  err=$(in_folder "$dir" 'timeout -s KILL 20 "$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
+  [ "$status" = 1 ] || fail "loop ${cases[$i]}: status $status: $err"
+  [ "$err" = "benefits import: Could not save PUBLIC.WAG: Too many levels of symbolic links" ] ||
+    fail "loop ${cases[$i]}: $err"
+  [ "$(ls -A "$dir")" = "$before" ] || fail "loop ${cases[$i]}: left behind: $(ls -A "$dir")"
+done
+
 echo "import files: ok as $(id -un)${as_user[*]:+ -> nobody}" >&2
