@@ -283,36 +283,61 @@ Error writeTemporary(const std::string& path, mode_t mode, const Target& like,
   return error;
 }
 
-// The signals that ask a program to end, held over a replacement (see EndingSignalsHeld).
-sigset_t endingSignals() noexcept {
-  sigset_t ending;
-  sigemptyset(&ending);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
-                           SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
-    sigaddset(&ending, signal);
-  return ending;
-}
+// The signals that end a program when it is asked to (Ctrl-C, kill, a closed terminal, a timer),
+// held back over a replacement: one that arrives meanwhile takes its course once the files are as
+// before or as after and the temporary names are gone, so that the program ends (the screens' own
+// handlers giving the terminal back) with nothing left behind. A fault of the program itself
+// (SIGSEGV) is not held, nor SIGXFSZ, which the programs ignore so that the write fails instead.
+// A signal the program ignores (SIGHUP under nohup, SIGINT in a job a script started in the
+// background) is not held either: it would end nothing, so it must not stop the save; nor is one
+// the caller holds already, which is theirs to take when they choose.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() noexcept {
+    sigemptyset(&holding_);
+    sigset_t before;
+    if (::pthread_sigmask(SIG_BLOCK, nullptr, &before) != 0) return;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                             SIGPROF, SIGPOLL, SIGPWR, SIGXCPU}) {
+      struct sigaction action {};
+      if (sigismember(&before, signal) == 1) continue;
+      if (::sigaction(signal, nullptr, &action) == 0 && (action.sa_flags & SA_SIGINFO) == 0 &&
+          action.sa_handler == SIG_IGN)
+        continue;
+      sigaddset(&holding_, signal);
+    }
+    held_ = ::pthread_sigmask(SIG_BLOCK, &holding_, nullptr) == 0;
+  }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  ~EndingSignalsHeld() {
+    if (held_) ::pthread_sigmask(SIG_UNBLOCK, &holding_, nullptr);
+  }
 
-// Whether one of them is waiting to take its course.
-bool endingSignalWaiting() noexcept {
-  sigset_t waiting;
-  if (::sigpending(&waiting) != 0) return false;
-  const sigset_t ending = endingSignals();
-  for (int signal = 1; signal < NSIG; ++signal)
-    if (sigismember(&ending, signal) == 1 && sigismember(&waiting, signal) == 1) return true;
-  return false;
-}
+  // Whether one of the signals held is waiting to take its course.
+  [[nodiscard]] bool waiting() const noexcept {
+    sigset_t waiting;
+    if (!held_ || ::sigpending(&waiting) != 0) return false;
+    for (int signal = 1; signal < NSIG; ++signal)
+      if (sigismember(&holding_, signal) == 1 && sigismember(&waiting, signal) == 1) return true;
+    return false;
+  }
+
+ private:
+  sigset_t holding_{};
+  bool held_ = false;
+};
 
 // The old file's bytes copied into `fd` a block at a time, so that a file of any size costs one
 // buffer. A copy of gigabytes takes a while: an ending signal that comes meanwhile stops it
 // (EINTR), and the save is undone at once rather than after the copy.
-Error copyInto(int fd, const std::string& from) {
+Error copyInto(int fd, const std::string& from, const EndingSignalsHeld& held) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return errno;
   std::vector<char> buffer(1U << 16U);
   Error error = 0;
   for (;;) {
-    if (endingSignalWaiting()) {
+    if (held.waiting()) {
       error = EINTR;
       break;
     }
@@ -334,7 +359,7 @@ Error copyInto(int fd, const std::string& from) {
 // The old file under a temporary name beside the backup: a hard link where the system gives one,
 // else a copy with its permission bits.
 Error keepOldBeside(const Target& old, const std::string& backupPath, const SaveFault& fault,
-                    Temporary& kept) {
+                    const EndingSignalsHeld& held, Temporary& kept) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   if (!injected(SaveStep::LinkOld)) {
     std::string linked = linkToTemporary(old.path, backupPath);
@@ -348,7 +373,7 @@ Error keepOldBeside(const Target& old, const std::string& backupPath, const Save
   }
   if (injected(SaveStep::CopyOld)) return ENOSPC;
   return writeTemporary(
-      backupPath, old.mode, old, [&old](int fd) { return copyInto(fd, old.path); }, fault, kept);
+      backupPath, old.mode, old, [&old, &held](int fd) { return copyInto(fd, old.path, held); }, fault, kept);
 }
 
 // Puts the temporary file in place of a file that did not exist when the save began, failing if
@@ -363,28 +388,6 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
   }
   return errno;
 }
-
-// The signals that end a program when it is asked to (Ctrl-C, kill, a closed terminal, a timer),
-// held back over a replacement: one that arrives meanwhile takes its course once the files are as
-// before or as after and the temporary names are gone, so that the program ends (the screens' own
-// handlers giving the terminal back) with nothing left behind. A fault of the program itself
-// (SIGSEGV) is not held, nor SIGXFSZ, which the programs ignore so that the write fails instead.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() noexcept {
-    const sigset_t ending = endingSignals();
-    held_ = ::pthread_sigmask(SIG_BLOCK, &ending, &before_) == 0;
-  }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-  ~EndingSignalsHeld() {
-    if (held_) ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-  }
-
- private:
-  sigset_t before_{};
-  bool held_ = false;
-};
 
 // One replacement, with the old file kept under `backupName` when one is given.
 outcome::Result<void> replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
@@ -429,7 +432,7 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
   Temporary kept;
   Temporary older;
   if (keepOld) {
-    if (const Error error = keepOldBeside(found, backup.path, fault, kept); error != 0)
+    if (const Error error = keepOldBeside(found, backup.path, fault, held, kept); error != 0)
       return backupFailed(systemReason(error));
     if (backup.exists) {
       older = Temporary(linkToTemporary(backup.path, backup.path));

@@ -192,4 +192,30 @@ for i in "${!cases[@]}"; do
   [ "$(ls -A "$dir")" = "$before" ] || fail "loop ${cases[$i]}: left behind: $(ls -A "$dir")"
 done
 
+# 10. A signal the import ignores does not stop it: the wage file is the user's own link to a big
+# file on another file system, so that the backup is a copy that takes a while, and SIGHUP under
+# nohup, or SIGINT to a job a script started in the background (which ignores it), is sent again
+# and again while it runs. The import ends well, the backup the whole old file.
+shm=$(mktemp -d /dev/shm/import-files-e2e.XXXXXX)
+trap 'rm -rf "$work" "$shm"' EXIT
+[ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$shm"
+far=$(folder far)
+in_folder "$far" 'truncate -s 512M PUBLIC.WAG'
+for run in 'nohup "$B" import "$S" --last-name Public --replace >out 2>&1 & signal=HUP' \
+           '"$B" import "$S" --last-name Public --replace >out 2>&1 & signal=INT'; do
+  rm -f "$shm"/*
+  in_folder "$shm" 'ln -s "'"$far"'/PUBLIC.WAG" PUBLIC.WAG'
+  status=0
+  in_folder "$shm" "$run"'
+    pid=$!
+    # Not before the program runs, with the signal ignored by then.
+    until [ "$(readlink /proc/$pid/exe)" = "$B" ] || ! kill -0 $pid 2>/dev/null; do sleep 0.01; done
+    while kill -0 $pid 2>/dev/null; do kill -$signal $pid 2>/dev/null; sleep 0.05; done
+    wait $pid' || status=$?
+  [ "$status" = 0 ] || fail "ignored signal ($run): status $status: $(cat "$shm/out")"
+  [ "$(stat -c %s "$shm/PUBLIC.BAK")" = $((512 << 20)) ] || fail "ignored signal ($run): PUBLIC.BAK is not the old file"
+  grep -q "^Wrote PUBLIC.WAG" "$shm/out" || fail "ignored signal ($run): $(cat "$shm/out")"
+  truncate -s 512M "$far/PUBLIC.WAG"
+done
+
 echo "import files: ok as $(id -un)${as_user[*]:+ -> nobody}" >&2
