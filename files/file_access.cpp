@@ -155,7 +155,8 @@ Target findTarget(const std::string& diskName) {
     target.path = next.is_absolute() ? next.string()
                                      : (std::filesystem::path(target.path).parent_path() / next).string();
     // A name without a folder stays in the folder already checked.
-    if (std::string problem = text.find('/') == std::string::npos ? std::string() : untrustedFolderLink(target.path, budget);
+    const bool otherFolder = text.find('/') != std::string::npos;
+    if (std::string problem = otherFolder ? untrustedFolderLink(target.path, budget) : std::string();
         !problem.empty()) {
       target.problem = std::move(problem);
       return target;

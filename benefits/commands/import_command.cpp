@@ -96,8 +96,9 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
     const std::string firstShown =
         first.empty() ? "FIRST" : cp437ForOutput(codepage::upperCased(typedCp437FromUtf8(first)));
     text += "Today's estimate: benefits report " + optionWords("--last-name", shownName) + " " +
-            optionWords("--first-name", commandline::visible(firstShown)) + " --born " + bornText + " --year " +
-            std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) + "\n";
+            optionWords("--first-name", commandline::visible(firstShown)) + " --born " + bornText +
+            " --year " + std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) +
+            "\n";
   }
   return text;
 }
