@@ -59,8 +59,20 @@ struct Target {
   std::string problem;  // why it must not be replaced; empty when it may
 };
 
-// As many links in a row as the system itself follows before it gives up (ELOOP).
+// As many links as the system itself follows for one name before it gives up (ELOOP). One count
+// serves every link looked at for one target, the folders' links and their targets' as much as the
+// file's own chain, so that links that lead back into themselves end the search at once instead of
+// multiplying it.
 constexpr int MOST_LINKS = 40;
+
+// The links looked at so far for one target; false (and ELOOP its reason) past MOST_LINKS.
+class LinkBudget {
+ public:
+  [[nodiscard]] bool spend() noexcept { return ++spent_ <= MOST_LINKS; }
+
+ private:
+  int spent_ = 0;
+};
 
 // Whether a link may be followed for writing: one the user placed, or one root placed. A link another
 // user placed in a folder the user shares with them could aim the write at any file the user owns.
@@ -71,13 +83,13 @@ bool linkTrusted(const struct stat& link) noexcept {
 // Why a folder on the way to `path` must not be written through: a symbolic link among the folders
 // named, or among those of a trusted link's own target, that belongs to another user. Empty when
 // none does.
-std::string untrustedFolderLink(const std::string& path, int depth = 0) {
+std::string untrustedFolderLink(const std::string& path, LinkBudget& budget) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
     const std::string prefix = folder.substr(0, end);
     struct stat info {};
     if (!prefix.empty() && ::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-      if (depth == MOST_LINKS) return systemReason(ELOOP);
+      if (!budget.spend()) return systemReason(ELOOP);
       if (!linkTrusted(info)) return "the symbolic link " + prefix + " belongs to another user";
       std::string text(PATH_MAX, '\0');
       const ssize_t length = ::readlink(prefix.c_str(), text.data(), text.size());
@@ -87,7 +99,7 @@ std::string untrustedFolderLink(const std::string& path, int depth = 0) {
         const std::filesystem::path resolved =
             next.is_absolute() ? next : std::filesystem::path(prefix).parent_path() / next;
         // The link's target as a folder: its own folders are checked, and it is one itself.
-        if (std::string problem = untrustedFolderLink((resolved / "x").string(), depth + 1); !problem.empty())
+        if (std::string problem = untrustedFolderLink((resolved / "x").string(), budget); !problem.empty())
           return problem;
       }
     }
@@ -111,7 +123,8 @@ bool stickyFolderForbids(const std::string& path, const struct stat& file) noexc
 Target findTarget(const std::string& diskName) {
   Target target;
   target.path = diskName;
-  if (std::string problem = untrustedFolderLink(diskName); !problem.empty()) {
+  LinkBudget budget;
+  if (std::string problem = untrustedFolderLink(diskName, budget); !problem.empty()) {
     target.problem = std::move(problem);
     return target;
   }
@@ -122,8 +135,8 @@ Target findTarget(const std::string& diskName) {
   }
   target.exists = true;
   // Each link of a chain is looked at, not only the last file: any of them could be another user's.
-  for (int links = 0; S_ISLNK(info.st_mode); ++links) {
-    if (links == MOST_LINKS) {
+  while (S_ISLNK(info.st_mode)) {
+    if (!budget.spend()) {
       target.problem = systemReason(ELOOP);
       return target;
     }
@@ -141,7 +154,10 @@ Target findTarget(const std::string& diskName) {
     const std::filesystem::path next(text);
     target.path = next.is_absolute() ? next.string()
                                      : (std::filesystem::path(target.path).parent_path() / next).string();
-    if (std::string problem = untrustedFolderLink(target.path); !problem.empty()) {
+    // A name without a folder stays in the folder already checked.
+    const bool otherFolder = text.find('/') != std::string::npos;
+    if (std::string problem = otherFolder ? untrustedFolderLink(target.path, budget) : std::string();
+        !problem.empty()) {
       target.problem = std::move(problem);
       return target;
     }
@@ -268,36 +284,61 @@ Error writeTemporary(const std::string& path, mode_t mode, const Target& like,
   return error;
 }
 
-// The signals that ask a program to end, held over a replacement (see EndingSignalsHeld).
-sigset_t endingSignals() noexcept {
-  sigset_t ending;
-  sigemptyset(&ending);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
-                           SIGPROF, SIGPOLL, SIGPWR, SIGXCPU})
-    sigaddset(&ending, signal);
-  return ending;
-}
+// The signals that end a program when it is asked to (Ctrl-C, kill, a closed terminal, a timer),
+// held back over a replacement: one that arrives meanwhile takes its course once the files are as
+// before or as after and the temporary names are gone, so that the program ends (the screens' own
+// handlers giving the terminal back) with nothing left behind. A fault of the program itself
+// (SIGSEGV) is not held, nor SIGXFSZ, which the programs ignore so that the write fails instead.
+// A signal the program ignores (SIGHUP under nohup, SIGINT in a job a script started in the
+// background) is not held either: it would end nothing, so it must not stop the save; nor is one
+// the caller holds already, which is theirs to take when they choose.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() noexcept {
+    sigemptyset(&holding_);
+    sigset_t before;
+    if (::pthread_sigmask(SIG_BLOCK, nullptr, &before) != 0) return;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                             SIGPROF, SIGPOLL, SIGPWR, SIGXCPU}) {
+      struct sigaction action {};
+      if (sigismember(&before, signal) == 1) continue;
+      if (::sigaction(signal, nullptr, &action) == 0 && (action.sa_flags & SA_SIGINFO) == 0 &&
+          action.sa_handler == SIG_IGN)
+        continue;
+      sigaddset(&holding_, signal);
+    }
+    held_ = ::pthread_sigmask(SIG_BLOCK, &holding_, nullptr) == 0;
+  }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  ~EndingSignalsHeld() {
+    if (held_) ::pthread_sigmask(SIG_UNBLOCK, &holding_, nullptr);
+  }
 
-// Whether one of them is waiting to take its course.
-bool endingSignalWaiting() noexcept {
-  sigset_t waiting;
-  if (::sigpending(&waiting) != 0) return false;
-  const sigset_t ending = endingSignals();
-  for (int signal = 1; signal < NSIG; ++signal)
-    if (sigismember(&ending, signal) == 1 && sigismember(&waiting, signal) == 1) return true;
-  return false;
-}
+  // Whether one of the signals held is waiting to take its course.
+  [[nodiscard]] bool waiting() const noexcept {
+    sigset_t waiting;
+    if (!held_ || ::sigpending(&waiting) != 0) return false;
+    for (int signal = 1; signal < NSIG; ++signal)
+      if (sigismember(&holding_, signal) == 1 && sigismember(&waiting, signal) == 1) return true;
+    return false;
+  }
+
+ private:
+  sigset_t holding_{};
+  bool held_ = false;
+};
 
 // The old file's bytes copied into `fd` a block at a time, so that a file of any size costs one
 // buffer. A copy of gigabytes takes a while: an ending signal that comes meanwhile stops it
 // (EINTR), and the save is undone at once rather than after the copy.
-Error copyInto(int fd, const std::string& from) {
+Error copyInto(int fd, const std::string& from, const EndingSignalsHeld& held) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return errno;
   std::vector<char> buffer(1U << 16U);
   Error error = 0;
   for (;;) {
-    if (endingSignalWaiting()) {
+    if (held.waiting()) {
       error = EINTR;
       break;
     }
@@ -319,7 +360,7 @@ Error copyInto(int fd, const std::string& from) {
 // The old file under a temporary name beside the backup: a hard link where the system gives one,
 // else a copy with its permission bits.
 Error keepOldBeside(const Target& old, const std::string& backupPath, const SaveFault& fault,
-                    Temporary& kept) {
+                    const EndingSignalsHeld& held, Temporary& kept) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   if (!injected(SaveStep::LinkOld)) {
     std::string linked = linkToTemporary(old.path, backupPath);
@@ -333,7 +374,7 @@ Error keepOldBeside(const Target& old, const std::string& backupPath, const Save
   }
   if (injected(SaveStep::CopyOld)) return ENOSPC;
   return writeTemporary(
-      backupPath, old.mode, old, [&old](int fd) { return copyInto(fd, old.path); }, fault, kept);
+      backupPath, old.mode, old, [&old, &held](int fd) { return copyInto(fd, old.path, held); }, fault, kept);
 }
 
 // Puts the temporary file in place of a file that did not exist when the save began, failing if
@@ -349,34 +390,9 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
   return errno;
 }
 
-// The signals that end a program when it is asked to (Ctrl-C, kill, a closed terminal, a timer),
-// held back over a replacement: one that arrives meanwhile takes its course once the files are as
-// before or as after and the temporary names are gone, so that the program ends (the screens' own
-// handlers giving the terminal back) with nothing left behind. A fault of the program itself
-// (SIGSEGV) is not held, nor SIGXFSZ, which the programs ignore so that the write fails instead.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() noexcept {
-    const sigset_t ending = endingSignals();
-    held_ = ::pthread_sigmask(SIG_BLOCK, &ending, &before_) == 0;
-  }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-  ~EndingSignalsHeld() {
-    if (held_) ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-  }
-
- private:
-  sigset_t before_{};
-  bool held_ = false;
-};
-
 // One replacement, with the old file kept under `backupName` when one is given.
 outcome::Result<void> replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
                               std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
-  // Held before the first temporary name exists and given back after the last is gone: the objects
-  // below that remove them end before this one.
-  const EndingSignalsHeld held;
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   const auto failed = [](Error error) { return outcome::fail(systemReason(error)); };
   // A failure of the backup's own steps names the backup.
@@ -392,6 +408,10 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
     backup = findTarget(diskFileName(*backupName));
     if (!backup.problem.empty()) return backupFailed(backup.problem);
   }
+  // Held before the first temporary name exists and given back after the last is gone (the objects
+  // below that remove them end before this one); not over the looking above, which makes nothing
+  // and must stay open to Ctrl-C however long a file system takes to answer.
+  const EndingSignalsHeld held;
 
   // The new bytes first: whatever the disk or a limit refuses is refused before anything changes.
   // Set-id and sticky bits are never carried over: the new file is data, not a program.
@@ -413,7 +433,7 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
   Temporary kept;
   Temporary older;
   if (keepOld) {
-    if (const Error error = keepOldBeside(found, backup.path, fault, kept); error != 0)
+    if (const Error error = keepOldBeside(found, backup.path, fault, held, kept); error != 0)
       return backupFailed(systemReason(error));
     if (backup.exists) {
       older = Temporary(linkToTemporary(backup.path, backup.path));

@@ -51,8 +51,11 @@ outcome::Result<void> replaceCheck(const std::string& fileName);
 // user's file keeps it theirs).
 //
 // The signals that ask a program to end (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the like) are held
-// over the whole replacement: one that arrives meanwhile ends the program once the files are as
-// before or as after, with no temporary name left.
+// over the steps that make and remove files: one that arrives meanwhile ends the program once the
+// files are as before or as after, with no temporary name left. One the program ignores (nohup's
+// SIGHUP) or its caller holds already changes nothing. The looking before (links, permissions) is
+// not held, and a chain of links, a folder's included, ends after as many links as the system
+// follows ("Too many levels of symbolic links").
 //
 // The steps of a replacement, so that a test can make one of them fail on purpose: LinkOld fails as
 // a hard link across file systems does, so that the old file is copied instead; the others fail as

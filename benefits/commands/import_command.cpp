@@ -39,11 +39,20 @@ std::string shellWord(const std::string& word) {
   return quoted + "'";
 }
 
+// An option with its value as the shell passes both on: "--name=value" for a value that begins
+// with "-", which "--name value" would leave without one.
+std::string optionWords(std::string_view option, const std::string& value) {
+  return std::string(option) + (value.starts_with('-') ? "=" : " ") + shellWord(value);
+}
+
+// What separates the names of a statement's name: any white space, a tab or a line break as a blank.
+constexpr std::string_view BLANKS = " \t\n\r\f\v";
+
 // The first blank-separated word of a name; empty when the name has fewer than two.
 std::string_view firstName(std::string_view name) noexcept {
-  const std::size_t start = name.find_first_not_of(' ');
+  const std::size_t start = name.find_first_not_of(BLANKS);
   if (start == std::string_view::npos) return {};
-  const std::size_t end = name.find(' ', start);
+  const std::size_t end = name.find_first_of(BLANKS, start);
   if (end == std::string_view::npos) return {};
   return name.substr(start, end - start);
 }
@@ -86,9 +95,10 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
     const std::string_view first = firstName(statement.name);
     const std::string firstShown =
         first.empty() ? "FIRST" : cp437ForOutput(codepage::upperCased(typedCp437FromUtf8(first)));
-    text += "Today's estimate: benefits report --last-name " + shellWord(shownName) + " --first-name " +
-            shellWord(commandline::visible(firstShown)) + " --born " + bornText + " --year " +
-            std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) + "\n";
+    text += "Today's estimate: benefits report " + optionWords("--last-name", shownName) + " " +
+            optionWords("--first-name", commandline::visible(firstShown)) + " --born " + bornText +
+            " --year " + std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) +
+            "\n";
   }
   return text;
 }
@@ -131,9 +141,13 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
   const std::string backup = files::diskFileName(backupFileName(screenName));
   // A name that begins with a full stop ("." in a statement) would make a hidden file that no
   // listing shows.
+  const std::string from = lastNameOption ? "given with --last-name" : "of the statement";
+  // A name of blanks alone leaves nothing before the file's ending.
+  if (screenName == screenWageFileName(""))
+    return fail("the last name " + from +
+                " is blank: it has no character that makes a file name; give another with --last-name");
   if (wageFile.starts_with('.'))
-    return fail(wageFile + " would be a hidden file: the last name " +
-                (lastNameOption ? "given with --last-name" : "of the statement") +
+    return fail(wageFile + " would be a hidden file: the last name " + from +
                 " begins with a full stop; give another with --last-name");
   const std::string exists =
       wageFile + " already exists; --replace replaces it and keeps the old one as " + backup;

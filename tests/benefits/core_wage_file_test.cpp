@@ -781,6 +781,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Special{"DanglingLink", [] { fs::create_symlink("GONE.WAG", "X.WAG"); },
                               "Could not save X.WAG: the link points to a missing file"},
                       Special{"LinkLoop", [] { fs::create_symlink("X.WAG", "X.WAG"); },
+                              "Could not save X.WAG: Too many levels of symbolic links"},
+                      // Each turn of these lengthens the path by a folder link: refused as soon.
+                      Special{"LoopThroughAFolderLink",
+                              [] {
+                                fs::create_symlink(".", "dot");
+                                fs::create_symlink("dot/X.WAG", "X.WAG");
+                              },
+                              "Could not save X.WAG: Too many levels of symbolic links"},
+                      Special{"LoopThroughAChainOfFolderLinks",
+                              [] {
+                                fs::create_symlink(".", "dot");
+                                fs::create_symlink("dot/.", "sd");
+                                fs::create_symlink("sd/dot/sd/X.WAG", "X.WAG");
+                              },
                               "Could not save X.WAG: Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -257,7 +257,8 @@ TEST_F(BenefitsCommands, ImportNamesTheLastNameAsTheFileWasWritten) {
   EXPECT_EQ(run.out.find('?'), std::string::npos) << run.out;
 }
 
-// A last name that begins with a full stop would write a hidden file: refused, nothing written.
+// A last name that begins with a full stop would write a hidden file, and one of blanks ".WAG":
+// refused, each for its reason, nothing written.
 TEST_F(BenefitsCommands, ImportRefusesANameThatMakesAHiddenFile) {
   ASSERT_TRUE(replaceFile("dot.xml", statementNamed(fileBytes(STATEMENT), "Jane .")).ok());
   struct Case {
@@ -271,6 +272,12 @@ TEST_F(BenefitsCommands, ImportRefusesANameThatMakesAHiddenFile) {
       {{"import", STATEMENT, "--last-name", ".x"},
        "benefits import: .X.WAG would be a hidden file: the last name given with --last-name begins with a "
        "full stop; give another with --last-name\n"},
+      {{"import", STATEMENT, "--last-name", " "},
+       "benefits import: the last name given with --last-name is blank: it has no character that makes a "
+       "file name; give another with --last-name\n"},
+      {{"import", STATEMENT, "--last-name=   "},
+       "benefits import: the last name given with --last-name is blank: it has no character that makes a "
+       "file name; give another with --last-name\n"},
   };
   for (const Case& c : cases) {
     const CommandRun run = benefitsCommand(c.args);

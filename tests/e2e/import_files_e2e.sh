@@ -170,4 +170,52 @@ if [ "$(id -u)" -eq 0 ]; then
       fail "owned: $name is $(stat -c '%U:%G %a' "$dir/$name") after root's import"
   done
 fi
+# 9. A wage file's link that leads back to itself through a folder link (dot -> .): refused at
+# once as a loop, as the system refuses a plain one, and nothing is left. The timeout only guards
+# against a hang.
+cases=(
+  'ln -s . dot && ln -s dot/PUBLIC.WAG PUBLIC.WAG'
+  'ln -s . dot && ln -s dot/dot/dot/PUBLIC.WAG PUBLIC.WAG'
+  'ln -s . dot && ln -s dot/. sd && ln -s sd/PUBLIC.WAG PUBLIC.WAG'
+  'ln -s PUBLIC.WAG PUBLIC.WAG'
+  'ln -s l2 PUBLIC.WAG && ln -s PUBLIC.WAG l2'
+)
+for i in "${!cases[@]}"; do
+  dir=$(folder "loop$i")
+  in_folder "$dir" "${cases[$i]}"
+  before=$(ls -A "$dir")
+  status=0
+  err=$(in_folder "$dir" 'timeout -s KILL 20 "$B" import "$S" --last-name Public --replace' 2>&1) || status=$?
+  [ "$status" = 1 ] || fail "loop ${cases[$i]}: status $status: $err"
+  [ "$err" = "benefits import: Could not save PUBLIC.WAG: Too many levels of symbolic links" ] ||
+    fail "loop ${cases[$i]}: $err"
+  [ "$(ls -A "$dir")" = "$before" ] || fail "loop ${cases[$i]}: left behind: $(ls -A "$dir")"
+done
+
+# 10. A signal the import ignores does not stop it: the wage file is the user's own link to a big
+# file on another file system, so that the backup is a copy that takes a while, and SIGHUP under
+# nohup, or SIGINT to a job a script started in the background (which ignores it), is sent again
+# and again while it runs. The import ends well, the backup the whole old file.
+shm=$(mktemp -d /dev/shm/import-files-e2e.XXXXXX)
+trap 'rm -rf "$work" "$shm"' EXIT
+[ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$shm"
+far=$(folder far)
+in_folder "$far" 'truncate -s 512M PUBLIC.WAG'
+for run in 'nohup "$B" import "$S" --last-name Public --replace >out 2>&1 & signal=HUP' \
+           '"$B" import "$S" --last-name Public --replace >out 2>&1 & signal=INT'; do
+  rm -f "$shm"/*
+  in_folder "$shm" 'ln -s "'"$far"'/PUBLIC.WAG" PUBLIC.WAG'
+  status=0
+  in_folder "$shm" "$run"'
+    pid=$!
+    # Not before the program runs, with the signal ignored by then.
+    until [ "$(readlink /proc/$pid/exe)" = "$B" ] || ! kill -0 $pid 2>/dev/null; do sleep 0.01; done
+    while kill -0 $pid 2>/dev/null; do kill -$signal $pid 2>/dev/null; sleep 0.05; done
+    wait $pid' || status=$?
+  [ "$status" = 0 ] || fail "ignored signal ($run): status $status: $(cat "$shm/out")"
+  [ "$(stat -c %s "$shm/PUBLIC.BAK")" = $((512 << 20)) ] || fail "ignored signal ($run): PUBLIC.BAK is not the old file"
+  grep -q "^Wrote PUBLIC.WAG" "$shm/out" || fail "ignored signal ($run): $(cat "$shm/out")"
+  truncate -s 512M "$far/PUBLIC.WAG"
+done
+
 echo "import files: ok as $(id -un)${as_user[*]:+ -> nobody}" >&2
