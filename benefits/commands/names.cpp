@@ -81,12 +81,14 @@ std::string messageForOutput(std::string_view cp437Message,
 }
 
 std::string_view lastName(std::string_view text) noexcept {
+  // Any white space parts the names, as a line break in a statement's name does.
+  static constexpr std::string_view WHITE_SPACE = " \t\n\r\v\f";
   const auto trimEnd = [](std::string_view& t) {
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == ','))
+    while (!t.empty() && (WHITE_SPACE.find(t.back()) != std::string_view::npos || t.back() == ','))
       t.remove_suffix(1);
   };
   const auto lastWordOf = [](std::string_view t) {
-    const std::size_t blank = t.find_last_of(" \t");
+    const std::size_t blank = t.find_last_of(WHITE_SPACE);
     return blank == std::string_view::npos ? t : t.substr(blank + 1);
   };
   trimEnd(text);

@@ -370,6 +370,8 @@ TEST(BenefitsNames, AsTheScreenHoldsThemTypedAndOnDisk) {
   EXPECT_EQ(screenWageFileName(typedCp437("../x")), ".._X.WAG");
   EXPECT_EQ(cp437ForOutput("M\x81LLER"), "MüLLER");
   EXPECT_EQ(lastName("JANE Q PUBLIC "), "PUBLIC");
+  EXPECT_EQ(lastName("ANN LEE\nSMITH"), "SMITH");  // a line break in a statement's name parts names
+  EXPECT_EQ(lastName("ANN LEE SMITH\r\n"), "SMITH");
   std::setlocale(LC_CTYPE, previous.c_str());
   EXPECT_EQ(backupFileName("SMITH.WAG"), "SMITH.BAK");
   EXPECT_EQ(backupFileName(".WAG"), ".BAK");
