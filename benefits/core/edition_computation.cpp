@@ -129,18 +129,23 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
     const CalendarMonth first = firstMonthAtAge(worker.born, age);
     const OwnStart start = ownStartAt(worker, first, tables);
     const std::int64_t paid = ownBenefitAt(worker, start, first, tables) / CENTS_PER_DOLLAR;
-    // The projected increases from the current year to the start: the start's dollars over them
-    // are the current year's.
+    // The current year's dollars are those of its months before December: the increases through
+    // the year before it. A start before them is the benefit paid in January of the current year;
+    // a later start is divided by the projected increases from the current year to it.
+    const CalendarMonth currentDollars{c, 1};
     long double factor = 1.0L;
     for (int y = c; y <= std::min(lastIncreaseYear(first), LAST_TABLE_YEAR); ++y)
       factor *= 1.0L + static_cast<long double>(std::max<std::int64_t>(tables.increase[y], 0)) / MILLION;
+    const std::int64_t inCurrentDollars =
+        lastIncreaseYear(first) < c ? ownBenefitAt(worker, start, currentDollars, tables) / CENTS_PER_DOLLAR
+                                    : static_cast<std::int64_t>(static_cast<long double>(paid) / factor);
     ClaimingAge row;
     row.age = age;
     row.year = first.year;
     row.month = first.month;
     row.monthsFromNormalAge = start.monthsFromNormalAge;
     row.monthlyBenefit = paid;
-    row.monthlyBenefitCurrentDollars = static_cast<std::int64_t>(static_cast<long double>(paid) / factor);
+    row.monthlyBenefitCurrentDollars = inCurrentDollars;
     row.insured = start.insured.fullyInsured();
     row.credits = start.insured.credits;
     row.creditsNeeded = start.insured.creditsNeeded;

@@ -116,7 +116,7 @@ TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
   ASSERT_GE(table.size(), 11U);
   for (std::size_t i = 0; i < table.size(); ++i)
     EXPECT_EQ(r.row(4 + static_cast<int>(i)), table[i]);
-  EXPECT_EQ(r.row(6), "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+  EXPECT_EQ(r.row(6), "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2892");
 }
 
 // "No wages" only for a file without any: a worker not insured is told so in words.
@@ -158,10 +158,12 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   // Born 1959: 66 and 10 months. At 62 (2021) only 1986-2020 count: AIME 11,095, PIA 3262.20, 58
   // months early x 170/240 = 2310.725. At 70 (2029) Case B's 4152.40 (no increase from 2026 at the
   // rate 0), 38 months late at 8 % a year: x 15040/12000 = 5204.34. Worked out apart from the program.
-  // At the rate 0 the current year's dollars are the start's.
+  // In 2026 dollars the start of 2021 has the published increases of 2021 to 2025 (5.9, 8.7, 3.2,
+  // 2.5, 2.8 %), each to the dime: 3262.20 to 4083.20, x 170/240 = 2892.27; a start from 2026 on
+  // is the same at the rate 0.
   EXPECT_EQ(lines[43], "                                                          Dollars of  Dollars of");
   EXPECT_EQ(lines[44], "                                                           the start        2026");
-  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2892");
   EXPECT_EQ(lines[53], "Starting at age 70 in January 2029 (38 months late):      $    5204   $    5204");
   EXPECT_EQ(lines[54].rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
   for (const std::string& line : lines)
