@@ -96,8 +96,10 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
   out.indexingYear = b + INDEXING_AGE;
   out.eligibilityYear = b + ELIGIBILITY_AGE;
   const int e = out.eligibilityYear;
-  // The years the result screen counts: those before Z, as in the 1992 edition.
-  out.firstYearAfterRetirement = firstYearAfterRetirement(b);
+  // The result screen's amount is the start at the normal-retirement month: the earnings and the
+  // credits of the years before its year, as the table's row for that month counts them.
+  out.normalRetirement = normalRetirementMonth(worker.born);
+  out.firstYearAfterRetirement = out.normalRetirement.year;
   out.elapsedYears = elapsedYearsOf(b);
   out.computationYears = worker.computationYears;
   out.firstBendPoint = tables.firstBendPoint[e];

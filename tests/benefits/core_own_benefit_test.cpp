@@ -263,6 +263,41 @@ TEST(OwnBenefit, CurrentDollarsOfAStartBeforeALaterCurrentYear) {
   EXPECT_EQ(at62.monthlyBenefitCurrentDollars, pia * 169 / 240 / 10 * 10 / 100);
 }
 
+// The result screen's amount is the start at the normal-retirement month with the increases to the
+// current year: at the rate 0 the table's row at the normal age, also when later earnings are
+// assumed (the earnings of the normal-retirement year itself are not counted by that start).
+TEST(OwnBenefit, TheResultIsTheStartAtTheNormalAge) {
+  struct Case {
+    BirthDate born;
+    FutureEarnings future;
+    int normalAgeRow;
+  };
+  const Case cases[] = {{{1970, 3, 10}, {FutureEarnings::Kind::LAST_YEAR, 0}, 5},
+                        {{1970, 3, 10}, {FutureEarnings::Kind::NONE, 0}, 5},
+                        {{1964, 1, 2}, {FutureEarnings::Kind::AMOUNT, 300'000'00}, 5},
+                        {{1958, 6, 15}, {FutureEarnings::Kind::LAST_YEAR, 0}, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.born.year) + "-" + std::to_string(k.born.month));
+    Earner e = earner(k.born);
+    e.personal.futureEarnings = k.future;
+    for (int y = 1990; y <= 2023; ++y)
+      e.wages[y] = 50'000.0F;
+    e.wages[2024] = 300'000.0F;
+    const EditionComputation c = compute(e);
+    const ClaimingAge& row = c.claimingAges.ages[static_cast<std::size_t>(k.normalAgeRow)];
+    if (k.born.year == 1958) {
+      // 66 and 8 months, in February 2025: the row at 67 is 4 months late; the start in the month.
+      const Worker w = workerOf(e.personal.birthDate, e.wages, k.future, tablesOf(e));
+      const OwnStart start = ownStartAt(w, {2025, 2}, tablesOf(e));
+      EXPECT_EQ(c.monthlyBenefit, ownBenefitAt(w, start, {2026, 1}, tablesOf(e)) / 100);
+      continue;
+    }
+    ASSERT_EQ(row.monthsFromNormalAge, 0);
+    EXPECT_EQ(c.monthlyBenefit, row.monthlyBenefit);
+    EXPECT_EQ(c.monthlyBenefit, row.monthlyBenefitCurrentDollars);
+  }
+}
+
 // The per-person computation the table is built from gives the same amount at any start: the PIA
 // of the start's earnings, with the increases to a later month.
 TEST(OwnBenefit, AnyStartAndLaterMonth) {
