@@ -3,6 +3,7 @@
 #include <string>
 
 #include "benefits/commands/names.hpp"
+#include "benefits/core/benefit_report.hpp"
 #include "benefits/core/couple_rules.hpp"
 #include "codepage/utf8_text.hpp"
 
@@ -182,9 +183,12 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
             [](const CouplePair& p) { return compactDollars(p.monthly[0] + p.monthly[1], COLUMN - 1); });
 
   const int lower = lowerPiaPerson(report);
-  out << "What " << shownName(report.people[static_cast<std::size_t>(lower)].fullName)
-      << " would keep as a survivor, were the spouse to die\n"
-         "in that month, taken at or after the survivor's full retirement age:\n";
+  // A long name takes the heading's first line past the terminal's width: it is wrapped there.
+  const std::string heading = "What " + shownName(report.people[static_cast<std::size_t>(lower)].fullName) +
+                              " would keep as a survivor, were the spouse to die";
+  for (const std::string& line : wrappedWords(heading, LINE))
+    out << line << "\n";
+  out << "in that month, taken at or after the survivor's full retirement age:\n";
   writeGrid(out, report, [lower](const CouplePair& p) {
     return compactDollars(p.survivor[static_cast<std::size_t>(lower)], COLUMN - 1);
   });
