@@ -123,6 +123,9 @@ TEST(CoupleOutput, TextFitsEightyColumns) {
     p.lifetime = 999'999'999'999'999;
   }
   r.people[0].startingAges[3].monthlyBenefit = 12'345'678;
+  r.people[0].pia = 99'999'999;
+  r.people[0].piaWithIncreases = 99'999'999;
+  r.people[0].normalAgeMonths = 802;  // 66 and 10 months
   for (const std::string& line : linesOf(text(r)))
     EXPECT_LE(columns(line), 80U) << line;
   // The survivor's heading names the spouse with the lower PIA, a long name with or without blanks.
