@@ -237,7 +237,9 @@ TEST(OwnBenefit, CurrentDollarsOfAnEarlierStartHaveTheIncreasesSinceIt) {
   EXPECT_NEAR(static_cast<double>(at62.monthlyBenefitCurrentDollars), 2871.0, 5.0);
   // Every start before 2026 gains; June 2026 is in the dollars of 2026 already.
   for (const ClaimingAge& a : c.claimingAges.ages)
-    if (a.year < 2026) EXPECT_GT(a.monthlyBenefitCurrentDollars, a.monthlyBenefit) << a.age;
+    if (a.year < 2026) {
+      EXPECT_GT(a.monthlyBenefitCurrentDollars, a.monthlyBenefit) << a.age;
+    }
   EXPECT_EQ(c.claimingAges.ages[6].year, 2026);
   EXPECT_EQ(c.claimingAges.ages[6].monthlyBenefitCurrentDollars, c.claimingAges.ages[6].monthlyBenefit);
 }
