@@ -213,10 +213,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     PersonalData& personal = p.state.personal;
     if (born[k].date) personal.birthDate = *born[k].date;
     personal.futureEarnings = future[k];
-    if (personal.birthYear < MIN_BIRTH_YEAR || personal.birthYear > MAX_BIRTH_YEAR)
-      return fail("--" + o.option("born") + " " + p.bornText +
-                  ": the program computes benefits for years of birth " + std::to_string(MIN_BIRTH_YEAR) +
-                  " to " + std::to_string(MAX_BIRTH_YEAR));
+    if (!birthYearAccepted(personal))
+      return fail("--" + o.option("born") + " " + p.bornText + ": " + birthYearRefusal(personal));
     if (!personalDataInRange(personal))
       return fail("--year " + given.value("year") + ": the current year must be " +
                   std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "benefits/commands/names.hpp"
+#include "benefits/core/benefit_report.hpp"
 #include "benefits/core/couple_rules.hpp"
 #include "codepage/utf8_text.hpp"
 
@@ -101,8 +102,14 @@ std::string shownPath(const std::string& path, std::size_t limit) {
 void writeOwnRecord(std::ostream& out, const CoupleOwnRecord& p) {
   out << shownName(p.fullName, LINE - 20) << ", born " << p.born << "\n";
   out << "  Wage file " << shownPath(p.wageFile, LINE - 12) << "\n";
-  out << "  PIA " << centsText(p.pia) << ", " << centsText(p.piaWithIncreases)
-      << " with the increases to date; normal age " << ageText(p.normalAgeMonths) << "\n";
+  const std::string pia =
+      "  PIA " + centsText(p.pia) + ", " + centsText(p.piaWithIncreases) + " with the increases to date;";
+  const std::string normalAge = "normal age " + ageText(p.normalAgeMonths);
+  // Large amounts and a normal age in months take the line past 80 columns: the age goes below.
+  if (pia.size() + 1 + normalAge.size() <= LINE)
+    out << pia << " " << normalAge << "\n";
+  else
+    out << pia << "\n  " << normalAge << "\n";
   out << "  in " << monthInWords(p.normalAgeMonth) << ". ";
   if (p.insured)
     out << "Insured: " << p.credits << " credits of the " << p.creditsNeeded << " needed.\n";
@@ -182,9 +189,18 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
             [](const CouplePair& p) { return compactDollars(p.monthly[0] + p.monthly[1], COLUMN - 1); });
 
   const int lower = lowerPiaPerson(report);
-  out << "What " << shownName(report.people[static_cast<std::size_t>(lower)].fullName)
-      << " would keep as a survivor, were the spouse to die\n"
-         "in that month, taken at or after the survivor's full retirement age:\n";
+  // A long name takes the heading's first line past the terminal's width: it is wrapped then.
+  std::string heading = "What " + shownName(report.people[static_cast<std::size_t>(lower)].fullName) +
+                        " would keep as a survivor, were the spouse to die";
+  constexpr std::string_view REST = "in that month, taken at or after the survivor's full retirement age:";
+  if (heading.size() <= LINE) {
+    out << heading << "\n" << REST << "\n";
+  } else {
+    heading += ' ';
+    heading += REST;
+    for (const std::string& line : wrappedWords(heading, LINE))
+      out << line << "\n";
+  }
   writeGrid(out, report, [lower](const CouplePair& p) {
     return compactDollars(p.survivor[static_cast<std::size_t>(lower)], COLUMN - 1);
   });

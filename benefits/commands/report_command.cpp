@@ -230,9 +230,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (dateGiven && dataYear != DATA_YEAR) state.personal.birthDate = *bornOn;
   state.personal.futureEarnings = future;
   const PersonalData& personal = state.personal;
-  if (personal.birthYear < MIN_BIRTH_YEAR || personal.birthYear > MAX_BIRTH_YEAR)
-    return fail("--born " + given.value("born") + ": the program computes benefits for years of birth " +
-                std::to_string(MIN_BIRTH_YEAR) + " to " + std::to_string(MAX_BIRTH_YEAR));
+  if (!birthYearAccepted(personal))
+    return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
   if (!personalDataInRange(personal))
     return fail("--year " + given.value("year") + ": the current year must be " +
                 std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +

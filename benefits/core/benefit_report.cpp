@@ -184,10 +184,11 @@ std::vector<std::string> startingAgeLines(const PersonalData& personal, const Be
     wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
                      notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
   wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
-  wrapped(out,
-          "Each amount is in the dollars of its starting month; the last column divides it by the "
-          "increases projected from " +
-              current + " to its start, in " + current + " dollars.");
+  wrapped(out, "Each amount is in the dollars of its starting month; the last column is in " + current +
+                   " dollars, those paid from January to November " + current +
+                   ": a start before then with the increases since it, a later one divided by the "
+                   "increases from " +
+                   current + " to its start.");
   return out.take();
 }
 

@@ -67,10 +67,27 @@ float ficaCeilingShown(const BenefitTables& tables, int year) noexcept {
   return original != nullptr ? original->ficaCeiling[year] : 0.0F;
 }
 
+float countedBirthYear(const PersonalData& personal) noexcept {
+  return personal.birthDate.year != 0 ? static_cast<float>(scheduleBirthYear(personal.birthDate))
+                                      : personal.birthYear;
+}
+
+bool birthYearAccepted(const PersonalData& personal) noexcept {
+  const float counted = countedBirthYear(personal);
+  return counted >= static_cast<float>(MIN_BIRTH_YEAR) && counted <= static_cast<float>(MAX_BIRTH_YEAR);
+}
+
+std::string birthYearRefusal(const PersonalData& personal) {
+  std::string range = "the program computes benefits for years of birth " + std::to_string(MIN_BIRTH_YEAR) +
+                      " to " + std::to_string(MAX_BIRTH_YEAR);
+  if (personal.birthDate.year == 0 || scheduleBirthYear(personal.birthDate) == personal.birthDate.year)
+    return range;
+  return "counts as born in " + std::to_string(scheduleBirthYear(personal.birthDate)) +
+         " (the day before the birthday); " + range;
+}
+
 bool yearsInAcceptedRange(const PersonalData& personal) noexcept {
-  return personal.birthYear >= static_cast<float>(MIN_BIRTH_YEAR) &&
-         personal.birthYear <= static_cast<float>(MAX_BIRTH_YEAR) &&
-         personal.currentYear >= static_cast<float>(personal.dataYear) &&
+  return birthYearAccepted(personal) && personal.currentYear >= static_cast<float>(personal.dataYear) &&
          personal.currentYear <= static_cast<float>(MAX_CURRENT_YEAR);
 }
 

@@ -4,6 +4,7 @@
 // JSON read the chosen one; no record holds both.
 
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "benefits/core/edition_computation.hpp"
@@ -42,8 +43,17 @@ struct BenefitComputation {
   std::variant<OriginalComputation, EditionComputation> figures;
 };
 
-// The years a calculation accepts: a birth year MIN_BIRTH_YEAR..MAX_BIRTH_YEAR and a current year
-// from the edition to MAX_CURRENT_YEAR.
+// The year of birth the range is checked on: for a date of birth the schedule's (rule of the day
+// before the birthday: January 1 counts as the year before), otherwise the year as given.
+float countedBirthYear(const PersonalData& personal) noexcept;
+// Whether the counted year of birth is MIN_BIRTH_YEAR..MAX_BIRTH_YEAR.
+bool birthYearAccepted(const PersonalData& personal) noexcept;
+// Why a date or year of birth is refused, for a message after the option or the prompt: the range,
+// and for a date that counts as the year before, that it does.
+std::string birthYearRefusal(const PersonalData& personal);
+
+// The years a calculation accepts: a counted birth year MIN_BIRTH_YEAR..MAX_BIRTH_YEAR and a
+// current year from the edition to MAX_CURRENT_YEAR.
 bool yearsInAcceptedRange(const PersonalData& personal) noexcept;
 
 // The calculation in the tables' edition. Never changes `wages`. In 1992 rebuilds the bend points

@@ -96,8 +96,10 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
   out.indexingYear = b + INDEXING_AGE;
   out.eligibilityYear = b + ELIGIBILITY_AGE;
   const int e = out.eligibilityYear;
-  // The years the result screen counts: those before Z, as in the 1992 edition.
-  out.firstYearAfterRetirement = firstYearAfterRetirement(b);
+  // The result screen's amount is the start at the normal-retirement month: the earnings and the
+  // credits of the years before its year, as the table's row for that month counts them.
+  out.normalRetirement = normalRetirementMonth(worker.born);
+  out.firstYearAfterRetirement = out.normalRetirement.year;
   out.elapsedYears = elapsedYearsOf(b);
   out.computationYears = worker.computationYears;
   out.firstBendPoint = tables.firstBendPoint[e];
@@ -129,18 +131,23 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
     const CalendarMonth first = firstMonthAtAge(worker.born, age);
     const OwnStart start = ownStartAt(worker, first, tables);
     const std::int64_t paid = ownBenefitAt(worker, start, first, tables) / CENTS_PER_DOLLAR;
-    // The projected increases from the current year to the start: the start's dollars over them
-    // are the current year's.
+    // The current year's dollars are those of its months before December: the increases through
+    // the year before it. A start before them is the benefit paid in January of the current year;
+    // a later start is divided by the projected increases from the current year to it.
+    const CalendarMonth currentDollars{c, 1};
     long double factor = 1.0L;
     for (int y = c; y <= std::min(lastIncreaseYear(first), LAST_TABLE_YEAR); ++y)
       factor *= 1.0L + static_cast<long double>(std::max<std::int64_t>(tables.increase[y], 0)) / MILLION;
+    const std::int64_t inCurrentDollars =
+        lastIncreaseYear(first) < c ? ownBenefitAt(worker, start, currentDollars, tables) / CENTS_PER_DOLLAR
+                                    : static_cast<std::int64_t>(static_cast<long double>(paid) / factor);
     ClaimingAge row;
     row.age = age;
     row.year = first.year;
     row.month = first.month;
     row.monthsFromNormalAge = start.monthsFromNormalAge;
     row.monthlyBenefit = paid;
-    row.monthlyBenefitCurrentDollars = static_cast<std::int64_t>(static_cast<long double>(paid) / factor);
+    row.monthlyBenefitCurrentDollars = inCurrentDollars;
     row.insured = start.insured.fullyInsured();
     row.credits = start.insured.credits;
     row.creditsNeeded = start.insured.creditsNeeded;

@@ -51,14 +51,15 @@ struct EditionComputation {
   int birthYear = 0;                 // b, the schedule's year of birth (January 1 counts as the year before)
   int indexingYear = 0;              // I = b + 60
   int eligibilityYear = 0;           // e = b + 62
-  int firstYearAfterRetirement = 0;  // Z: the result screen counts the wages before it
+  CalendarMonth normalRetirement;    // the month the normal retirement age is attained
+  int firstYearAfterRetirement = 0;  // its year: the result screen counts the wages before it
   int elapsedYears = 0;
   int computationYears = 0;
   std::int64_t firstBendPoint = 0;  // whole dollars, of year e
   std::int64_t secondBendPoint = 0;
   WholeSeries taxableMaximum;    // whole dollars: the tables' maximum the wages were capped at
   WholeSeries averageWageIndex;  // cents: the tables' index they were indexed with
-  WholeSeries cappedWages;       // cents: at most the taxable maximum, 0 from year Z on
+  WholeSeries cappedWages;       // cents: at most the taxable maximum, 0 from that year on
   WholeSeries indexedWages;      // cents
   std::array<int, MAX_COUNTED_YEARS> bestYears{};   // the computation years taken, highest amount first
   std::int64_t bestYearsSum = 0;                    // cents
@@ -69,7 +70,7 @@ struct EditionComputation {
   int increaseCount = 0;
   std::int64_t increasedPia = 0;    // cents: the PIA with those increases
   std::int64_t monthlyBenefit = 0;  // whole dollars: the result screen's amount
-  InsuredStatus insured;            // at the year Z: the credits of the years the result counts
+  InsuredStatus insured;            // at that year: the credits of the years the result counts
   int lastYearInFile = 0;           // the last year with earnings in the wage file; 0 for none
   FutureEarnings futureEarnings;    // assumed after it (LAST_YEAR with its amount in cents)
   ClaimingAges claimingAges;

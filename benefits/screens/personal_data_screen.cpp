@@ -1,6 +1,7 @@
 // PERSONAL DATA: the earner's name, years and rate, with the wage-file recall after the name entry.
 #include <string>
 
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/number_rules.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/menu.hpp"
@@ -57,11 +58,16 @@ std::string currentYearExample(const PersonalData& personal) {
 }
 
 // The name entry shows this notice in the normal colours, the birth-year item in reverse.
-void showBirthYearRefusal(kit::Ui& ui, bool inReverse) {
+void showBirthYearRefusal(kit::Ui& ui, const PersonalData& personal, bool inReverse) {
   ui.normal();
   ui.clear();
   if (inReverse) ui.reverse();
   ui.writeAt(10, 1, "Your year of birth must be at least 1918.");
+  if (personal.birthDate.year != 0 &&
+      countedBirthYear(personal) != static_cast<float>(personal.birthDate.year))
+    ui.writeAt(11, 1,
+               "Born on January 1, " + std::to_string(personal.birthDate.year) + ": counted as born in " +
+                   std::to_string(personal.birthDate.year - 1) + ", the day before the birthday.");
   ui.writeLine();
   ui.pauseSeconds(3);
   ui.normal();
@@ -141,12 +147,12 @@ Next enterPersonalData(Program& program) {
   enterNames(personal, lastName, firstName);
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
 
-  if (personal.birthYear < MIN_BIRTH)
+  if (countedBirthYear(personal) < MIN_BIRTH)
     askBirth(program, personal.dataYear == DATA_YEAR
                           ? "Enter the year of your birth, ie/ 1930 -         "
                           : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
-  if (personal.birthYear < MIN_BIRTH) {
-    showBirthYearRefusal(ui, false);
+  if (countedBirthYear(personal) < MIN_BIRTH) {
+    showBirthYearRefusal(ui, personal, false);
     return Next::PersonalDataMenu;
   }
   if (personal.currentYear == 0.0F)
@@ -170,8 +176,8 @@ Next enterBirthYear(Program& program) {
                         ? "Enter the year of your birth, ie/ 1930 - "
                         : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
   ui.normal();
-  if (program.personal.birthYear < MIN_BIRTH) {
-    showBirthYearRefusal(ui, true);
+  if (countedBirthYear(program.personal) < MIN_BIRTH) {
+    showBirthYearRefusal(ui, program.personal, true);
     return Next::PersonalDataMenu;
   }
   buildBenefitTables(program.tables, program.personal);

@@ -70,8 +70,13 @@ TEST(SsaWorkedExamples, CaseABornIn1964StartingAt62In2026) {
   EXPECT_EQ(c.monthlyBenefit, 2609);
 }
 
+// SSA's maximum at the normal age in 2026, $4,152, is that of a worker who reaches it (66 and 10
+// months) in January 2026 with the taxable maximum through 2025: born March 2, 1959. The result
+// screen's amount counts the earnings before the normal-retirement month's year, as the start in
+// that month does.
 TEST(SsaWorkedExamples, CaseBBornIn1959AtTheTaxableMaximumOnTheResultScreenIn2026) {
   Earner e = earner(2026, 1959.0F, 2026.0F);
+  e.personal.birthDate = {1959, 3, 2};
   for (int y = 1986; y <= 2025; ++y)
     e.wages[y] = ficaCeilingShown(e.tables, y);
   ASSERT_EQ(e.wages[2025], 176'100.0F);
@@ -342,20 +347,21 @@ TEST(EditionTables, AnAbsurdRateRunsToTheTablesLimitsAndAWageToTheMaximum) {
   }
 }
 
-// Of equal amounts the earliest year is taken first. Born 1960, the wages of 2020-2027 count at
-// face value (from the indexing year 2020 to the year before Z, 2028): eight equal years are taken
-// in calendar order, then 1951's 0 in every pass left (a taken year leaves its 0 in place).
+// Of equal amounts the earliest year is taken first. Born 1960, the wages of 2020-2026 count at
+// face value (from the indexing year 2020 to the year before the normal-retirement month, January
+// 2027): seven equal years are taken in calendar order, then 1951's 0 in every pass left (a taken
+// year leaves its 0 in place).
 TEST(EditionRules, TheEarliestYearWinsATieOfTheBestYears) {
   Earner e = earner(2026, 1960.0F, 2030.0F);
   for (int y = 2020; y <= 2027; ++y)
     e.wages[y] = 1000.0F;
   const EditionComputation c = compute(e);
   ASSERT_EQ(c.computationYears, 35);
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 7; ++i)
     EXPECT_EQ(c.bestYears[static_cast<std::size_t>(i)], 2020 + i) << i;
-  EXPECT_EQ(c.bestYears[8], 1951);
+  EXPECT_EQ(c.bestYears[7], 1951);
   EXPECT_EQ(c.bestYears[34], 1951);
-  EXPECT_EQ(c.bestYearsSum, 800'000);
+  EXPECT_EQ(c.bestYearsSum, 700'000);
 }
 
 }  // namespace

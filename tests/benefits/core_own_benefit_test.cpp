@@ -214,6 +214,92 @@ TEST(OwnBenefit, CurrentDollarsDivideByTheIncreasesToTheStart) {
     EXPECT_EQ(a.monthlyBenefitCurrentDollars, a.monthlyBenefit);
 }
 
+// A start before the current year in its dollars has the increases from its start through the
+// year before the current year, as the benefit for a month of the current year before December
+// has: SSA's maximum at 62 in 2020, $2,265 (born June 15, 1958, 55 months early), with the
+// published increases of 2020 to 2025 (1.3, 5.9, 8.7, 3.2, 2.5, 2.8 %) applied to the PIA to the
+// dime and reduced by 20 % + 19 x 5/12 % (173/240) to the dime is about $2,871 of 2026.
+TEST(OwnBenefit, CurrentDollarsOfAnEarlierStartHaveTheIncreasesSinceIt) {
+  Earner e = earner({1958, 6, 15});
+  earnTheMaximum(e, 1981, 2025);
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at62 = c.claimingAges.ages[0];
+  EXPECT_EQ(at62.year, 2020);
+  EXPECT_EQ(at62.month, 7);
+  EXPECT_EQ(at62.monthsFromNormalAge, -55);
+  EXPECT_EQ(at62.monthlyBenefit, 2265);
+  const EditionTables& t = tablesOf(e);
+  const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
+  std::int64_t pia = ownStartAt(w, {2020, 7}, t).pia;
+  for (const std::int64_t perMillion : {13'000, 59'000, 87'000, 32'000, 25'000, 28'000})
+    pia = pia * (1'000'000 + perMillion) / 1'000'000 / 10 * 10;
+  EXPECT_EQ(at62.monthlyBenefitCurrentDollars, pia * 173 / 240 / 10 * 10 / 100);
+  EXPECT_NEAR(static_cast<double>(at62.monthlyBenefitCurrentDollars), 2871.0, 5.0);
+  // Every start before 2026 gains; June 2026 is in the dollars of 2026 already.
+  for (const ClaimingAge& a : c.claimingAges.ages)
+    if (a.year < 2026) {
+      EXPECT_GT(a.monthlyBenefitCurrentDollars, a.monthlyBenefit) << a.age;
+    }
+  EXPECT_EQ(c.claimingAges.ages[6].year, 2026);
+  EXPECT_EQ(c.claimingAges.ages[6].monthlyBenefitCurrentDollars, c.claimingAges.ages[6].monthlyBenefit);
+}
+
+// A current year after the data year: born March 10, 1970, at 3 % in the dollars of 2036, the start
+// at 62 in April 2032 (59 months early: 20 % + 23 x 5/12 %, 169/240) gains the projected 3 % of
+// 2032 to 2035, each to the dime.
+TEST(OwnBenefit, CurrentDollarsOfAStartBeforeALaterCurrentYear) {
+  Earner e = earner({1970, 3, 10}, 2036.0F, 0.03F);
+  earnTheMaximum(e, 1992, 2025);
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at62 = c.claimingAges.ages[0];
+  EXPECT_EQ(at62.year, 2032);
+  EXPECT_EQ(at62.month, 4);
+  EXPECT_EQ(at62.monthsFromNormalAge, -59);
+  const EditionTables& t = tablesOf(e);
+  const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
+  const OwnStart start = ownStartAt(w, {2032, 4}, t);
+  std::int64_t pia = piaWithIncreasesAt(start.pia, w.birthYear, {2032, 4}, t);
+  EXPECT_EQ(at62.monthlyBenefit, pia * 169 / 240 / 10 * 10 / 100);
+  for (int y = 2032; y <= 2035; ++y)
+    pia = pia * 103 / 100 / 10 * 10;
+  EXPECT_EQ(at62.monthlyBenefitCurrentDollars, pia * 169 / 240 / 10 * 10 / 100);
+}
+
+// The result screen's amount is the start at the normal-retirement month with the increases to the
+// current year: at the rate 0 the table's row at the normal age, also when later earnings are
+// assumed (the earnings of the normal-retirement year itself are not counted by that start).
+TEST(OwnBenefit, TheResultIsTheStartAtTheNormalAge) {
+  struct Case {
+    BirthDate born;
+    FutureEarnings future;
+    int normalAgeRow;
+  };
+  const Case cases[] = {{{1970, 3, 10}, {FutureEarnings::Kind::LAST_YEAR, 0}, 5},
+                        {{1970, 3, 10}, {FutureEarnings::Kind::NONE, 0}, 5},
+                        {{1964, 1, 2}, {FutureEarnings::Kind::AMOUNT, 300'000'00}, 5},
+                        {{1958, 6, 15}, {FutureEarnings::Kind::LAST_YEAR, 0}, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.born.year) + "-" + std::to_string(k.born.month));
+    Earner e = earner(k.born);
+    e.personal.futureEarnings = k.future;
+    for (int y = 1990; y <= 2023; ++y)
+      e.wages[y] = 50'000.0F;
+    e.wages[2024] = 300'000.0F;
+    const EditionComputation c = compute(e);
+    const ClaimingAge& row = c.claimingAges.ages[static_cast<std::size_t>(k.normalAgeRow)];
+    if (k.born.year == 1958) {
+      // 66 and 8 months, in February 2025: the row at 67 is 4 months late; the start in the month.
+      const Worker w = workerOf(e.personal.birthDate, e.wages, k.future, tablesOf(e));
+      const OwnStart start = ownStartAt(w, {2025, 2}, tablesOf(e));
+      EXPECT_EQ(c.monthlyBenefit, ownBenefitAt(w, start, {2026, 1}, tablesOf(e)) / 100);
+      continue;
+    }
+    ASSERT_EQ(row.monthsFromNormalAge, 0);
+    EXPECT_EQ(c.monthlyBenefit, row.monthlyBenefit);
+    EXPECT_EQ(c.monthlyBenefit, row.monthlyBenefitCurrentDollars);
+  }
+}
+
 // The per-person computation the table is built from gives the same amount at any start: the PIA
 // of the start's earnings, with the increases to a later month.
 TEST(OwnBenefit, AnyStartAndLaterMonth) {

@@ -86,6 +86,8 @@ void setUpCaseB(Program& program, float currentYear) {
   program.personal.fullName = "JANE PUBLIC";
   program.personal.wageFileName = "PUBLIC.WAG";
   program.personal.birthYear = 1959;
+  // SSA's Case B reaches the normal age (66 and 10 months) in January 2026 with the wages to 2025.
+  program.personal.birthDate = {1959, 3, 2};
   program.personal.currentYear = currentYear;
   buildBenefitTables(program.tables, program.personal);
   for (int year = 1986; year <= 2025; ++year)
@@ -105,6 +107,19 @@ TEST(EditionScreens, CalculateShowsSsasFigureForCaseBIn2026) {
             std::string::npos);
 }
 
+// A worker not yet past 62 in the current year has no increase in the amount: its dollars are those
+// of the bend points of the year of 62.
+TEST(EditionScreens, TheAmountBeforeTheIncreasesSaysItsDollars) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.program.personal.birthYear = 1970;
+  r.program.personal.birthDate = {1970, 3, 10};
+  buildBenefitTables(r.program.tables, r.program.personal);
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  EXPECT_EQ(r.row(14), "Note: This is the base amount for the named individual wage earner, before the");
+  EXPECT_EQ(r.row(15), "increases from 62 on, in the dollars of 2032 (the year of its bend points). It");
+}
+
 // The second page: the report's table of starting ages, row for row.
 TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
   ScriptedRun r;
@@ -116,7 +131,7 @@ TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
   ASSERT_GE(table.size(), 11U);
   for (std::size_t i = 0; i < table.size(); ++i)
     EXPECT_EQ(r.row(4 + static_cast<int>(i)), table[i]);
-  EXPECT_EQ(r.row(6), "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
+  EXPECT_EQ(r.row(6), "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
 }
 
 // "No wages" only for a file without any: a worker not insured is told so in words.
@@ -155,14 +170,16 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
   EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
   EXPECT_EQ(lines[42], "");
-  // Born 1959: 66 and 10 months. At 62 (2021) only 1986-2020 count: AIME 11,095, PIA 3262.20, 58
-  // months early x 170/240 = 2310.725. At 70 (2029) Case B's 4152.40 (no increase from 2026 at the
+  // Born March 2, 1959: 66 and 10 months. At 62 (March 2021) only 1986-2020 count: AIME 11,095, PIA 3262.20,
+  // 58 months early x 170/240 = 2310.725. At 70 (March 2029) Case B's 4152.40 (no increase from 2026 at the
   // rate 0), 38 months late at 8 % a year: x 15040/12000 = 5204.34. Worked out apart from the program.
-  // At the rate 0 the current year's dollars are the start's.
+  // In 2026 dollars the start of 2021 has the published increases of 2021 to 2025 (5.9, 8.7, 3.2,
+  // 2.5, 2.8 %), each to the dime: 3262.20 to 4083.20, x 170/240 = 2892.27; a start from 2026 on
+  // is the same at the rate 0.
   EXPECT_EQ(lines[43], "                                                          Dollars of  Dollars of");
   EXPECT_EQ(lines[44], "                                                           the start        2026");
-  EXPECT_EQ(lines[45], "Starting at age 62 in January 2021 (58 months early):     $    2310   $    2310");
-  EXPECT_EQ(lines[53], "Starting at age 70 in January 2029 (38 months late):      $    5204   $    5204");
+  EXPECT_EQ(lines[45], "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
+  EXPECT_EQ(lines[53], "Starting at age 70 in March 2029 (38 months late):        $    5204   $    5204");
   EXPECT_EQ(lines[54].rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
   for (const std::string& line : lines)
     EXPECT_LE(line.size(), 80U) << line;

@@ -270,6 +270,20 @@ TEST_F(NameEntryFiles, ABirthYearBefore1918EndsTheEntryBeforeTheRecall) {
   EXPECT_EQ(r.row(23), "Enter the year of your birth, ie/ 1930 -");
 }
 
+// In an edition a date of birth is checked on the year that counts: January 1, 1918 is 1917's.
+TEST_F(NameEntryFiles, ADateThatCountsAsBornIn1917IsRefusedSaying) {
+  ScriptedRun r;
+  r.program.personal.dataYear = 2026;
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(r, 2, {"Smith", "John", "1/1/1918"}); }));
+  EXPECT_EQ(r.row(10), "Your year of birth must be at least 1918.");
+  EXPECT_EQ(r.row(11), "Born on January 1, 1918: counted as born in 1917, the day before the birthday.");
+  EXPECT_EQ(r.program.personal.currentYear, 0.0F);  // never asked
+  ScriptedRun later;
+  later.program.personal.dataYear = 2026;
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { choose(later, 2, {"Smith", "John", "1/1/1981", "2026", "0"}); }));
+  EXPECT_EQ(later.program.personal.currentYear, 2026.0F);
+}
+
 TEST(NameEntry, ValidStoredYearsAreNotAskedAgain) {
   ScriptedRun r;
   r.program.personal.birthYear = 1940;

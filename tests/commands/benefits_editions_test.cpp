@@ -88,7 +88,8 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
   const Case cases[] = {{2026, "1964", "2026", "", ""},
                         {2026, "1960", "2031", "3", ""},
                         {2010, "1950", "2012", "2.5", ""},
-                        {1993, "1930", "1993", "", ""},
+                        // Born 1931: insured by the wages of 1986-1995, before the normal age in 1996.
+                        {1993, "1931", "1993", "", ""},
                         {2000, "1980", "2050", "-2", ""},
                         {2026, "1964-01-15", "2026", "3", "1/15/1964"},
                         {2026, "1966-07-19", "2027", "", "7/19/1966"},
@@ -139,6 +140,41 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
 
 // Five years at $60,000 are 20 of the 40 credits: the report and the JSON say so in words, with
 // no amount; future earnings at the last year's amount make the worker insured from some start.
+// The range 1918-1980 is checked on the year that counts, that of the day before the birthday:
+// January 1, 1981 is born in 1980, January 1, 1918 in 1917; report and couple alike.
+TEST_F(BenefitsEditions, TheYearOfBirthThatCountsIsTheOneChecked) {
+  saveCaseA();
+  struct Case {
+    std::string born;
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1981-01-01", 0, ""},
+      {"1918-01-02", 0, ""},
+      {"1918-01-01", 1,
+       "--born 1918-01-01: counts as born in 1917 (the day before the birthday); the program computes "
+       "benefits for years of birth 1918 to 1980\n"},
+      {"1981-01-02", 1, "--born 1981-01-02: the program computes benefits for years of birth 1918 to 1980\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.born);
+    const CommandRun report = benefitsCommand({"report", "--last-name", "Public", "--first-name", "Jane",
+                                               "--born", c.born, "--year", "2026", "--data-year", "2026"});
+    EXPECT_EQ(report.status, c.status) << report.err;
+    const CommandRun couple =
+        benefitsCommand({"couple", "--wages", "PUBLIC.WAG", "--born", c.born, "--spouse-wages", "OTHER.WAG",
+                         "--spouse-born", "1964", "--data-year", "2026"});
+    if (c.status == 0) {
+      EXPECT_EQ(report.err, "");
+      continue;
+    }
+    EXPECT_EQ(report.err, "benefits report: " + std::string(c.error));
+    EXPECT_EQ(couple.status, c.status);
+    EXPECT_EQ(couple.err, "benefits couple: " + std::string(c.error));
+  }
+}
+
 TEST_F(BenefitsEditions, AWorkerWhoIsNotInsuredGetsWordsNotAnAmount) {
   WageTable wages;
   for (int y = 2000; y <= 2004; ++y)

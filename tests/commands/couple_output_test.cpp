@@ -123,8 +123,18 @@ TEST(CoupleOutput, TextFitsEightyColumns) {
     p.lifetime = 999'999'999'999'999;
   }
   r.people[0].startingAges[3].monthlyBenefit = 12'345'678;
+  r.people[0].pia = 99'999'999;
+  r.people[0].piaWithIncreases = 99'999'999;
+  r.people[0].normalAgeMonths = 802;  // 66 and 10 months
   for (const std::string& line : linesOf(text(r)))
     EXPECT_LE(columns(line), 80U) << line;
+  // The survivor's heading names the spouse with the lower PIA, a long name with or without blanks.
+  for (const std::string spouse :
+       {std::string("BARTHOLOMEW ALEXANDER MONTGOMERY-WORTHINGTON"), std::string(90, 'Z')}) {
+    r.people[1].fullName = spouse;
+    for (const std::string& line : linesOf(text(r)))
+      EXPECT_LE(columns(line), 80U) << line;
+  }
   for (const std::string& line : linesOf(std::string(COUPLE_NOT_MODELLED)))
     EXPECT_LE(columns(line), 80U) << line;
 }
