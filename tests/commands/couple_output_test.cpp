@@ -129,7 +129,7 @@ TEST(CoupleOutput, TextFitsEightyColumns) {
   for (const std::string& line : linesOf(text(r)))
     EXPECT_LE(columns(line), 80U) << line;
   // The survivor's heading names the spouse with the lower PIA, a long name with or without blanks.
-  for (const std::string spouse :
+  for (const std::string& spouse :
        {std::string("BARTHOLOMEW ALEXANDER MONTGOMERY-WORTHINGTON"), std::string(90, 'Z')}) {
     r.people[1].fullName = spouse;
     for (const std::string& line : linesOf(text(r)))
