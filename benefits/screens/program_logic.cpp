@@ -1,11 +1,14 @@
 // PROGRAM LOGIC: the two pages that explain the computation, each ended by one key.
+#include <span>
+
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 
 namespace benefits {
 namespace {
 
-constexpr kit::PageLine LOGIC_PAGE_1[] = {
+// The method, as every edition's first page begins.
+constexpr kit::PageLine LOGIC_METHOD[] = {
     {2, 30, "PROGRAM LOGIC"},
     {4, 1, "The program follows the calculational logic reported by the Social Security"},
     {5, 1, "Administration in the Code of Federal Regulations, 20 CFR Part 404."},
@@ -17,6 +20,9 @@ constexpr kit::PageLine LOGIC_PAGE_1[] = {
     {13, 1, "are increased each year by a ratio of the National Average Wages Level."},
     {14, 1, "Each of these components is multiplied by 90%, 32%, or 15%, respectively, and"},
     {15, 1, "added to give the PRIMARY INSURANCE AMOUNT, PIA.  This PIA is then increased"},
+};
+
+constexpr kit::PageLine LOGIC_PAGE_1_END[] = {
     {16, 1, "for all cost of living increases since you became age 62.  (Note that the NORMAL"},
     {17, 1, "retirement age is 65, but will gradually increase to 67 for workers who reach 65"},
     {18, 1, "after the year 2002.)"},
@@ -44,18 +50,7 @@ constexpr kit::PageLine LOGIC_PAGE_2[] = {
 // The editions after 1992 compute what the 1992 pages say the program leaves out: the starting
 // ages, with the law of their data (the normal retirement age of 67 reached for those born from
 // 1960, the alternate PIA for non-covered pensions repealed).
-constexpr kit::PageLine EDITION_LOGIC_PAGE_1[] = {
-    {2, 30, "PROGRAM LOGIC"},
-    {4, 1, "The program follows the calculational logic reported by the Social Security"},
-    {5, 1, "Administration in the Code of Federal Regulations, 20 CFR Part 404."},
-    {7, 1, "In general, this method lists your annual wages that were subjected to FICA"},
-    {8, 1, "taxes, applies the FICA ceiling if applicable, converts them to current"},
-    {9, 1, "(inflated) dollar values by use of Index Factors, rejects the 5 lowest years,"},
-    {10, 1, "and determines from these an AVERAGE INDEXED MONTHLY EARNINGS (AIME)."},
-    {12, 1, "The AIME value is then broken into three components, set by Bend Points which"},
-    {13, 1, "are increased each year by a ratio of the National Average Wages Level."},
-    {14, 1, "Each of these components is multiplied by 90%, 32%, or 15%, respectively, and"},
-    {15, 1, "added to give the PRIMARY INSURANCE AMOUNT, PIA.  This PIA is then increased"},
+constexpr kit::PageLine EDITION_LOGIC_PAGE_1_END[] = {
     {16, 1, "for all cost of living increases since you became age 62.  The NORMAL"},
     {17, 1, "retirement age is 65 for those born before 1938 and rises by months to 67 for"},
     {18, 1, "those born in 1960 or later (66 for 1943-1954)."},
@@ -80,15 +75,24 @@ constexpr kit::PageLine EDITION_LOGIC_PAGE_2[] = {
     {21, 1, "A worker without enough credits to be insured is shown no amount."},
 };
 
+// A first page: the method, then the edition's own end of it.
+void showFirstPage(kit::Ui& ui, std::span<const kit::PageLine> end) {
+  ui.normal();
+  ui.clear();
+  kit::writeLines(ui, LOGIC_METHOD);
+  kit::writeLines(ui, end);
+  kit::pressAnyKey(ui);
+}
+
 }  // namespace
 
 Next showProgramLogic(kit::Ui& ui, int dataYear) {
   if (dataYear != DATA_YEAR) {
-    kit::showPage(ui, EDITION_LOGIC_PAGE_1);
+    showFirstPage(ui, EDITION_LOGIC_PAGE_1_END);
     kit::showPage(ui, EDITION_LOGIC_PAGE_2);
     return Next::MainMenu;
   }
-  kit::showPage(ui, LOGIC_PAGE_1);
+  showFirstPage(ui, LOGIC_PAGE_1_END);
   kit::showPage(ui, LOGIC_PAGE_2);
   return Next::MainMenu;
 }

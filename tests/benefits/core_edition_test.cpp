@@ -9,6 +9,7 @@
 #include "benefits/core/edition_computation.hpp"
 #include "benefits/core/published_series.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/ssa_case_a.hpp"
 
 namespace benefits {
 namespace {
@@ -41,16 +42,9 @@ const EditionTables& editionTables(const Earner& e) {
   return std::get<EditionTables>(e.tables);
 }
 
-// SSA's 2026 Case A: born 1964, these earnings 1986-2025, benefits from January 2026 at 62.
-constexpr std::array<float, 40> CASE_A_EARNINGS = {
-    16196, 17283, 18191, 18971, 19909, 20715, 21850, 22107, 22770, 23755, 24994, 26533, 28007, 29657,
-    31392, 32238, 32660, 33558, 35224, 36621, 38419, 40281, 41330, 40826, 41914, 43354, 44839, 45544,
-    47298, 49085, 49783, 51651, 53677, 55848, 57590, 62889, 66421, 69560, 73133, 75868};
-
 TEST(SsaWorkedExamples, CaseABornIn1964StartingAt62In2026) {
   Earner e = earner(2026, 1964.0F, 2026.0F);
-  for (std::size_t i = 0; i < CASE_A_EARNINGS.size(); ++i)
-    e.wages[1986 + static_cast<int>(i)] = CASE_A_EARNINGS[i];
+  testing::addCaseAEarnings(e.wages);
   const EditionComputation c = compute(e);
   EXPECT_EQ(c.indexingYear, 2024);
   EXPECT_EQ(editionTables(e).averageWageIndex[2024], 6'984'657);

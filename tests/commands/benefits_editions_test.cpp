@@ -9,6 +9,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "command_run.hpp"
+#include "tests/support/ssa_case_a.hpp"
 
 namespace benefits {
 namespace {
@@ -34,13 +35,8 @@ std::string withLf(const std::string& crlf) {
 
 // SSA's 2026 Case A: born 1964, these earnings 1986-2025.
 void saveCaseA() {
-  constexpr std::array<float, 40> EARNINGS = {
-      16196, 17283, 18191, 18971, 19909, 20715, 21850, 22107, 22770, 23755, 24994, 26533, 28007, 29657,
-      31392, 32238, 32660, 33558, 35224, 36621, 38419, 40281, 41330, 40826, 41914, 43354, 44839, 45544,
-      47298, 49085, 49783, 51651, 53677, 55848, 57590, 62889, 66421, 69560, 73133, 75868};
   WageTable wages;
-  for (std::size_t i = 0; i < EARNINGS.size(); ++i)
-    wages[1986 + static_cast<int>(i)] = EARNINGS[i];
+  testing::addCaseAEarnings(wages);
   ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok());
 }
 

@@ -12,6 +12,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "command_run.hpp"
+#include "tests/support/ssa_case_a.hpp"
 
 namespace benefits {
 namespace {
@@ -27,13 +28,8 @@ CommandRun benefitsCommand(std::vector<std::string> args) {
 // SSA's 2026 Case A, born 1964 (the year alone: each age on January 1), in PUBLIC.WAG; a spouse
 // born 1966 whose file holds no earnings in NONE.WAG.
 void saveCouple() {
-  constexpr std::array<float, 40> EARNINGS = {
-      16196, 17283, 18191, 18971, 19909, 20715, 21850, 22107, 22770, 23755, 24994, 26533, 28007, 29657,
-      31392, 32238, 32660, 33558, 35224, 36621, 38419, 40281, 41330, 40826, 41914, 43354, 44839, 45544,
-      47298, 49085, 49783, 51651, 53677, 55848, 57590, 62889, 66421, 69560, 73133, 75868};
   WageTable wages;
-  for (std::size_t i = 0; i < EARNINGS.size(); ++i)
-    wages[1986 + static_cast<int>(i)] = EARNINGS[i];
+  testing::addCaseAEarnings(wages);
   ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok());
   ASSERT_TRUE(saveWageFile("NONE.WAG", WageTable{}).ok());
 }
