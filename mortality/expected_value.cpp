@@ -32,7 +32,8 @@ double expectedValue(const Life& life, std::span<const double> payments, double 
   return value;
 }
 
-std::optional<int> breakEvenDeathMonth(std::span<const double> earlier, std::span<const double> later) noexcept {
+std::optional<int> breakEvenDeathMonth(std::span<const double> earlier,
+                                       std::span<const double> later) noexcept {
   const std::size_t months = std::min(earlier.size(), later.size());
   double earlierTotal = 0.0;
   double laterTotal = 0.0;

@@ -42,6 +42,7 @@ double expectedValue(const Life& life, std::span<const double> payments, double 
 // `later`, to at least those of `earlier`, after a month of death at which `later` was behind. Empty
 // when `later` never falls behind or never catches up within the months given. The age at that death
 // is the person's age at the as-of month plus d months.
-std::optional<int> breakEvenDeathMonth(std::span<const double> earlier, std::span<const double> later) noexcept;
+std::optional<int> breakEvenDeathMonth(std::span<const double> earlier,
+                                       std::span<const double> later) noexcept;
 
 }  // namespace mortality

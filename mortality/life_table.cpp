@@ -71,7 +71,8 @@ std::vector<double> survivalCurve(Sex sex, int ageMonths) {
   std::vector<double> curve(static_cast<std::size_t>(months) + 1);
   curve[0] = 1.0;
   const double from = survivors(sex, ageMonths);
-  for (int k = 1; k <= months; ++k) curve[static_cast<std::size_t>(k)] = survivors(sex, ageMonths + k) / from;
+  for (int k = 1; k <= months; ++k)
+    curve[static_cast<std::size_t>(k)] = survivors(sex, ageMonths + k) / from;
   return curve;
 }
 

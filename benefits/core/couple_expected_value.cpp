@@ -66,7 +66,8 @@ class RunningSums {
 }  // namespace
 
 int coupleMonths(const CoupleClaiming& couple) noexcept {
-  return std::max(mortality::monthsToLive(couple.spouses[0].life), mortality::monthsToLive(couple.spouses[1].life));
+  return std::max(mortality::monthsToLive(couple.spouses[0].life),
+                  mortality::monthsToLive(couple.spouses[1].life));
 }
 
 double exactCoupleExpectedValue(const CoupleClaiming& couple, int first, int second, double yearlyRate) {
@@ -100,8 +101,10 @@ double exactCoupleExpectedValue(const CoupleClaiming& couple, int first, int sec
     double tailA = 0.0;
     for (int e = d + 1; e < n; ++e) {
       const int k = e - 1;
-      tailB += discount[at(k) + 1] * survivorPaid(aloneB[at(k)], survivorB[at(d)], b.survivorFirstMonth, d, k);
-      tailA += discount[at(k) + 1] * survivorPaid(aloneA[at(k)], survivorA[at(d)], a.survivorFirstMonth, d, k);
+      tailB +=
+          discount[at(k) + 1] * survivorPaid(aloneB[at(k)], survivorB[at(d)], b.survivorFirstMonth, d, k);
+      tailA +=
+          discount[at(k) + 1] * survivorPaid(aloneA[at(k)], survivorA[at(d)], a.survivorFirstMonth, d, k);
       value += pA * diesIn(aliveB, e) * (bothBefore[at(d)] + tailB);
       value += pB * diesIn(aliveA, e) * (bothBefore[at(d)] + tailA);
     }
@@ -118,7 +121,8 @@ CoupleExpectedValues::CoupleExpectedValues(const CoupleClaiming& couple, double 
     Side& side = sides_[who];
     side.alive = aliveAtMonths(spouse.life, months_);
     side.survivorFirstMonth = spouse.survivorFirstMonth;
-    for (const std::vector<double>& own : spouse.alone) side.alone.push_back(padded(own, months_));
+    for (const std::vector<double>& own : spouse.alone)
+      side.alone.push_back(padded(own, months_));
     for (const std::vector<double>& benefits : spouse.survivor) {
       std::vector<double> table = padded(benefits, months_);
       std::vector<int> order(at(months_));
@@ -163,7 +167,8 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
     const double ownPaid = alone[at(k)];
     double paid = ownPaid * (1.0 - them.alive[at(k) + 1]);
     if (k >= me.survivorFirstMonth && inserted > 0.0) {
-      const auto larger = static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
+      const auto larger =
+          static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
       const auto [allW, allWB] = deaths.before(months_);
       const auto [belowW, belowWB] = deaths.before(larger);
       paid += (allWB - belowWB) - ownPaid * (allW - belowW);

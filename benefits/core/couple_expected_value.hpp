@@ -52,8 +52,8 @@ struct SpouseClaiming {
 // at start `first` and the second at `second`: the own benefit plus any spousal part (which starts
 // with the later of the two starts), less withholding. Both spans have coupleMonths elements, all 0
 // on the call.
-using BothAlivePayments = std::function<void(int first, int second, std::span<double> firstPaid,
-                                             std::span<double> secondPaid)>;
+using BothAlivePayments =
+    std::function<void(int first, int second, std::span<double> firstPaid, std::span<double> secondPaid)>;
 
 // Each spouse's survivor table has a row for each of the other's starts (spouses[0].survivor.size() ==
 // spouses[1].alone.size(), and the other way round).

@@ -67,8 +67,10 @@ class Fixture {
     for (int who = 0; who < 2; ++who) {
       SpouseClaiming& s = claiming_.spouses[who];
       s.survivorFirstMonth = 60 * YEAR - people_[who].ageMonths;
-      for (int start : starts_[who]) s.alone.push_back(paid(who, start, std::nullopt));
-      for (int otherStart : starts_[1 - who]) s.survivor.push_back(survivorTable(who, otherStart));
+      for (int start : starts_[who])
+        s.alone.push_back(paid(who, start, std::nullopt));
+      for (int otherStart : starts_[1 - who])
+        s.survivor.push_back(survivorTable(who, otherStart));
     }
     claiming_.bothAlive = [this](int i, int j, std::span<double> first, std::span<double> second) {
       const std::vector<double> x = paid(0, starts_[0][i], starts_[1][j]);
@@ -126,7 +128,10 @@ class Fixture {
 };
 
 const Couple COUPLES[] = {
-    {"a worker and a lower earner", {Sex::male, 61 * YEAR + 2, 2400}, {Sex::female, 59 * YEAR + 7, 900}, 0.025},
+    {"a worker and a lower earner",
+     {Sex::male, 61 * YEAR + 2, 2400},
+     {Sex::female, 59 * YEAR + 7, 900},
+     0.025},
     {"some starts past", {Sex::female, 62 * YEAR, 1800}, {Sex::male, 64 * YEAR + 11, 2100}, 0.0},
     {"no own record", {Sex::male, 58 * YEAR, 3200}, {Sex::female, 57 * YEAR + 6, 0}, 0.05},
     {"work to 64", {Sex::unisex, 60 * YEAR, 1500, 64 * YEAR}, {Sex::unisex, 61 * YEAR + 9, 1500}, -0.01},
@@ -172,8 +177,10 @@ TEST(CoupleExpectedValue, WithoutSpousalOrSurvivorPartsIsTheSumOfTheTwoLives) {
   couple.spouses[1].life = {Sex::female, 60 * YEAR};
   const int n = coupleMonths(couple);
   std::vector<double> ownA(static_cast<std::size_t>(n), 0.0), ownB(static_cast<std::size_t>(n), 0.0);
-  for (int k = 8; k < n; ++k) ownA[static_cast<std::size_t>(k)] = 2150;
-  for (int k = 30; k < n; ++k) ownB[static_cast<std::size_t>(k)] = 1210;
+  for (int k = 8; k < n; ++k)
+    ownA[static_cast<std::size_t>(k)] = 2150;
+  for (int k = 30; k < n; ++k)
+    ownB[static_cast<std::size_t>(k)] = 1210;
   couple.spouses[0].alone = {ownA};
   couple.spouses[1].alone = {ownB};
   couple.spouses[0].survivor = {std::vector<double>(static_cast<std::size_t>(n), 0.0)};
@@ -218,7 +225,8 @@ TEST(CoupleExpectedValue, TheFourStatesWorkedByHandAtTheEndOfTheTable) {
     CoupleClaiming couple;
     const int age = 119 * YEAR + 9;
     couple.spouses[0] = {Life{Sex::male, age}, 0, {{900, 900, 900}}, {{200, 200, 200}}};
-    couple.spouses[1] = {Life{Sex::female, age}, c.secondSurvivorFirstMonth, {{300, 300, 300}}, {{800, 800, 800}}};
+    couple.spouses[1] = {
+        Life{Sex::female, age}, c.secondSurvivorFirstMonth, {{300, 300, 300}}, {{800, 800, 800}}};
     couple.bothAlive = [](int, int, std::span<double> a, std::span<double> b) {
       std::fill(a.begin(), a.end(), 1000.0);
       std::fill(b.begin(), b.end(), 500.0);

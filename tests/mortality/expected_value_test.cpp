@@ -2,6 +2,7 @@
 // its end, received the next month, discounted by (1 + r)^(-k/12).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +66,17 @@ TEST(ExpectedValue, UndiscountedLifelongPaymentIsTheCurtateLifeExpectancyInMonth
   EXPECT_NEAR(expectedValue(life, payments, 0.0), lifeExpectancy(life.sex, life.ageMonths) * 12 - 0.5, 1e-6);
 }
 
+TEST(ExpectedValue, MatchesAnIndependentWorkingOfALifelongBenefit) {
+  // A man born in April 1960, valued as of August 2019 (59 years and 4 months), paid $1,240 a month
+  // from a start at 70 in April 2030, 128 months on, at 1 %: worked independently by the same method
+  // and table as about $150,961 (a peer's figure with an older table and yearly weighting is
+  // $142,644.12; the longer lives and the monthly weighting make the difference).
+  const Life life{Sex::male, 59 * 12 + 4};
+  std::vector<double> payments(static_cast<std::size_t>(monthsToLive(life)), 0.0);
+  std::fill(payments.begin() + 128, payments.end(), 1240.0);
+  EXPECT_NEAR(expectedValue(life, payments, 0.01), 150961.0, 1.0);
+}
+
 TEST(ExpectedValue, DiscountFactorsAreTwelfthPowers) {
   const std::vector<double> f = discountFactors(0.05, 24);
   ASSERT_EQ(f.size(), 25u);
@@ -82,7 +94,8 @@ TEST(BreakEven, IsTheFirstDeathMonthAtWhichTheLaterStartHasCaughtUp) {
   };
   auto stream = [](int months, int start, double amount) {
     std::vector<double> s(static_cast<std::size_t>(months), 0.0);
-    for (int k = start; k < months; ++k) s[static_cast<std::size_t>(k)] = amount;
+    for (int k = start; k < months; ++k)
+      s[static_cast<std::size_t>(k)] = amount;
     return s;
   };
   const Case cases[] = {
@@ -94,7 +107,8 @@ TEST(BreakEven, IsTheFirstDeathMonthAtWhichTheLaterStartHasCaughtUp) {
       {"not within the months given", stream(30, 0, 100), stream(30, 12, 150), std::nullopt},
       {"never behind", stream(600, 0, 100), stream(600, 0, 100), std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(breakEvenDeathMonth(c.earlier, c.later), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(breakEvenDeathMonth(c.earlier, c.later), c.expected) << c.name;
 }
 
 }  // namespace
