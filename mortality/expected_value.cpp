@@ -21,13 +21,18 @@ std::vector<double> discountFactors(double yearlyRate, int months) {
 }
 
 double expectedValue(const Life& life, std::span<const double> payments, double yearlyRate) {
+  return expectedValue(life, 0, payments, yearlyRate);
+}
+
+double expectedValue(const Life& life, int firstMonth, std::span<const double> payments, double yearlyRate) {
+  const int end = std::min(firstMonth + static_cast<int>(payments.size()), monthsToLive(life));
+  if (end <= 0) return 0.0;
   const std::vector<double> alive = survivalCurve(life.sex, life.ageMonths);
-  const int paid = std::min(static_cast<int>(payments.size()), monthsToLive(life));
-  const std::vector<double> discount = discountFactors(yearlyRate, paid);
+  const std::vector<double> discount = discountFactors(yearlyRate, end);
   double value = 0.0;
-  for (int k = 0; k < paid; ++k) {
+  for (int k = std::max(firstMonth, 0); k < end; ++k) {
     const auto next = static_cast<std::size_t>(k) + 1;
-    value += payments[static_cast<std::size_t>(k)] * alive[next] * discount[next];
+    value += payments[static_cast<std::size_t>(k - firstMonth)] * alive[next] * discount[next];
   }
   return value;
 }

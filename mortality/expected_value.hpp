@@ -34,8 +34,15 @@ std::vector<double> discountFactors(double yearlyRate, int months);
 
 // The expected present value at the as-of month of `payments`, element k the payment for month k
 // (0 for the months without one, such as those before a start); entries past monthsToLive count
-// for nothing.
+// for nothing. A sum paid later for a month (what the earnings test withheld beyond the excess,
+// repaid after the year) belongs to the month before the one it is received in, and to the life
+// then.
 double expectedValue(const Life& life, std::span<const double> payments, double yearlyRate);
+
+// The same for payments from `firstMonth` on (element 0 the payment for that month), as a payment
+// stream from a start gives them. Those for months before the as-of month, already received, count
+// for nothing.
+double expectedValue(const Life& life, int firstMonth, std::span<const double> payments, double yearlyRate);
 
 // Where an earlier start's undiscounted total is first caught up by a later one's: the first month
 // of death d (counted from the as-of month) at which the payments of the months before d add up, for

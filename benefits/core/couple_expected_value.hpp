@@ -44,7 +44,8 @@ struct SpouseClaiming {
   // the other's start t and died in month d: the deceased's record as it stands at the death (a
   // start before d counted, else the credits through month d - 1), reduced for this spouse's start
   // of it, the later of month d + 1 and survivorFirstMonth, and limited as the law limits a
-  // widow(er). It is paid at this amount every month from that start.
+  // widow(er). It is paid at this amount every month from that start: what the survivor's own
+  // later work would withhold from it is not counted.
   std::vector<std::vector<double>> survivor;
 };
 
@@ -86,6 +87,8 @@ class CoupleExpectedValues {
   int firstStarts() const noexcept { return static_cast<int>(sides_[0].alone.size()); }
   int secondStarts() const noexcept { return static_cast<int>(sides_[1].alone.size()); }
 
+  // The value of the pair of the first spouse's start `first` (0 to firstStarts() - 1) and the
+  // second's `second` (0 to secondStarts() - 1).
   double value(int first, int second);
   // The pair of the highest value over every pair of starts (the first such in the order of first,
   // then second, when two are equal); value 0 at (0, 0) when either spouse has no start.

@@ -58,6 +58,19 @@ TEST(ExpectedValue, WeightsEachPaymentBySurvivalToTheMonthItIsReceivedAndDiscoun
     EXPECT_NEAR(expectedValue(c.life, c.payments, c.rate), c.expected, 1e-9) << c.name;
 }
 
+TEST(ExpectedValue, PaymentsFromAStartMonthKeepTheirMonths) {
+  const Life life{Sex::female, 63 * 12 + 5};
+  const std::vector<double> fromAsOf = {0, 0, 0, 800, 800, 812};
+  const std::vector<double> fromStart = {800, 800, 812};
+  EXPECT_NEAR(expectedValue(life, 3, fromStart, 0.02), expectedValue(life, fromAsOf, 0.02), 1e-9);
+  // A stream begun before the as-of month: the months already past are received already.
+  const std::vector<double> begunEarlier = {650, 650, 800, 800, 812};
+  const std::vector<double> fromAsOnly = {800, 800, 812};
+  EXPECT_NEAR(expectedValue(life, -2, begunEarlier, 0.02), expectedValue(life, fromAsOnly, 0.02), 1e-9);
+  EXPECT_EQ(expectedValue(life, -5, fromStart, 0.02), 0.0);
+  EXPECT_EQ(expectedValue(life, monthsToLive(life), fromStart, 0.02), 0.0);
+}
+
 TEST(ExpectedValue, UndiscountedLifelongPaymentIsTheCurtateLifeExpectancyInMonths) {
   // Paid for every month lived to its end: the sum over k >= 1 of survival to month k, which with
   // l linear within each month is the area under l less half a month.
