@@ -6,7 +6,8 @@
 #    the resident memory at the MAIN MENU (and benefits' beside annuity's) and the peak;
 #  - the kit's menu on several terminal types: bytes of a bar move, CPU while the menu waits 3 s;
 #  - the commands benefits import, benefits report and annuity solve, whole runs from the shell;
-#  - the time of formatNumber, of the benefit computation and of the withdrawal search.
+#  - the time of formatNumber, of the benefit computation, of a couple's best pair of starts by
+#    expected value and of the withdrawal search.
 # usage: bench/measure.sh [BUILD_DIR]   (a build configured with -DRP_BENCH=ON; default build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,7 +83,7 @@ if [ -x "$build/benefits" ] && [ -x "$build/annuity" ]; then
   echo
 fi
 
-for b in format_number_bench benefit_bench withdrawal_bench; do
+for b in format_number_bench benefit_bench couple_expected_value_bench withdrawal_bench; do
   if [ -x "$build/bench/$b" ]; then
     "$build/bench/$b" --benchmark_min_time=0.5
     echo
