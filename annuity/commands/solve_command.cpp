@@ -10,6 +10,7 @@
 #include "annuity/core/result_sentence.hpp"
 #include "annuity/core/value_rule.hpp"
 #include "commandline/command_line.hpp"
+#include "commandline/csv_output.hpp"
 #include "commandline/json_output.hpp"
 
 namespace annuity {
@@ -76,10 +77,10 @@ void writeSolveText(std::ostream& out, const AnnuityData& data) {
 }
 
 void writeSolveCsv(std::ostream& out, const AnnuityData& data) {
-  out << "age,interest,monthly_withdrawal,year_end_balance\r\n";
+  commandline::writeCsvRow(out, {"age", "interest", "monthly_withdrawal", "year_end_balance"});
   forEachCashFlowRow(data, [&out](const CashFlowRow& row) {
-    out << age(row.age) << ',' << dollars(row.interest) << ',' << dollars(row.monthlyWithdrawal) << ','
-        << dollars(row.yearEndBalance) << "\r\n";
+    commandline::writeCsvRow(
+        out, {age(row.age), dollars(row.interest), dollars(row.monthlyWithdrawal), dollars(row.yearEndBalance)});
     return out.good();
   });
 }
@@ -119,8 +120,7 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
   const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, out, argc, argv);
   if (read.exitStatus) return *read.exitStatus;
   const commandline::GivenOptions& given = read.given;
-  if (given.has("csv") && given.has("json"))
-    return commandline::usageError("annuity", self, "--csv and --json exclude each other");
+  if (const auto problem = given.csvWithJson()) return commandline::usageError("annuity", self, *problem);
 
   AnnuityData data;
   // Each value in turn: given, then in the number syntax of the DATA MENU's entry.

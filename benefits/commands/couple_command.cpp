@@ -126,7 +126,7 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
       return usage("give --" + o.option("wages") + " FILE or --" + o.option("last-name") +
                    " NAME (whose wage file is used)");
   }
-  if (given.has("json") && given.has("csv")) return usage("--json and --csv: give one of them");
+  if (const auto problem = given.csvWithJson()) return usage(*problem);
 
   // The couple's rules are the law's since 1983; the 1992 edition's float arithmetic has no months.
   int dataYear = LAST_DATA_YEAR;
