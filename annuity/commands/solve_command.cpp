@@ -79,8 +79,8 @@ void writeSolveText(std::ostream& out, const AnnuityData& data) {
 void writeSolveCsv(std::ostream& out, const AnnuityData& data) {
   commandline::writeCsvRow(out, {"age", "interest", "monthly_withdrawal", "year_end_balance"});
   forEachCashFlowRow(data, [&out](const CashFlowRow& row) {
-    commandline::writeCsvRow(
-        out, {age(row.age), dollars(row.interest), dollars(row.monthlyWithdrawal), dollars(row.yearEndBalance)});
+    commandline::writeCsvRow(out, {age(row.age), dollars(row.interest), dollars(row.monthlyWithdrawal),
+                                   dollars(row.yearEndBalance)});
     return out.good();
   });
 }

@@ -75,7 +75,7 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
-        {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see benefits --help"},
+        {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see --help"},
         {"json", "", "prints the result and the series as JSON"}},
        {}});
   program.commands.push_back(

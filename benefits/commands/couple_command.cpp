@@ -176,8 +176,7 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     personal.futureEarnings = future[k];
     if (!birthYearAccepted(personal))
       return fail("--" + o.option("born") + " " + p.bornText + ": " + birthYearRefusal(personal));
-    if (!personalDataInRange(personal))
-      return fail(currentYearRefusal(given, dataYear));
+    if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
     if (const auto problem = loadPersonWages(given, o.option("wages"), personal, p.wagesFile, p.wages))
       return fail(*problem);
   }
@@ -201,8 +200,9 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
         "neither wage file holds wages yet (enter them on the WAGE DATA screens, or with benefits "
         "import)");
 
-  const std::array<CouplePerson, 2> household = {couplePersonOf(people[0].worker, people[0].figures.pia, tables),
-                                                 couplePersonOf(people[1].worker, people[1].figures.pia, tables)};
+  const std::array<CouplePerson, 2> household = {
+      couplePersonOf(people[0].worker, people[0].figures.pia, tables),
+      couplePersonOf(people[1].worker, people[1].figures.pia, tables)};
   CoupleReport report;
   report.dataYear = dataYear;
   report.currentYear = static_cast<int>(people[0].state.personal.currentYear);

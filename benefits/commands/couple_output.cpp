@@ -63,8 +63,7 @@ std::string monthSlashYear(int month) {
 }
 
 std::string monthInWords(int month) {
-  return std::string(numbers::monthName(monthOfYear(month))) + " " +
-         std::to_string(yearOfMonth(month));
+  return std::string(numbers::monthName(monthOfYear(month))) + " " + std::to_string(yearOfMonth(month));
 }
 
 std::string isoMonth(int month) {
@@ -220,14 +219,15 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
 void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
   const bool lifetime = report.household.withLifetime;
   const auto text = [](std::int64_t n) { return std::to_string(n); };
-  std::vector<std::string> header = {"age_1",     "age_2",     "both_paid_from", "monthly_1",
-                                     "monthly_2", "monthly_total", "survivor_1",  "survivor_2"};
+  std::vector<std::string> header = {"age_1",     "age_2",         "both_paid_from", "monthly_1",
+                                     "monthly_2", "monthly_total", "survivor_1",     "survivor_2"};
   if (lifetime) header.emplace_back("lifetime_total");
   commandline::writeCsvRow(out, header);
   for (const CouplePair& p : report.household.pairs) {
-    std::vector<std::string> row = {text(p.ages[0]),     text(p.ages[1]),    isoMonth(p.bothPaidFrom),
-                                    text(p.monthly[0]),  text(p.monthly[1]), text(p.monthly[0] + p.monthly[1]),
-                                    text(p.survivor[0]), text(p.survivor[1])};
+    std::vector<std::string> row = {text(p.ages[0]),          text(p.ages[1]),
+                                    isoMonth(p.bothPaidFrom), text(p.monthly[0]),
+                                    text(p.monthly[1]),       text(p.monthly[0] + p.monthly[1]),
+                                    text(p.survivor[0]),      text(p.survivor[1])};
     if (lifetime) row.push_back(text(p.lifetime));
     commandline::writeCsvRow(out, row);
   }

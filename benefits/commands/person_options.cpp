@@ -56,12 +56,13 @@ std::optional<std::string> readDataYearOption(const commandline::GivenOptions& g
 
 std::string currentYearRefusal(const commandline::GivenOptions& given, int dataYear) {
   return "--year " + given.value("year") + ": the current year must be " + std::to_string(MAX_CURRENT_YEAR) +
-         " or earlier (one before " + std::to_string(dataYear) + " counts as " + std::to_string(dataYear) + ")";
+         " or earlier (one before " + std::to_string(dataYear) + " counts as " + std::to_string(dataYear) +
+         ")";
 }
 
-std::optional<std::string> loadPersonWages(const commandline::GivenOptions& given, std::string_view wagesOption,
-                                           const PersonalData& personal, std::string& wagesFile,
-                                           WageTable& wages) {
+std::optional<std::string> loadPersonWages(const commandline::GivenOptions& given,
+                                           std::string_view wagesOption, const PersonalData& personal,
+                                           std::string& wagesFile, WageTable& wages) {
   const bool pathGiven = given.has(wagesOption);
   wagesFile = pathGiven ? given.value(wagesOption) : files::diskFileName(personal.wageFileName);
   const outcome::Result<void> loaded =

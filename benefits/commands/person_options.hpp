@@ -37,9 +37,9 @@ std::string currentYearRefusal(const commandline::GivenOptions& given, int dataY
 // A person's wage file: the path given with --`wagesOption`, the system's own, or the file the
 // last name names (a screen name, whose messages are in the screen's code page). Sets `wagesFile`
 // to the path as on disk; the message when it cannot be read.
-std::optional<std::string> loadPersonWages(const commandline::GivenOptions& given, std::string_view wagesOption,
-                                           const PersonalData& personal, std::string& wagesFile,
-                                           WageTable& wages);
+std::optional<std::string> loadPersonWages(const commandline::GivenOptions& given,
+                                           std::string_view wagesOption, const PersonalData& personal,
+                                           std::string& wagesFile, WageTable& wages);
 
 // The assumption as the JSON of report and couple show it: {"assumed": "none" | "amount" | "last"}
 // with the yearly dollars of the last two (`cents`: the amount or the last year's).

@@ -238,12 +238,12 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   const PersonalData& personal = state.personal;
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
-  if (!personalDataInRange(personal))
-    return fail(currentYearRefusal(given, dataYear));
+  if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
 
   std::string wagesFile;
   WageTable wages;
-  if (const auto problem = loadPersonWages(given, "wages", state.personal, wagesFile, wages)) return fail(*problem);
+  if (const auto problem = loadPersonWages(given, "wages", state.personal, wagesFile, wages))
+    return fail(*problem);
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");

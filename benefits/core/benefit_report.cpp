@@ -190,8 +190,8 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.end();
   out.line("                      Prepared for " + personal.fullName);
   if (personal.birthDate.year != 0)
-    out.line("                      Born on " + std::string(numbers::monthName(personal.birthDate.month)) + " " +
-             std::to_string(personal.birthDate.day) + ", " + std::to_string(personal.birthDate.year));
+    out.line("                      Born on " + std::string(numbers::monthName(personal.birthDate.month)) +
+             " " + std::to_string(personal.birthDate.day) + ", " + std::to_string(personal.birthDate.year));
   else
     out.line("                      Born in year " + number(personal.birthYear));
   out.end();

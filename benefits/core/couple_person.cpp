@@ -11,7 +11,8 @@ int insuredFromMonth(const Worker& worker) noexcept {
   const int last = firstMonthAtAge(worker.born, LAST_CLAIMING_AGE).index();
   for (int m = first; m <= last; ++m) {
     const int year = CalendarMonth::ofIndex(m).year;
-    if (insuredStatusFor(year, worker.birthYear, worker.earnings, worker.creditAmount).fullyInsured()) return m;
+    if (insuredStatusFor(year, worker.birthYear, worker.earnings, worker.creditAmount).fullyInsured())
+      return m;
   }
   return NEVER_INSURED;
 }

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "benefits/screens/maker_address.hpp"
 #include "benefits/core/chosen_edition.hpp"
+#include "benefits/screens/maker_address.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 #include "numbers/number_format.hpp"

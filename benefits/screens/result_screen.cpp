@@ -3,8 +3,8 @@
 
 #include "benefits/core/benefit_report.hpp"
 #include "benefits/core/birth_date.hpp"
-#include "benefits/core/rules.hpp"
 #include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/rules.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 #include "numbers/number_format.hpp"

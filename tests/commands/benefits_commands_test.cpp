@@ -157,9 +157,9 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
     std::filesystem::remove("ABERNETH.PRN");
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
 
-    std::vector<std::string> args = {"report", "--last-name", "Abernethy", "--first-name", "Rosalind",
-                                     "--born", c.born,        "--year",    c.year,         "--data-year",
-                                     "1992"};
+    std::vector<std::string> args = {"report",   "--last-name", "Abernethy", "--first-name",
+                                     "Rosalind", "--born",      c.born,      "--year",
+                                     c.year,     "--data-year", "1992"};
     if (!c.rate.empty()) args.insert(args.end(), {"--rate", c.rate});
     const CommandRun text = benefitsCommand(args);
     ASSERT_EQ(text.status, 0) << text.err;
@@ -230,9 +230,8 @@ TEST_F(BenefitsCommands, PrintReportWritesTheNameInTheLocalesEncodingAsReportPri
   r.dev.line("Y");
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
   const std::string printed = fileBytes("MüLLER.PRN");
-  const CommandRun text = benefitsCommand(
-      {"report", "--last-name", "Müller", "--first-name", "José", "--born", "1961", "--year", "1992",
-       "--data-year", "1992"});
+  const CommandRun text = benefitsCommand({"report", "--last-name", "Müller", "--first-name", "José",
+                                           "--born", "1961", "--year", "1992", "--data-year", "1992"});
   std::setlocale(LC_ALL, previous.c_str());
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(printed.find("Prepared for JOSé MüLLER\r\n"), std::string::npos);
@@ -297,8 +296,8 @@ TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
   ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok());
   ASSERT_TRUE(replaceFile("BAD.WAG", "1\r\n2\r\n").ok());
   // CALCULATE's refusals are those of the interactive program's edition.
-  const std::vector<std::string> person = {"report",       "--last-name", "Abernethy", "--first-name",
-                                           "R",            "--data-year", "1992"};
+  const std::vector<std::string> person = {"report", "--last-name", "Abernethy", "--first-name",
+                                           "R",      "--data-year", "1992"};
   const auto with = [&person](std::vector<std::string> more) {
     std::vector<std::string> args = person;
     args.insert(args.end(), more.begin(), more.end());
@@ -471,10 +470,9 @@ TEST_F(BenefitsCommands, ReportJsonIsUtf8InEveryLocaleWithNumbersAsAReaderExpect
   // "Müller" and "Jé" as a Latin-1 terminal types them.
   ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"}).status, 0);
   ASSERT_TRUE(std::filesystem::exists("M\xfcLLER.WAG"));
-  const std::vector<std::string> args = {"report", "--last-name", "M\xfcller", "--first-name",
-                                         "J\xe9",  "--born",      "1961",      "--year",
-                                         "2026",   "--rate",      "2.5",       "--data-year",
-                                         "1992",   "--json"};
+  const std::vector<std::string> args = {"report", "--last-name", "M\xfcller", "--first-name", "J\xe9",
+                                         "--born", "1961",        "--year",    "2026",         "--rate",
+                                         "2.5",    "--data-year", "1992",      "--json"};
   const CommandRun json = benefitsCommand(args);
   ASSERT_EQ(json.status, 0) << json.err;
   const auto j = nlohmann::json::parse(json.out);
