@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "annuity/commands/fund_options.hpp"
 #include "annuity/commands/history_command.hpp"
 #include "annuity/core/cash_flow_table.hpp"
 #include "annuity/core/result_sentence.hpp"
@@ -167,11 +168,11 @@ int runAnnuityCommandLine(int argc, char** argv) {
       {"solve",
        "--balance B --interest PCT --inflation PCT --retire AGE --life AGE [--csv | --json]",
        "finds the monthly withdrawal and prints the year-by-year cash flow",
-       {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
+       {BALANCE_OPTION,
         {"interest", "PCT", "the growth of the fund, per cent a year (above 0)"},
         {"inflation", "PCT", "the raise of the withdrawal, per cent a year (above 0)"},
-        {"retire", "AGE", "the retirement age, in years (above 0)"},
-        {"life", "AGE", "the life-expectancy age, in years (at least --retire + 1)"},
+        RETIRE_OPTION,
+        LIFE_OPTION,
         {"csv", "", "prints the cash flow as CSV (CR LF line ends)"},
         {"json", "", "prints the withdrawal and the cash flow as JSON"}},
        {}});
