@@ -10,6 +10,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "../benefits/screen_support.hpp"
@@ -602,6 +603,47 @@ TEST_F(BenefitsCommands, ImportSaysWhatTheProgramCanUse) {
     EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.said), std::string::npos) << run.out << run.err;
   }
   EXPECT_EQ(benefitsCommand({"import", "s.xml", "--last-name", "Lee", "--replace"}).status, 0);
+}
+
+// The years of birth import accepts are those report computes: a birthday on January 1 counts as
+// the year before (the day before the birthday), so January 1, 1918 is 1917, out of range, and
+// January 1, 1981 is 1980, within it. A command import prints runs as printed.
+TEST_F(BenefitsCommands, ImportAcceptsTheYearsOfBirthReportComputes) {
+  const LocaleFromEnvironment locale("C.UTF-8");
+  struct Case {
+    const char* born;
+    bool accepted;
+  };
+  const Case cases[] = {{"1918-01-01", false},
+                        {"1918-01-02", true},
+                        {"1980-12-31", true},
+                        {"1981-01-01", true},
+                        {"1981-01-02", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.born);
+    const std::string statement =
+        std::string("<s><UserInformation><Name>ROSA DIAZ</Name><DateOfBirth>") + c.born +
+        "</DateOfBirth></UserInformation><EarningsRecord><Earnings startYear=\"2000\" endYear=\"2000\">"
+        "<FicaEarnings>20000</FicaEarnings></Earnings></EarningsRecord></s>";
+    ASSERT_TRUE(replaceFile("s.xml", statement).ok());
+    const CommandRun imported = benefitsCommand({"import", "s.xml", "--replace"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const std::string lead = "Today's estimate: benefits ";
+    const std::size_t at = imported.out.find(lead);
+    EXPECT_EQ(at != std::string::npos, c.accepted) << imported.out;
+    EXPECT_EQ(imported.out.find("is refused") == std::string::npos, c.accepted) << imported.out;
+    std::vector<std::string> printed;
+    if (at != std::string::npos) {
+      std::istringstream words(
+          imported.out.substr(at + lead.size(), imported.out.find('\n', at) - at - lead.size()));
+      for (std::string word; words >> word;)
+        printed.push_back(word);
+    } else {
+      printed = {"report", "--last-name", "Diaz", "--first-name", "Rosa", "--born", c.born, "--year", "2026"};
+    }
+    const CommandRun report = benefitsCommand(printed);
+    EXPECT_EQ(report.status, c.accepted ? 0 : 1) << report.err;
+  }
 }
 
 }  // namespace
