@@ -15,18 +15,23 @@ function(rp_folder_library name)
   target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_SOURCE_DIR} FILES ${headers})
 endfunction()
 
-# The layering check of one library: every header of `target` compiled on its own, and every one
-# of its sources compiled again, in a tree that holds nothing but the headers of `target` and of the
-# libraries named after ALLOWS (the standard library and the system's headers stay visible). A
-# header or a source that reaches for anything else (a screen, menu, console or terminal header
-# from a core) fails the build. Adds the object library ${target}_layer, built with the tests; a header or
-# source added later is checked as well.
+# The layering check of one library or program: every header of `target` compiled on its own, and
+# every one of its sources compiled again, in a tree that holds nothing but the headers of `target`
+# and of the libraries named after ALLOWS (the standard library and the system's headers stay
+# visible). A header or a source that reaches for anything else (a screen, menu, console or
+# terminal header from a core) fails the build. The sources are compiled as copies inside the tree,
+# so that an include relative to a source's own folder ("../../kit/key.hpp") finds nothing outside
+# it either. Adds the object library ${target}_layer, built in every build; a header or source added
+# later is checked as well.
 function(rp_check_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWS")
   set(tree ${CMAKE_BINARY_DIR}/layers/${target})
   set(units)
   foreach(library IN ITEMS ${target} ${arg_ALLOWS})
     get_target_property(headers ${library} HEADER_SET)
+    if(NOT headers)
+      set(headers "")  # a program has no headers of its own
+    endif()
     foreach(header IN LISTS headers)
       file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
       configure_file(${header} ${tree}/include/${relative} COPYONLY)
@@ -44,7 +49,14 @@ function(rp_check_layer target)
     foreach(source IN LISTS sources)
       if(source MATCHES "\\.cpp$")
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE absolute)
-        list(APPEND units ${absolute})
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${absolute} generated)
+        if(generated)
+          list(APPEND units ${absolute})  # made by the build from a template of ours
+        else()
+          file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${absolute})
+          configure_file(${absolute} ${tree}/sources/${relative} COPYONLY)
+          list(APPEND units ${tree}/sources/${relative})
+        endif()
       endif()
     endforeach()
   endif()

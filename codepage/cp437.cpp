@@ -1,4 +1,4 @@
-#include "cp437.hpp"
+#include "codepage/cp437.hpp"
 
 #include <array>
 #include <climits>

@@ -304,6 +304,11 @@ std::optional<std::string> GivenOptions::readNumber(std::string_view name, float
          (n.status == numbers::NumberStatus::Overflow ? "beyond the range of a number" : "not a number");
 }
 
+std::optional<std::string> GivenOptions::csvWithJson() const {
+  if (has("csv") && has("json")) return "--csv and --json exclude each other";
+  return std::nullopt;
+}
+
 std::optional<std::string> GivenOptions::readWholeYear(std::string_view name, float& into) const {
   const auto found = values_.find(name);
   if (found == values_.end()) return std::nullopt;

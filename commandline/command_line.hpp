@@ -99,6 +99,8 @@ class GivenOptions {
   // A value that must be a whole year, read by numbers::parseWholeYear (digits alone, exact):
   // "--born "1961.5" is not a whole year (digits alone, as 1961)".
   [[nodiscard]] std::optional<std::string> readWholeYear(std::string_view name, float& into) const;
+  // The problem of --csv given with --json, the same for every command that prints both.
+  [[nodiscard]] std::optional<std::string> csvWithJson() const;
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

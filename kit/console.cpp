@@ -1,4 +1,4 @@
-#include "console.hpp"
+#include "kit/console.hpp"
 
 #include <algorithm>
 

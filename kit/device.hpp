@@ -5,8 +5,8 @@
 #include <chrono>
 #include <optional>
 
-#include "console.hpp"
-#include "key.hpp"
+#include "kit/console.hpp"
+#include "kit/key.hpp"
 
 namespace kit {
 

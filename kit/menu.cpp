@@ -1,4 +1,4 @@
-#include "menu.hpp"
+#include "kit/menu.hpp"
 
 #include <algorithm>
 

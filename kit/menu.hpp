@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui.hpp"
+#include "kit/ui.hpp"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "page.hpp"
+#include "kit/page.hpp"
 
 namespace kit {
 

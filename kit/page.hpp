@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "codepage/cp437.hpp"
-#include "key.hpp"
-#include "ui.hpp"
+#include "kit/key.hpp"
+#include "kit/ui.hpp"
 
 namespace kit {
 

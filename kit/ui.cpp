@@ -1,4 +1,4 @@
-#include "ui.hpp"
+#include "kit/ui.hpp"
 
 #include <chrono>
 #include <vector>

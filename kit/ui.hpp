@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "codepage/cp437.hpp"
-#include "console.hpp"
-#include "device.hpp"
-#include "key.hpp"
+#include "kit/console.hpp"
+#include "kit/device.hpp"
+#include "kit/key.hpp"
 
 namespace kit {
 

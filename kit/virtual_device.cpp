@@ -1,4 +1,4 @@
-#include "virtual_device.hpp"
+#include "kit/virtual_device.hpp"
 
 #include <algorithm>
 

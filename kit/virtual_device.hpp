@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "device.hpp"
+#include "kit/device.hpp"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "number_parse.hpp"
+#include "numbers/number_parse.hpp"
 
 #include <locale.h>
 

@@ -13,6 +13,7 @@
 #include "annuity/core/solver.hpp"
 #include "codepage/cp437.hpp"
 #include "commandline/json_output.hpp"
+#include "numbers/thousands.hpp"
 
 namespace annuity {
 namespace {
@@ -37,12 +38,7 @@ std::string money(double dollars) {
   char text[64];
   const double rounded = toNearestCent(dollars) + 0.0;
   const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
-  std::string digits(text, written.ptr);
-  const std::size_t point = digits.find('.');
-  const std::size_t first = digits.front() == '-' ? 1 : 0;
-  for (std::size_t at = point; at > first + 3; at -= 3)
-    digits.insert(at - 3, 1, ',');
-  return digits;
+  return numbers::groupedThousands(std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
 }
 std::string moneyOfCents(long long cents) {
   return money(static_cast<double>(cents) / CENTS);

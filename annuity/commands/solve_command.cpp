@@ -5,11 +5,13 @@
 #include <cmath>
 #include <optional>
 
+#include "annuity/commands/fund_options.hpp"
 #include "annuity/commands/history_command.hpp"
 #include "annuity/core/cash_flow_table.hpp"
 #include "annuity/core/result_sentence.hpp"
 #include "annuity/core/value_rule.hpp"
 #include "commandline/command_line.hpp"
+#include "commandline/csv_output.hpp"
 #include "commandline/json_output.hpp"
 
 namespace annuity {
@@ -76,10 +78,10 @@ void writeSolveText(std::ostream& out, const AnnuityData& data) {
 }
 
 void writeSolveCsv(std::ostream& out, const AnnuityData& data) {
-  out << "age,interest,monthly_withdrawal,year_end_balance\r\n";
+  commandline::writeCsvRow(out, {"age", "interest", "monthly_withdrawal", "year_end_balance"});
   forEachCashFlowRow(data, [&out](const CashFlowRow& row) {
-    out << age(row.age) << ',' << dollars(row.interest) << ',' << dollars(row.monthlyWithdrawal) << ','
-        << dollars(row.yearEndBalance) << "\r\n";
+    commandline::writeCsvRow(out, {age(row.age), dollars(row.interest), dollars(row.monthlyWithdrawal),
+                                   dollars(row.yearEndBalance)});
     return out.good();
   });
 }
@@ -119,8 +121,7 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
   const commandline::OptionsOnly read = commandline::readOptionsOnly("annuity", self, out, argc, argv);
   if (read.exitStatus) return *read.exitStatus;
   const commandline::GivenOptions& given = read.given;
-  if (given.has("csv") && given.has("json"))
-    return commandline::usageError("annuity", self, "--csv and --json exclude each other");
+  if (const auto problem = given.csvWithJson()) return commandline::usageError("annuity", self, *problem);
 
   AnnuityData data;
   // Each value in turn: given, then in the number syntax of the DATA MENU's entry.
@@ -167,11 +168,11 @@ int runAnnuityCommandLine(int argc, char** argv) {
       {"solve",
        "--balance B --interest PCT --inflation PCT --retire AGE --life AGE [--csv | --json]",
        "finds the monthly withdrawal and prints the year-by-year cash flow",
-       {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
+       {BALANCE_OPTION,
         {"interest", "PCT", "the growth of the fund, per cent a year (above 0)"},
         {"inflation", "PCT", "the raise of the withdrawal, per cent a year (above 0)"},
-        {"retire", "AGE", "the retirement age, in years (above 0)"},
-        {"life", "AGE", "the life-expectancy age, in years (at least --retire + 1)"},
+        RETIRE_OPTION,
+        LIFE_OPTION,
         {"csv", "", "prints the cash flow as CSV (CR LF line ends)"},
         {"json", "", "prints the withdrawal and the cash flow as JSON"}},
        {}});

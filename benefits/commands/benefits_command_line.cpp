@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::string_view EDITIONS_HELP =
     "--data-year YEAR chooses the edition, the year whose data the program computes\n"
-    "with, 1992 to 2026 (the interactive program and report alike). 1992, the\n"
-    "default, is the original program: the data published in October 1991, the rest\n"
-    "projected from the inflation rate. Each later edition holds the wage index,\n"
+    "with, 1992 to 2026. The interactive program is the 1992 edition by default,\n"
+    "report and couple the newest, 2026; 1992 is the original program: the data\n"
+    "published in October 1991, the rest projected from the inflation rate (a year\n"
+    "of birth alone, no future earnings). Each later edition holds the wage index,\n"
     "taxable maximum, cost-of-living increases and bend points SSA published in\n"
     "October of the year before, computes in whole cents as SSA does, and its\n"
     "report adds the benefit at each starting age 62 to 70, each in its month, in\n"
@@ -20,7 +21,7 @@ constexpr std::string_view EDITIONS_HELP =
     "after the data year. A worker short of the credits needed gets no amount. By\n"
     "default no earnings are counted after the file's last year; --future-earnings\n"
     "last assumes that year's amount until each start, as SSA's statement does.\n"
-    "For today's estimate: --data-year 2026.\n";
+    "For today's estimate in the screens: benefits --data-year 2026.\n";
 
 constexpr std::string_view IMPORT_HELP =
     "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
@@ -74,7 +75,7 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
-        {"data-year", "YEAR", "the edition, 1992 (default) to 2026; see benefits --help"},
+        {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see --help"},
         {"json", "", "prints the result and the series as JSON"}},
        {}});
   program.commands.push_back(

@@ -14,6 +14,7 @@
 #include "benefits/commands/person_options.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/couple_household.hpp"
+#include "benefits/core/couple_person.hpp"
 #include "benefits/core/couple_rules.hpp"
 #include "benefits/core/number_rules.hpp"
 #include "benefits/core/own_benefit.hpp"
@@ -79,40 +80,6 @@ std::string shownFullName(const Person& p) {
   return typedCp437(stem);
 }
 
-// The household computation's view of a person: their months and their own benefit for any start,
-// from the single-person computation. The spousal and survivor parts on their record count the
-// PIA the own record shows (the report's), with the increases to each month.
-CouplePerson couplePerson(const Person& p, const EditionTables& tables) {
-  CouplePerson out;
-  const BirthDate born = p.worker.born;
-  out.birthYear = p.worker.birthYear;
-  out.ageZeroMonth = monthAttaining(born, 0).index();
-  for (std::size_t k = 0; k < CLAIMING_AGES; ++k) {
-    const ClaimingAge& a = p.figures.claimingAges.ages[k];
-    out.startMonths[k] = CalendarMonth{a.year, a.month}.index();
-  }
-  out.normalAgeMonth = normalRetirementMonth(born).index();
-  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE).index();
-  for (int m = out.startMonths.front(); m <= out.startMonths.back(); ++m) {
-    const int year = CalendarMonth::ofIndex(m).year;
-    if (insuredStatusFor(year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount).fullyInsured()) {
-      out.insuredFrom = m;
-      break;
-    }
-  }
-  const Worker* worker = &p.worker;
-  const EditionTables* t = &tables;
-  out.ownBenefit = [worker, t](int startMonth, int month) {
-    const OwnStart start = ownStartAt(*worker, CalendarMonth::ofIndex(startMonth), *t);
-    return ownBenefitAt(*worker, start, CalendarMonth::ofIndex(month), *t);
-  };
-  const std::int64_t pia = p.figures.pia;
-  out.pia = [pia, worker, t](int month) {
-    return piaWithIncreasesAt(pia, worker->birthYear, CalendarMonth::ofIndex(month), *t);
-  };
-  return out;
-}
-
 // What a person not insured gets, for standard error and the JSON.
 std::string spousalOnlyWords(const CoupleOwnRecord& r) {
   return "not insured (" + std::to_string(r.credits) + " of the " + std::to_string(r.creditsNeeded) +
@@ -133,11 +100,10 @@ CoupleOwnRecord ownRecord(const Person& p) {
     const ClaimingAge& a = c.claimingAges.ages[k];
     out.startingAges[k] = {a.age, CalendarMonth{a.year, a.month}.index(), a.monthlyBenefit, a.insured};
   }
-  // Credits only add up: the start at 70 counts the most, and is insured when any start is.
-  const ClaimingAge& last = c.claimingAges.ages.back();
-  out.insured = last.insured;
-  out.credits = last.credits;
-  out.creditsNeeded = last.creditsNeeded;
+  const InsuredStatus status = recordInsuredStatus(p.worker);
+  out.insured = status.fullyInsured();
+  out.credits = status.credits;
+  out.creditsNeeded = status.creditsNeeded;
   return out;
 }
 
@@ -160,20 +126,15 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
       return usage("give --" + o.option("wages") + " FILE or --" + o.option("last-name") +
                    " NAME (whose wage file is used)");
   }
-  if (given.has("json") && given.has("csv")) return usage("--json and --csv: give one of them");
+  if (const auto problem = given.csvWithJson()) return usage(*problem);
 
   // The couple's rules are the law's since 1983; the 1992 edition's float arithmetic has no months.
   int dataYear = LAST_DATA_YEAR;
-  if (given.has("data-year")) {
-    const std::optional<int> edition = editionNamed(given.value("data-year"));
-    if (!edition) return usage(editionProblem(given.value("data-year")));
-    if (*edition == DATA_YEAR)
-      return usage(
-          "--data-year 1992: the couple's benefits are computed to the month, in the editions "
-          "after 1992 only (" +
-          std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
-    dataYear = *edition;
-  }
+  if (const auto problem = readDataYearOption(given, dataYear)) return usage(*problem);
+  if (!capabilitiesOf(dataYear).computesCouples)
+    return usage("--data-year " + given.value("data-year") +
+                 ": the couple's benefits are computed to the month, in the editions after 1992 only (" +
+                 std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
   float currentYear = static_cast<float>(dataYear);
   if (const auto problem = given.readWholeYear("year", currentYear)) return usage(*problem);
   float ratePercent = 0.0F;
@@ -215,16 +176,9 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     personal.futureEarnings = future[k];
     if (!birthYearAccepted(personal))
       return fail("--" + o.option("born") + " " + p.bornText + ": " + birthYearRefusal(personal));
-    if (!personalDataInRange(personal))
-      return fail("--year " + given.value("year") + ": the current year must be " +
-                  std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
-                  " counts as " + std::to_string(dataYear) + ")");
-    // A path given is the system's own; the one the last name names is a screen name.
-    p.wagesFile = pathGiven ? given.value(o.option("wages")) : files::diskFileName(personal.wageFileName);
-    const outcome::Result<void> loaded =
-        pathGiven ? loadWageFileAtPath(p.wagesFile, p.wages) : loadWageFile(personal.wageFileName, p.wages);
-    if (!loaded.ok())
-      return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
+    if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
+    if (const auto problem = loadPersonWages(given, o.option("wages"), personal, p.wagesFile, p.wages))
+      return fail(*problem);
   }
   if (files::sameFileAtPaths(people[0].wagesFile, people[1].wagesFile))
     return fail(people[0].wagesFile + " and " + people[1].wagesFile +
@@ -233,21 +187,22 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   for (Person& p : people) {
     const std::optional<BenefitComputation> computation =
         computeBenefit(p.state.personal, p.wages, p.state.tables);
-    const auto* figures = computation ? std::get_if<EditionComputation>(&computation->figures) : nullptr;
+    const EditionComputation* figures = computation ? wholeCentFigures(*computation) : nullptr;
     if (figures == nullptr) return fail("the program cannot compute a benefit for these years");
     p.figures = *figures;
   }
   // Every person's tables are the edition's at the rate: one set serves both.
-  const EditionTables& tables = std::get<EditionTables>(people[0].state.tables);
+  const EditionTables& tables = *wholeCentTables(people[0].state.tables);
   for (Person& p : people)
-    p.worker = workerOf(p.figures.born, p.wages, p.state.personal.futureEarnings, tables);
+    p.worker = workerOf(birthDateOf(p.state.personal), p.wages, p.state.personal.futureEarnings, tables);
   if (people[0].worker.lastYearInFile == 0 && people[1].worker.lastYearInFile == 0)
     return fail(
         "neither wage file holds wages yet (enter them on the WAGE DATA screens, or with benefits "
         "import)");
 
-  const std::array<CouplePerson, 2> household = {couplePerson(people[0], tables),
-                                                 couplePerson(people[1], tables)};
+  const std::array<CouplePerson, 2> household = {
+      couplePersonOf(people[0].worker, people[0].figures.pia, tables),
+      couplePersonOf(people[1].worker, people[1].figures.pia, tables)};
   CoupleReport report;
   report.dataYear = dataYear;
   report.currentYear = static_cast<int>(people[0].state.personal.currentYear);

@@ -1,11 +1,16 @@
 #include "benefits/commands/couple_output.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "benefits/commands/names.hpp"
 #include "benefits/core/benefit_report.hpp"
 #include "benefits/core/couple_rules.hpp"
 #include "codepage/utf8_text.hpp"
+#include "commandline/csv_output.hpp"
+#include "numbers/month_names.hpp"
+#include "numbers/thousands.hpp"
 
 namespace benefits {
 namespace {
@@ -17,19 +22,9 @@ constexpr int ROW_LABEL = 6;            // "  62  "
 constexpr std::size_t NAME_SHOWN = 30;  // a name in a heading, at most
 constexpr std::size_t LINE = 80;
 
-constexpr std::array<const char*, 12> MONTH_NAMES = {"January",   "February", "March",    "April",
-                                                     "May",       "June",     "July",     "August",
-                                                     "September", "October",  "November", "December"};
-
 // A whole amount (never negative) with a comma between thousands.
 std::string grouped(std::int64_t value) {
-  const std::string digits = std::to_string(value < 0 ? 0 : value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
+  return numbers::groupedThousands(static_cast<long long>(std::max<std::int64_t>(value, 0)));
 }
 
 // Two digits, a leading zero.
@@ -68,8 +63,7 @@ std::string monthSlashYear(int month) {
 }
 
 std::string monthInWords(int month) {
-  return std::string(MONTH_NAMES[static_cast<std::size_t>(monthOfYear(month) - 1)]) + " " +
-         std::to_string(yearOfMonth(month));
+  return std::string(numbers::monthName(monthOfYear(month))) + " " + std::to_string(yearOfMonth(month));
 }
 
 std::string isoMonth(int month) {
@@ -224,13 +218,18 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
 
 void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
   const bool lifetime = report.household.withLifetime;
-  out << "age_1,age_2,both_paid_from,monthly_1,monthly_2,monthly_total,survivor_1,survivor_2"
-      << (lifetime ? ",lifetime_total" : "") << "\r\n";
+  const auto text = [](std::int64_t n) { return std::to_string(n); };
+  std::vector<std::string> header = {"age_1",     "age_2",         "both_paid_from", "monthly_1",
+                                     "monthly_2", "monthly_total", "survivor_1",     "survivor_2"};
+  if (lifetime) header.emplace_back("lifetime_total");
+  commandline::writeCsvRow(out, header);
   for (const CouplePair& p : report.household.pairs) {
-    out << p.ages[0] << ',' << p.ages[1] << ',' << isoMonth(p.bothPaidFrom) << ',' << p.monthly[0] << ','
-        << p.monthly[1] << ',' << p.monthly[0] + p.monthly[1] << ',' << p.survivor[0] << ',' << p.survivor[1];
-    if (lifetime) out << ',' << p.lifetime;
-    out << "\r\n";
+    std::vector<std::string> row = {text(p.ages[0]),          text(p.ages[1]),
+                                    isoMonth(p.bothPaidFrom), text(p.monthly[0]),
+                                    text(p.monthly[1]),       text(p.monthly[0] + p.monthly[1]),
+                                    text(p.survivor[0]),      text(p.survivor[1])};
+    if (lifetime) row.push_back(text(p.lifetime));
+    commandline::writeCsvRow(out, row);
   }
 }
 

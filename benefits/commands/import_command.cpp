@@ -4,6 +4,7 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/wage_backup.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
@@ -78,18 +79,22 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
   text += ".\nNot yet posted: " + yearList(statement.notPosted) + ".\n";
   const std::string shownName = commandline::visible(lastNameShown);
   const int born = statement.birthYear;
+  // The range is the report's: a date of birth on January 1 counts as the year before.
+  PersonalData bornAs;
+  bornAs.birthYear = static_cast<float>(born);
+  bornAs.birthDate = statement.birthDate;
+  const bool accepted = born != 0 && birthYearAccepted(bornAs);
   if (born == 0)
     text +=
         "The statement gives no date of birth: enter yours on the PERSONAL DATA screen, with the last name " +
         shownName + ".\n";
-  else if (born < MIN_BIRTH_YEAR || born > MAX_BIRTH_YEAR)
-    text += "Born in " + std::to_string(born) + ": the program computes benefits for years of birth " +
-            std::to_string(MIN_BIRTH_YEAR) + " to " + std::to_string(MAX_BIRTH_YEAR) +
+  else if (!accepted)
+    text += "Born in " + std::to_string(born) + ": " + birthYearRefusal(bornAs) +
             ", so a calculation for this year of birth is refused.\n";
   else
     text += "Born in " + std::to_string(born) +
             ": enter this year of birth on the PERSONAL DATA screen, with the last name " + shownName + ".\n";
-  if (born >= MIN_BIRTH_YEAR && born <= MAX_BIRTH_YEAR) {
+  if (accepted) {
     const BirthDate& day = statement.birthDate;
     const std::string bornText = day.year != 0 ? dateText(day) : std::to_string(born);
     const std::string_view first = firstName(statement.name);

@@ -1,6 +1,10 @@
 #include "benefits/commands/person_options.hpp"
 
+#include "benefits/commands/data_year_option.hpp"
+#include "benefits/commands/names.hpp"
+#include "benefits/core/wage_file.hpp"
 #include "benefits/core/whole_units.hpp"
+#include "files/file_access.hpp"
 
 namespace benefits {
 namespace {
@@ -39,6 +43,32 @@ std::optional<std::string> readFutureEarningsOption(const commandline::GivenOpti
            ": give dollars a year (60000), or last for the last year's amount";
   into = {FutureEarnings::Kind::AMOUNT, centsOf(amount)};
   return std::nullopt;
+}
+
+std::optional<std::string> readDataYearOption(const commandline::GivenOptions& given, int& dataYear) {
+  dataYear = LAST_DATA_YEAR;
+  if (!given.has("data-year")) return std::nullopt;
+  const std::optional<int> edition = editionNamed(given.value("data-year"));
+  if (!edition) return editionProblem(given.value("data-year"));
+  dataYear = *edition;
+  return std::nullopt;
+}
+
+std::string currentYearRefusal(const commandline::GivenOptions& given, int dataYear) {
+  return "--year " + given.value("year") + ": the current year must be " + std::to_string(MAX_CURRENT_YEAR) +
+         " or earlier (one before " + std::to_string(dataYear) + " counts as " + std::to_string(dataYear) +
+         ")";
+}
+
+std::optional<std::string> loadPersonWages(const commandline::GivenOptions& given,
+                                           std::string_view wagesOption, const PersonalData& personal,
+                                           std::string& wagesFile, WageTable& wages) {
+  const bool pathGiven = given.has(wagesOption);
+  wagesFile = pathGiven ? given.value(wagesOption) : files::diskFileName(personal.wageFileName);
+  const outcome::Result<void> loaded =
+      pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(personal.wageFileName, wages);
+  if (loaded.ok()) return std::nullopt;
+  return pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName});
 }
 
 commandline::Json futureEarningsJson(FutureEarnings::Kind kind, std::int64_t cents) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "benefits/core/birth_date.hpp"
+#include "benefits/core/personal_data.hpp"
 #include "benefits/core/records.hpp"
 #include "commandline/command_line.hpp"
 #include "commandline/json_output.hpp"
@@ -26,6 +27,19 @@ std::optional<std::string> readBornOption(const commandline::GivenOptions& given
 // Reads --NAME DOLLARS|last (given) into `into`; the usage problem when it is neither.
 std::optional<std::string> readFutureEarningsOption(const commandline::GivenOptions& given,
                                                     std::string_view name, FutureEarnings& into);
+
+// --data-year as the commands read it: the edition named, or the newest without the option.
+std::optional<std::string> readDataYearOption(const commandline::GivenOptions& given, int& dataYear);
+
+// Why a current year (--year, given or the data year's) is out of the edition's range.
+std::string currentYearRefusal(const commandline::GivenOptions& given, int dataYear);
+
+// A person's wage file: the path given with --`wagesOption`, the system's own, or the file the
+// last name names (a screen name, whose messages are in the screen's code page). Sets `wagesFile`
+// to the path as on disk; the message when it cannot be read.
+std::optional<std::string> loadPersonWages(const commandline::GivenOptions& given,
+                                           std::string_view wagesOption, const PersonalData& personal,
+                                           std::string& wagesFile, WageTable& wages);
 
 // The assumption as the JSON of report and couple show it: {"assumed": "none" | "amount" | "last"}
 // with the yearly dollars of the last two (`cents`: the amount or the last year's).

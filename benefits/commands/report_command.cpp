@@ -135,7 +135,7 @@ Json originalJson(const EnteredPersonalData& state, const std::string& lastName,
   json["pia_before_truncation"] = commandline::jsonNumber(c.piaBeforeTruncation);
   json["cost_of_living_factor"] = commandline::jsonNumber(c.colaProduct);
   json["personal_data"] = personalDataJson(state.personal, lastName, firstName, wagesFile);
-  json["data_year"] = DATA_YEAR;
+  json["data_year"] = state.personal.dataYear;
   json["elapsed_years"] = commandline::jsonNumber(r.elapsedYears);
   json["computation_years"] = commandline::jsonNumber(r.computationYears);
   json["computation_months"] = commandline::jsonNumber(r.computationMonths);
@@ -166,10 +166,14 @@ Json originalJson(const EnteredPersonalData& state, const std::string& lastName,
 // The JSON of the edition computed in.
 Json reportJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
                 const std::string& wagesFile, const WageTable& wages, const BenefitComputation& c) {
-  if (const auto* original = std::get_if<OriginalComputation>(&c.figures))
-    return originalJson(state, lastName, firstName, wagesFile, wages, c.result, *original);
-  return editionJson(state, lastName, firstName, wagesFile, wages, c.result,
-                     std::get<EditionComputation>(c.figures));
+  return withFigures(
+      c,
+      [&](const OriginalComputation& figures) {
+        return originalJson(state, lastName, firstName, wagesFile, wages, c.result, figures);
+      },
+      [&](const EditionComputation& figures) {
+        return editionJson(state, lastName, firstName, wagesFile, wages, c.result, figures);
+      });
 }
 
 }  // namespace
@@ -184,12 +188,10 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (const auto problem = given.missing({"last-name", "first-name", "born", "year"}))
     return commandline::usageError("benefits", self, *problem);
 
-  int dataYear = DATA_YEAR;
-  if (given.has("data-year")) {
-    const std::optional<int> edition = editionNamed(given.value("data-year"));
-    if (!edition) return commandline::usageError("benefits", self, editionProblem(given.value("data-year")));
-    dataYear = *edition;
-  }
+  int dataYear = LAST_DATA_YEAR;
+  if (const auto problem = readDataYearOption(given, dataYear))
+    return commandline::usageError("benefits", self, *problem);
+  const EditionCapabilities edition = capabilitiesOf(dataYear);
 
   float currentYear = 0.0F;
   float ratePercent = 0.0F;
@@ -199,14 +201,18 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
     return commandline::usageError("benefits", self, *problem);
   const float birthYear = born.year;
   const std::optional<BirthDate>& bornOn = born.date;
-  const bool dateGiven = bornOn.has_value();
+  if (bornOn && !edition.takesBirthDate)
+    return commandline::usageError("benefits", self,
+                                   "--born " + given.value("born") +
+                                       ": a date of birth counts in the editions after 1992 (--data-year); "
+                                       "this edition takes the year alone");
   if (const auto problem = given.readWholeYear("year", currentYear))
     return commandline::usageError("benefits", self, *problem);
   FutureEarnings future;
   if (given.has("future-earnings")) {
     if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
       return commandline::usageError("benefits", self, *problem);
-    if (dataYear == DATA_YEAR)
+    if (!edition.takesFutureEarnings)
       return commandline::usageError("benefits", self,
                                      "--future-earnings counts in the editions after 1992 (--data-year)");
   }
@@ -227,27 +233,17 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (state.rateDropped)
     std::cerr << "benefits report: note: the current year is the data year " << dataYear
               << ", so the inflation rate is not used\n";
-  if (dateGiven && dataYear != DATA_YEAR) state.personal.birthDate = *bornOn;
+  if (bornOn) state.personal.birthDate = *bornOn;
   state.personal.futureEarnings = future;
   const PersonalData& personal = state.personal;
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
-  if (!personalDataInRange(personal))
-    return fail("--year " + given.value("year") + ": the current year must be " +
-                std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
-                " counts as " + std::to_string(dataYear) + ")");
+  if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
 
-  // A path given with --wages is the system's own; the one the last name names is a screen name
-  // (and its messages are in the screen's code page).
-  const bool pathGiven = given.has("wages");
-  const std::string wagesFile =
-      pathGiven ? given.value("wages") : files::diskFileName(state.personal.wageFileName);
+  std::string wagesFile;
   WageTable wages;
-  const outcome::Result<void> loaded =
-      pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(state.personal.wageFileName, wages);
-  if (!loaded.ok())
-    return fail(pathGiven ? loaded.reason()
-                          : messageForOutput(loaded.reason(), {state.personal.wageFileName}));
+  if (const auto problem = loadPersonWages(given, "wages", state.personal, wagesFile, wages))
+    return fail(*problem);
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");

@@ -7,32 +7,21 @@
 #include "benefits/core/number_rules.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
+#include "numbers/month_names.hpp"
 #include "numbers/number_format.hpp"
+#include "numbers/thousands.hpp"
 
 namespace benefits {
 namespace {
 
-constexpr std::array<std::string_view, MONTHS_PER_YEAR> MONTH_NAMES_OF_YEAR = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // Whole dollars of cents with a comma every three digits: "$60,000".
 std::string wholeDollarsWithCommas(std::int64_t cents) {
-  const std::string digits = std::to_string(cents / 100);
   std::string out = "$";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
+  out += numbers::groupedThousands(static_cast<long long>(cents / 100));
   return out;
 }
 
 }  // namespace
-
-std::string_view monthName(int month) noexcept {
-  return month >= 1 && month <= MONTHS_PER_YEAR ? MONTH_NAMES_OF_YEAR[static_cast<std::size_t>(month - 1)]
-                                                : "";
-}
 
 std::string notInsuredWords(const InsuredStatus& status) {
   return "not insured: " + std::to_string(status.credits) + " of the " +
@@ -123,7 +112,7 @@ std::string dollarColumn(std::int64_t wholeDollars) {
 constexpr std::size_t START_WIDTH = 58;
 std::string claimingAgeLine(const ClaimingAge& a) {
   const std::string start = "Starting at age " + std::to_string(a.age) + " in " +
-                            std::string(monthName(a.month)) + " " + std::to_string(a.year) + " (" +
+                            std::string(numbers::monthName(a.month)) + " " + std::to_string(a.year) + " (" +
                             monthsFromNormalAge(a.monthsFromNormalAge) + "):";
   if (!a.insured) return padded(start + " ", START_WIDTH) + "not insured";
   return padded(start + " ", START_WIDTH) + dollarColumn(a.monthlyBenefit) + "   " +
@@ -201,8 +190,8 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.end();
   out.line("                      Prepared for " + personal.fullName);
   if (personal.birthDate.year != 0)
-    out.line("                      Born on " + std::string(monthName(personal.birthDate.month)) + " " +
-             std::to_string(personal.birthDate.day) + ", " + std::to_string(personal.birthDate.year));
+    out.line("                      Born on " + std::string(numbers::monthName(personal.birthDate.month)) +
+             " " + std::to_string(personal.birthDate.day) + ", " + std::to_string(personal.birthDate.year));
   else
     out.line("                      Born in year " + number(personal.birthYear));
   out.end();

@@ -11,8 +11,6 @@
 
 namespace benefits {
 
-// The name of a month 1 to 12 ("August"); empty for another number.
-std::string_view monthName(int month) noexcept;
 // "not insured: 20 of the 40 credits needed; Social Security pays no retirement benefit on this
 // record": the words the report, the result screen and the JSON give in place of an amount.
 std::string notInsuredWords(const InsuredStatus& status);

@@ -40,6 +40,25 @@ BenefitTables tablesOfEdition(int dataYear) noexcept {
   return tables;
 }
 
+EditionCapabilities capabilitiesOf(int dataYear) noexcept {
+  if (dataYear == DATA_YEAR) return {};
+  return {.takesBirthDate = true,
+          .takesFutureEarnings = true,
+          .computesCouples = true,
+          .asksRateInDataYear = true,
+          .countsCredits = true,
+          .listsStartingAges = true,
+          .wholeCentsFromPublishedSeries = true};
+}
+
+const EditionComputation* wholeCentFigures(const BenefitComputation& computation) noexcept {
+  return std::get_if<EditionComputation>(&computation.figures);
+}
+
+const EditionTables* wholeCentTables(const BenefitTables& tables) noexcept {
+  return std::get_if<EditionTables>(&tables);
+}
+
 // Each edition's alternative by std::get_if, which cannot throw as std::visit can.
 int dataYearOf(const BenefitTables& tables) noexcept {
   const auto* later = std::get_if<EditionTables>(&tables);

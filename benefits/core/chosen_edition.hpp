@@ -23,6 +23,28 @@ BenefitTables tablesOfEdition(int dataYear) noexcept;
 // The data year of the edition the tables belong to.
 int dataYearOf(const BenefitTables& tables) noexcept;
 
+// What an edition computes and asks, so that the screens and the commands ask what it can do and
+// never which year it is.
+struct EditionCapabilities {
+  // The date of birth to the day (the months of each start); otherwise a year alone.
+  bool takesBirthDate = false;
+  // Earnings assumed after the wage file's last year.
+  bool takesFutureEarnings = false;
+  // A married couple's benefits, which need the months of each start.
+  bool computesCouples = false;
+  // The rate asked even when the current year is the data year: it projects the years after the
+  // data year, which the table of starting ages reaches. Otherwise the rate is then not used.
+  bool asksRateInDataYear = false;
+  // Insured status from the credits earned: a worker short of them gets no amount.
+  bool countsCredits = false;
+  // The benefit at each starting age 62 to 70 beside the normal-age amount.
+  bool listsStartingAges = false;
+  // SSA's published series (wage index, taxable maximum, increases, bend points) in SSA's whole-cent
+  // arithmetic; otherwise the original constants in float arithmetic.
+  bool wholeCentsFromPublishedSeries = false;
+};
+EditionCapabilities capabilitiesOf(int dataYear) noexcept;
+
 // Every series for the earner, as the PERSONAL DATA entries build them: the 1992 edition's by
 // buildOriginalTables (bend points at each calculation), a later one whole by buildEditionTables.
 // Reads only birthYear, inflationRate and the edition; tables of another edition are replaced by
@@ -42,6 +64,19 @@ struct BenefitComputation {
   BenefitResult result;
   std::variant<OriginalComputation, EditionComputation> figures;
 };
+
+// The whole-cent figures and tables of an edition that wholeCentsFromPublishedSeries, for what only
+// such an edition computes (the couple's); nothing for another edition's.
+const EditionComputation* wholeCentFigures(const BenefitComputation& computation) noexcept;
+const EditionTables* wholeCentTables(const BenefitTables& tables) noexcept;
+
+// Calls `original` with the 1992 edition's figures or `later` with a later edition's, whichever
+// the computation holds, and returns what it returns.
+template <typename Original, typename Later>
+auto withFigures(const BenefitComputation& computation, Original&& original, Later&& later) {
+  if (const auto* figures = std::get_if<OriginalComputation>(&computation.figures)) return original(*figures);
+  return later(*std::get_if<EditionComputation>(&computation.figures));
+}
 
 // The year of birth the range is checked on: for a date of birth the schedule's (rule of the day
 // before the birthday: January 1 counts as the year before), otherwise the year as given.

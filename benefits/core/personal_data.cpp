@@ -35,7 +35,8 @@ void enterNames(PersonalData& personal, std::string_view typedLastName, std::str
 // After 1992 the rate projects the years after the data year whatever the current year: the table
 // of starting ages reaches past it even when the current year is the data year.
 bool asksInflationRate(const PersonalData& personal) noexcept {
-  return personal.dataYear != DATA_YEAR || personal.currentYear > firstCurrentYear(personal);
+  return capabilitiesOf(personal.dataYear).asksRateInDataYear ||
+         personal.currentYear > firstCurrentYear(personal);
 }
 
 void raiseCurrentYear(PersonalData& personal) noexcept {
@@ -43,7 +44,8 @@ void raiseCurrentYear(PersonalData& personal) noexcept {
 }
 
 void dropRateInTheDataYear(PersonalData& personal) noexcept {
-  if (personal.dataYear == DATA_YEAR && std::trunc(personal.currentYear) == firstCurrentYear(personal))
+  if (!capabilitiesOf(personal.dataYear).asksRateInDataYear &&
+      std::trunc(personal.currentYear) == firstCurrentYear(personal))
     personal.inflationRate = 0.0F;
 }
 

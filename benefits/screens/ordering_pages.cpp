@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/screens/maker_address.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
@@ -100,7 +101,7 @@ Next showOrderingUpdates(kit::Ui& ui, int dataYear) {
   const std::string row7 =
       "Administration in October," + year(dataYear - 1) + "for monthly benefit payments to be made in";
   // The 1992 edition names its constants as it held them; a later one holds only these four series.
-  const bool later = dataYear != DATA_YEAR;
+  const bool later = capabilitiesOf(dataYear).wholeCentsFromPublishedSeries;
   const std::string row8 =
       year(dataYear) + (later ? ". These data are the national average wage index, the taxable maximum,"
                               : ". These data include the Average Annual Wages, Inflation, Benefit Formula");

@@ -25,7 +25,7 @@ void askBirth(Program& program, std::string_view prompt) {
   kit::Ui& ui = program.ui;
   PersonalData& personal = program.personal;
   personal.birthDate = {};
-  if (personal.dataYear == DATA_YEAR) {
+  if (!capabilitiesOf(personal.dataYear).takesBirthDate) {
     personal.birthYear = ui.inputNumber(prompt);
     return;
   }
@@ -148,7 +148,7 @@ Next enterPersonalData(Program& program) {
   ui.writeLine("Your wages data will be stored in a file named - " + personal.wageFileName);
 
   if (countedBirthYear(personal) < MIN_BIRTH)
-    askBirth(program, personal.dataYear == DATA_YEAR
+    askBirth(program, !capabilitiesOf(personal.dataYear).takesBirthDate
                           ? "Enter the year of your birth, ie/ 1930 -         "
                           : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
   if (countedBirthYear(personal) < MIN_BIRTH) {
@@ -172,7 +172,7 @@ Next enterBirthYear(Program& program) {
   kit::Ui& ui = program.ui;
   ui.reverse();
   ui.locate(18, 7);
-  askBirth(program, program.personal.dataYear == DATA_YEAR
+  askBirth(program, !capabilitiesOf(program.personal.dataYear).takesBirthDate
                         ? "Enter the year of your birth, ie/ 1930 - "
                         : "Enter the year or date of your birth, ie/ 7/19/1966 - ");
   ui.normal();

@@ -1,6 +1,7 @@
 // PROGRAM LOGIC: the two pages that explain the computation, each ended by one key.
 #include <span>
 
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 
@@ -87,7 +88,7 @@ void showFirstPage(kit::Ui& ui, std::span<const kit::PageLine> end) {
 }  // namespace
 
 Next showProgramLogic(kit::Ui& ui, int dataYear) {
-  if (dataYear != DATA_YEAR) {
+  if (capabilitiesOf(dataYear).wholeCentsFromPublishedSeries) {
     showFirstPage(ui, EDITION_LOGIC_PAGE_1_END);
     kit::showPage(ui, EDITION_LOGIC_PAGE_2);
     return Next::MainMenu;

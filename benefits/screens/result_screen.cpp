@@ -3,6 +3,7 @@
 
 #include "benefits/core/benefit_report.hpp"
 #include "benefits/core/birth_date.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/rules.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
@@ -32,18 +33,21 @@ Next showStartingAges(Program& program) {
   return Next::MainMenu;
 }
 
+// No amount without wages: the WAGE DATA menu comes next.
+Next askForWages(kit::Ui& ui) {
+  ui.reverse();
+  ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
+  kit::pressAnyKey(ui);
+  ui.normal();
+  return Next::WageMenu;
+}
+
 // An edition after 1992: what the amount is, the words when the worker is not insured, and the
 // table of starting ages on a second page. "No wages" only for a file without any.
 Next showEditionNotes(Program& program) {
   kit::Ui& ui = program.ui;
   const BenefitResult& result = program.result;
-  if (!program.wages.holdsWages()) {
-    ui.reverse();
-    ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
-    kit::pressAnyKey(ui);
-    ui.normal();
-    return Next::WageMenu;
-  }
+  if (!program.wages.holdsWages()) return askForWages(ui);
   if (result.notInsured) {
     ui.reverse();
     writeWrapped(ui, "This worker is " + notInsuredWords({result.credits, result.creditsNeeded}) + ".");
@@ -86,21 +90,15 @@ Next showBenefitResult(Program& program) {
   ui.writeLine("              Beginning at his (her) normal retirement age of - " +
                numbers::formatNumber(result.normalRetirementAge));
   ui.writeLine();
-  if (program.personal.dataYear != DATA_YEAR && result.notInsured)
+  if (capabilitiesOf(program.personal.dataYear).countsCredits && result.notInsured)
     ui.writeLine("                         Dollars per month = none, not insured");
   else
     ui.writeLine("                         Dollars per month = $ " +
                  numbers::formatNumber(result.monthlyBenefit));
   ui.writeLine();
   ui.writeLine();
-  if (program.personal.dataYear != DATA_YEAR) return showEditionNotes(program);
-  if (result.monthlyBenefit == 0.0F) {
-    ui.reverse();
-    ui.writeLine("You must enter your wages data before you can calculate your benefit payments.");
-    kit::pressAnyKey(ui);
-    ui.normal();
-    return Next::WageMenu;
-  }
+  if (capabilitiesOf(program.personal.dataYear).listsStartingAges) return showEditionNotes(program);
+  if (result.monthlyBenefit == 0.0F) return askForWages(ui);
   ui.writeLine("Note: This is the base amount for the named individual wage earner.");
   ui.writeLine();
   ui.writeLine("It does not include any adjustments for dependants, early or delayed retirement,");

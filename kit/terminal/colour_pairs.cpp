@@ -1,7 +1,7 @@
-#include "colour_pairs.hpp"
+#include "kit/terminal/colour_pairs.hpp"
 
-#include "curses.hpp"
-#include "terminfo.hpp"
+#include "kit/terminal/curses.hpp"
+#include "kit/terminal/terminfo.hpp"
 
 namespace kit::terminal {
 

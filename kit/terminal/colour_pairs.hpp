@@ -1,7 +1,7 @@
 #pragma once
 // The DOS palette on curses: how many colours the terminal has, and the colour pairs set up for them.
 
-#include "palette.hpp"
+#include "kit/terminal/palette.hpp"
 
 namespace kit::terminal {
 

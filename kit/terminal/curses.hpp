@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "curses_device.hpp"
+#include "kit/terminal/curses_device.hpp"
 
 // NCURSES_NOMACROS keeps curses' function-like macros such as clear() and timeout() from rewriting
 // member calls of the same names. curses.h comes after the kit's headers (the device's

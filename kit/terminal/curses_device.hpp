@@ -8,9 +8,9 @@
 #include <deque>
 #include <memory>
 
-#include "key_decoder.hpp"
 #include "kit/device.hpp"
-#include "palette.hpp"
+#include "kit/terminal/key_decoder.hpp"
+#include "kit/terminal/palette.hpp"
 
 namespace kit::terminal {
 

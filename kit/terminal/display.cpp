@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "colour_pairs.hpp"
-#include "curses.hpp"
-#include "glyphs.hpp"
+#include "kit/terminal/colour_pairs.hpp"
+#include "kit/terminal/curses.hpp"
+#include "kit/terminal/glyphs.hpp"
 
 namespace kit::terminal {
 namespace {

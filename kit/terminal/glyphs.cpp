@@ -1,4 +1,4 @@
-#include "glyphs.hpp"
+#include "kit/terminal/glyphs.hpp"
 
 #include "codepage/cp437.hpp"
 

@@ -2,7 +2,7 @@
 // The one place where code page 437 becomes what the terminal shows: a cell of the console model
 // keeps its CP437 code until it is drawn.
 
-#include "curses.hpp"
+#include "kit/terminal/curses.hpp"
 
 namespace kit::terminal {
 

@@ -11,8 +11,8 @@
 #include <chrono>
 #include <csignal>
 
-#include "curses_device.hpp"
-#include "signals.hpp"
+#include "kit/terminal/curses_device.hpp"
+#include "kit/terminal/signals.hpp"
 
 namespace kit::terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "key_decoder.hpp"
+#include "kit/terminal/key_decoder.hpp"
 
 #include "codepage/cp437.hpp"
 

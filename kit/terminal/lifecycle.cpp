@@ -12,11 +12,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "colour_pairs.hpp"
-#include "curses.hpp"
-#include "glyphs.hpp"
-#include "signals.hpp"
-#include "terminfo.hpp"
+#include "kit/terminal/colour_pairs.hpp"
+#include "kit/terminal/curses.hpp"
+#include "kit/terminal/glyphs.hpp"
+#include "kit/terminal/signals.hpp"
+#include "kit/terminal/terminfo.hpp"
 
 namespace kit::terminal {
 namespace {

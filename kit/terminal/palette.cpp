@@ -1,4 +1,4 @@
-#include "palette.hpp"
+#include "kit/terminal/palette.hpp"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The main of a program on the real terminal: the checks, and the one place where
 // every way out (normal end, error, signal) gives the terminal back as it was found.
 
-#include "run_on_terminal.hpp"
+#include "kit/terminal/run_on_terminal.hpp"
 
 #include <unistd.h>
 
@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "curses_device.hpp"
-#include "signals.hpp"
+#include "kit/terminal/curses_device.hpp"
+#include "kit/terminal/signals.hpp"
 
 namespace kit::terminal {
 

@@ -1,4 +1,4 @@
-#include "signals.hpp"
+#include "kit/terminal/signals.hpp"
 
 #include <fcntl.h>
 #include <termios.h>

@@ -1,11 +1,11 @@
-#include "terminfo.hpp"
+#include "kit/terminal/terminfo.hpp"
 
 #include <langinfo.h>
 
 #include <cstdint>
 #include <cstring>
 
-#include "curses.hpp"
+#include "kit/terminal/curses.hpp"
 
 namespace kit::terminal {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "curses.hpp"
+#include "kit/terminal/curses.hpp"
 
 namespace kit::terminal {
 namespace {

@@ -8,6 +8,7 @@ add_executable(benefits_core_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/core_dime_rounding_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_insured_status_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_person_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_own_benefit_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_expected_value_test.cpp
 )

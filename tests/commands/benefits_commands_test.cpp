@@ -10,6 +10,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "../benefits/screen_support.hpp"
@@ -157,8 +158,9 @@ TEST_F(BenefitsCommands, ReportIsWhatPrintReportWritesAfterTheSameAnswers) {
     std::filesystem::remove("ABERNETH.PRN");
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
 
-    std::vector<std::string> args = {"report", "--last-name", "Abernethy", "--first-name", "Rosalind",
-                                     "--born", c.born,        "--year",    c.year};
+    std::vector<std::string> args = {"report",   "--last-name", "Abernethy", "--first-name",
+                                     "Rosalind", "--born",      c.born,      "--year",
+                                     c.year,     "--data-year", "1992"};
     if (!c.rate.empty()) args.insert(args.end(), {"--rate", c.rate});
     const CommandRun text = benefitsCommand(args);
     ASSERT_EQ(text.status, 0) << text.err;
@@ -229,8 +231,8 @@ TEST_F(BenefitsCommands, PrintReportWritesTheNameInTheLocalesEncodingAsReportPri
   r.dev.line("Y");
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { printBenefitReport(r.program); }));
   const std::string printed = fileBytes("MüLLER.PRN");
-  const CommandRun text = benefitsCommand(
-      {"report", "--last-name", "Müller", "--first-name", "José", "--born", "1961", "--year", "1992"});
+  const CommandRun text = benefitsCommand({"report", "--last-name", "Müller", "--first-name", "José",
+                                           "--born", "1961", "--year", "1992", "--data-year", "1992"});
   std::setlocale(LC_ALL, previous.c_str());
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(printed.find("Prepared for JOSé MüLLER\r\n"), std::string::npos);
@@ -294,7 +296,9 @@ TEST_F(BenefitsCommands, ReportRefusesWhatCalculateRefuses) {
   ASSERT_EQ(benefitsCommand({"import", STATEMENT}).status, 0);
   ASSERT_TRUE(saveWageFile("EMPTY.WAG", WageTable{}).ok());
   ASSERT_TRUE(replaceFile("BAD.WAG", "1\r\n2\r\n").ok());
-  const std::vector<std::string> person = {"report", "--last-name", "Abernethy", "--first-name", "R"};
+  // CALCULATE's refusals are those of the interactive program's edition.
+  const std::vector<std::string> person = {"report", "--last-name", "Abernethy", "--first-name",
+                                           "R",      "--data-year", "1992"};
   const auto with = [&person](std::vector<std::string> more) {
     std::vector<std::string> args = person;
     args.insert(args.end(), more.begin(), more.end());
@@ -467,9 +471,9 @@ TEST_F(BenefitsCommands, ReportJsonIsUtf8InEveryLocaleWithNumbersAsAReaderExpect
   // "Müller" and "Jé" as a Latin-1 terminal types them.
   ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"}).status, 0);
   ASSERT_TRUE(std::filesystem::exists("M\xfcLLER.WAG"));
-  const std::vector<std::string> args = {"report", "--last-name", "M\xfcller", "--first-name",
-                                         "J\xe9",  "--born",      "1961",      "--year",
-                                         "2026",   "--rate",      "2.5",       "--json"};
+  const std::vector<std::string> args = {"report", "--last-name", "M\xfcller", "--first-name", "J\xe9",
+                                         "--born", "1961",        "--year",    "2026",         "--rate",
+                                         "2.5",    "--data-year", "1992",      "--json"};
   const CommandRun json = benefitsCommand(args);
   ASSERT_EQ(json.status, 0) << json.err;
   const auto j = nlohmann::json::parse(json.out);
@@ -599,6 +603,47 @@ TEST_F(BenefitsCommands, ImportSaysWhatTheProgramCanUse) {
     EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.said), std::string::npos) << run.out << run.err;
   }
   EXPECT_EQ(benefitsCommand({"import", "s.xml", "--last-name", "Lee", "--replace"}).status, 0);
+}
+
+// The years of birth import accepts are those report computes: a birthday on January 1 counts as
+// the year before (the day before the birthday), so January 1, 1918 is 1917, out of range, and
+// January 1, 1981 is 1980, within it. A command import prints runs as printed.
+TEST_F(BenefitsCommands, ImportAcceptsTheYearsOfBirthReportComputes) {
+  const LocaleFromEnvironment locale("C.UTF-8");
+  struct Case {
+    const char* born;
+    bool accepted;
+  };
+  const Case cases[] = {{"1918-01-01", false},
+                        {"1918-01-02", true},
+                        {"1980-12-31", true},
+                        {"1981-01-01", true},
+                        {"1981-01-02", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.born);
+    const std::string statement =
+        std::string("<s><UserInformation><Name>ROSA DIAZ</Name><DateOfBirth>") + c.born +
+        "</DateOfBirth></UserInformation><EarningsRecord><Earnings startYear=\"2000\" endYear=\"2000\">"
+        "<FicaEarnings>20000</FicaEarnings></Earnings></EarningsRecord></s>";
+    ASSERT_TRUE(replaceFile("s.xml", statement).ok());
+    const CommandRun imported = benefitsCommand({"import", "s.xml", "--replace"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const std::string lead = "Today's estimate: benefits ";
+    const std::size_t at = imported.out.find(lead);
+    EXPECT_EQ(at != std::string::npos, c.accepted) << imported.out;
+    EXPECT_EQ(imported.out.find("is refused") == std::string::npos, c.accepted) << imported.out;
+    std::vector<std::string> printed;
+    if (at != std::string::npos) {
+      std::istringstream words(
+          imported.out.substr(at + lead.size(), imported.out.find('\n', at) - at - lead.size()));
+      for (std::string word; words >> word;)
+        printed.push_back(word);
+    } else {
+      printed = {"report", "--last-name", "Diaz", "--first-name", "Rosa", "--born", c.born, "--year", "2026"};
+    }
+    const CommandRun report = benefitsCommand(printed);
+    EXPECT_EQ(report.status, c.accepted ? 0 : 1) << report.err;
+  }
 }
 
 }  // namespace

@@ -221,9 +221,21 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   const CommandRun run = benefitsCommand(dated);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("a calendar date"), std::string::npos) << run.err;
-  std::vector<std::string> in1992(CASE_A.begin(), CASE_A.end() - 1);
-  in1992.insert(in1992.end(), {"--future-earnings", "last"});
-  EXPECT_EQ(benefitsCommand(in1992).status, 2);
+  // The 1992 edition takes neither a date of birth nor future earnings, and says so.
+  std::vector<std::string> in1992 = CASE_A;
+  in1992.emplace_back("1992");
+  std::vector<std::string> withFuture = in1992;
+  withFuture.insert(withFuture.end(), {"--future-earnings", "last"});
+  std::vector<std::string> withDate = in1992;
+  withDate[6] = "1964-01-15";
+  for (const auto& [refused, reason] :
+       {std::pair{withFuture, "--future-earnings counts in the editions after 1992"},
+        std::pair{withDate, "--born 1964-01-15: a date of birth counts in the editions after 1992"}}) {
+    const CommandRun r = benefitsCommand(refused);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+  }
   args.insert(args.end(), {"--future-earnings", "60000"});
   const CommandRun text = benefitsCommand(args);
   ASSERT_EQ(text.status, 0) << text.err;
@@ -232,17 +244,32 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
       << text.out;
 }
 
-TEST_F(BenefitsEditions, TheDefaultIs1992WithoutStartingAges) {
+TEST_F(BenefitsEditions, TheDefaultIsTheNewestEditionAnd1992IsTheOriginal) {
   saveCaseA();
-  std::vector<std::string> args(CASE_A.begin(), CASE_A.end() - 1);
-  const CommandRun plain = benefitsCommand(args);
-  args.insert(args.end(), {"--data-year", "1992"});
-  const CommandRun named = benefitsCommand(args);
-  ASSERT_EQ(plain.status, 0) << plain.err;
-  EXPECT_EQ(plain.out, named.out);
-  EXPECT_EQ(plain.out.find("Starting at age"), std::string::npos);
-  args.emplace_back("--json");
-  EXPECT_FALSE(nlohmann::json::parse(benefitsCommand(args).out).contains("claiming_ages"));
+  const std::vector<std::string> plain(CASE_A.begin(), CASE_A.end() - 1);
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    std::vector<std::string> args = plain;
+    if (json) args.emplace_back("--json");
+    std::vector<std::string> newest = args;
+    newest.insert(newest.end(), {"--data-year", "2026"});
+    const CommandRun byDefault = benefitsCommand(args);
+    ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+    EXPECT_EQ(byDefault.out, benefitsCommand(newest).out);
+    std::vector<std::string> original = args;
+    original.insert(original.end(), {"--data-year", "1992"});
+    const CommandRun in1992 = benefitsCommand(original);
+    ASSERT_EQ(in1992.status, 0) << in1992.err;
+    if (json) {
+      EXPECT_EQ(nlohmann::json::parse(byDefault.out)["data_year"], 2026);
+      EXPECT_TRUE(nlohmann::json::parse(byDefault.out).contains("claiming_ages"));
+      EXPECT_FALSE(nlohmann::json::parse(in1992.out).contains("claiming_ages"));
+    } else {
+      EXPECT_NE(byDefault.out.find("Starting at age"), std::string::npos);
+      EXPECT_EQ(in1992.out.find("Starting at age"), std::string::npos);
+      EXPECT_NE(in1992.out.find("program version dated  1992"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(BenefitsEditions, ADataYearOutsideTheEditionsIsAUsageErrorNamingTheRange) {

@@ -151,7 +151,7 @@ TEST_F(CoupleCommand, BadInputIsRefusedWithItsReason) {
        1,
        "GONE.WAG"},
       {{"couple", "--wages", "PUBLIC.WAG", "--born", "1964", "--spouse-born", "1966"}, 2, "--spouse-wages"},
-      {couple({"--json", "--csv"}), 2, "--json and --csv"},
+      {couple({"--json", "--csv"}), 2, "--csv and --json exclude each other"},
       {couple({"--lives-to", "85"}), 2, "--lives-to 85: give two whole ages"},
       {couple({"--spouse-future-earnings", "lots"}), 2, "--spouse-future-earnings lots"},
       {{"couple", "--wages", "PUBLIC.WAG", "--born", "1964", "--spouse-wages", "NONE.WAG", "--spouse-born",

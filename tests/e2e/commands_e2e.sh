@@ -53,7 +53,7 @@ run again "benefits import statement.xml"
 e2e_wait_for sh "again:1"
 e2e_wait_for sh "ABERNETH.WAG already exists"
 
-run report "benefits report --last-name Abernethy --first-name Rosalind --born 1961 --year 2026 --rate 3 | sed -n 5,15p"
+run report "benefits report --last-name Abernethy --first-name Rosalind --born 1961 --year 2026 --rate 3 --data-year 1992 | sed -n 5,15p"
 e2e_wait_for sh "report:0"
 e2e_wait_for sh "Prepared for ROSALIND ABERNETHY"
 e2e_wait_for sh 'Social Security Monthly Benefit Payment for insured = $ 835'
