@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # benefits import against the files it replaces, with the real program and as an ordinary user
 # (nobody, when run as root): a failed --replace keeps the older backup; of two imports started
-# together into an empty folder exactly one writes the file; the backup of a huge old file costs no
+# together into an empty folder exactly one writes the file; three --replace of one name at once all
+# succeed, one after the other; the backup of a huge old file costs no
 # memory; a file-size limit fails the import with "File too large" and leaves nothing behind; and,
 # run as root, a link another user placed is not written through.
 # Usage: import_files_e2e.sh PATH_TO_BENEFITS FIXTURE_DIR
@@ -86,6 +87,20 @@ for round in $(seq 1 150); do
   grep -q "^Wrote PUBLIC.WAG: " "$dir/$winner.out" || fail "round $round: $(cat "$dir/$winner.out")"
   left=$(others "$dir" PUBLIC.WAG one.out one.err one.status two.out two.err two.status)
   [ -z "$left" ] || fail "round $round: left behind: $left"
+done
+
+# 2b. Three imports --replace of one name at once, round after round: each waits for the other's save
+# and replaces it in turn, so that all three succeed, with nothing left but the file and its backup.
+dir=$(folder replaced)
+in_folder "$dir" '"$B" import "$S" --last-name Public >/dev/null'
+for round in $(seq 1 100); do
+  in_folder "$dir" '
+    for i in 1 2 3; do "$B" import "$S" --last-name Public --replace >/dev/null 2>$i.err & eval p$i=$!; done
+    for i in 1 2 3; do eval wait \$p$i; echo $? >$i.status; done'
+  statuses="$(cat "$dir/1.status") $(cat "$dir/2.status") $(cat "$dir/3.status")"
+  [ "$statuses" = "0 0 0" ] || fail "round $round of three: statuses $statuses: $(cat "$dir"/*.err)"
+  left=$(others "$dir" PUBLIC.WAG PUBLIC.BAK 1.err 2.err 3.err 1.status 2.status 3.status)
+  [ -z "$left" ] || fail "round $round of three: left behind: $left"
 done
 
 # 3. The backup of a huge old file, under an address-space limit far below its size (not for a
