@@ -512,7 +512,11 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
   const auto backupFailed = [backupName](std::string reason) {
     return outcome::Failure{std::move(reason), 0, *backupName};
   };
-  const Target found = findTarget(diskFileName(fileName));
+  const std::string diskName = diskFileName(fileName);
+  // The folder's turn first, so that what is found below stays as found until the save is done:
+  // another save of the name that ran meanwhile has made the file this one replaces.
+  const FolderLock lock(findTarget(diskName).path);
+  const Target found = findTarget(diskName);
   if (mustBeNew && found.exists) return failed(EEXIST);
   if (!found.problem.empty()) return outcome::fail(found.problem);
   const bool keepOld = backupName != nullptr && found.exists;
@@ -521,7 +525,6 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
     backup = findTarget(diskFileName(*backupName));
     if (!backup.problem.empty()) return backupFailed(backup.problem);
   }
-  const FolderLock lock(found.path);
   if (lock.held()) {
     // A backup in another folder is left to the saves there: only this folder is locked.
     const std::string backupPath = keepOld                 ? backup.path
