@@ -282,8 +282,13 @@ bool sameBytes(const std::string& first, const std::string& second) {
 // temporary name of the user's own is removed, and an old file kept for the backup becomes the
 // backup if the wage file had already been replaced (its bytes differ), which finishes that save;
 // if not, it is removed, which undoes it. Another user's names, and anything not a regular file,
-// stay.
-void finishEndedSaves(const std::string& path, const std::string* backupPath) {
+// stay; for root, whose saves give their files the owner of the file replaced, that owner's names
+// are its own too.
+void finishEndedSaves(const std::string& path, const std::string* backupPath, const Target& replaced) {
+  const uid_t user = ::geteuid();
+  const auto madeBySave = [&](const struct stat& info) {
+    return info.st_uid == user || (user == 0 && replaced.exists && info.st_uid == replaced.owner);
+  };
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
   if (listing == nullptr) return;
@@ -297,7 +302,7 @@ void finishEndedSaves(const std::string& path, const std::string* backupPath) {
     if (!ours && !keptOld) continue;
     const std::string full = (folder / std::string(name)).string();
     struct stat info {};
-    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !madeBySave(info)) continue;
     if (ours)
       removed.push_back(full);
     else
@@ -532,7 +537,7 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
                                                            : "";
     const bool backupBeside = !backupPath.empty() && std::filesystem::path(backupPath).parent_path() ==
                                                          std::filesystem::path(found.path).parent_path();
-    finishEndedSaves(found.path, backupBeside ? &backupPath : nullptr);
+    finishEndedSaves(found.path, backupBeside ? &backupPath : nullptr, found);
   }
   // Held before the first temporary name exists and given back after the last is gone (the objects
   // below that remove them end before this one); not over the looking above, which makes nothing

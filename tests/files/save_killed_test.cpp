@@ -48,8 +48,9 @@ std::vector<std::string> hiddenNames(const fs::path& folder) {
 
 struct KillCase {
   const char* name;
-  bool copied;    // the old file copied rather than linked, as across file systems
-  bool ordinary;  // run as an ordinary user (nobody) when the tests run as root
+  bool copied;                     // the old file copied rather than linked, as across file systems
+  bool ordinary;                   // run as an ordinary user (nobody) when the tests run as root
+  bool rootSavingNobodys = false;  // root saving the files of nobody, whose owner they keep
 };
 
 class KilledSave : public ::testing::TestWithParam<KillCase> {
@@ -90,7 +91,7 @@ class KilledSave : public ::testing::TestWithParam<KillCase> {
       fs::remove(entry.path());
     writeFile(folder_ / "PUBLIC.WAG", wage);
     writeFile(folder_ / "PUBLIC.BAK", backup);
-    if (GetParam().ordinary && ::geteuid() == 0) {
+    if ((GetParam().ordinary || GetParam().rootSavingNobodys) && ::geteuid() == 0) {
       for (const char* name : {".", "PUBLIC.WAG", "PUBLIC.BAK"})
         EXPECT_EQ(::chown((folder_ / name).c_str(), NOBODY, NOBODY), 0);
     }
@@ -100,6 +101,8 @@ class KilledSave : public ::testing::TestWithParam<KillCase> {
 };
 
 TEST_P(KilledSave, LeavesEachFileAsBeforeOrAfterAndTheNextSaveCleansUp) {
+  if (GetParam().rootSavingNobodys && ::geteuid() != 0)
+    GTEST_SKIP() << "only root saves another user's files";
   // How long a whole save takes here, so that the kills fall across all of it.
   lay("A", "Z");
   const Clock::time_point begun = Clock::now();
@@ -147,7 +150,8 @@ TEST_P(KilledSave, LeavesEachFileAsBeforeOrAfterAndTheNextSaveCleansUp) {
 INSTANTIATE_TEST_SUITE_P(Files, KilledSave,
                          ::testing::Values(KillCase{"linked", false, false}, KillCase{"copied", true, false},
                                            KillCase{"linked_as_nobody", false, true},
-                                           KillCase{"copied_as_nobody", true, true}),
+                                           KillCase{"copied_as_nobody", true, true},
+                                           KillCase{"root_saving_nobodys", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
