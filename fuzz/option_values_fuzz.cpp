@@ -2,7 +2,9 @@
 // (readBirthDate and --born), the future earnings, the edition, a number and a whole year as the
 // options read them. The first byte chooses the reader, the rest is the value. Besides "no crash,
 // no undefined behaviour", what a reader takes holds:
-// - a date read is a calendar date, and written as YYYY-MM-DD it reads back as the same date;
+// - a date is read exactly where a model of the forms the reader documents finds one (YYYY, as
+//   January 2; YYYY-MM-DD; M/D/YYYY with one or two digits each for the month and the day; a
+//   calendar date, nothing around it), and as that model reads it;
 // - --born taken with a date has the date's year, and taken as a year alone a whole year;
 // - future earnings taken as dollars are not negative, and "last" is the last year's amount;
 // - an edition named is a data year the program has, written in digits alone as given;
@@ -34,16 +36,44 @@ commandline::GivenOptions givenAs(const std::string& name, std::string_view valu
   return commandline::GivenOptions({{name, std::string(value)}});
 }
 
+// The date the documented forms give, read here digit by digit; nothing where they give none.
+std::optional<benefits::BirthDate> modelDate(std::string_view text) {
+  const auto digits = [](std::string_view part, std::size_t least, std::size_t most) -> std::optional<int> {
+    if (part.size() < least || part.size() > most) return std::nullopt;
+    int value = 0;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  std::optional<benefits::BirthDate> date;
+  if (const auto year = digits(text, 4, 4)) {
+    date = benefits::BirthDate{*year, 1, 2};
+  } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    const auto y = digits(text.substr(0, 4), 4, 4);
+    const auto m = digits(text.substr(5, 2), 2, 2);
+    const auto d = digits(text.substr(8, 2), 2, 2);
+    if (y && m && d) date = benefits::BirthDate{*y, *m, *d};
+  } else if (const std::size_t first = text.find('/'), second = text.find('/', first + 1);
+             first != std::string_view::npos && second != std::string_view::npos) {
+    const auto m = digits(text.substr(0, first), 1, 2);
+    const auto d = digits(text.substr(first + 1, second - first - 1), 1, 2);
+    const auto y = digits(text.substr(second + 1), 4, 4);
+    if (m && d && y) date = benefits::BirthDate{*y, *m, *d};
+  }
+  if (!date || date->year < 1 || date->month < 1 || date->month > 12 || date->day < 1) return std::nullopt;
+  static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (date->year % 4 == 0 && date->year % 100 != 0) || date->year % 400 == 0;
+  if (date->day > DAYS[date->month - 1] + (date->month == 2 && leap ? 1 : 0)) return std::nullopt;
+  return date;
+}
+
 void birthDate(std::string_view text) {
   const std::optional<benefits::BirthDate> date = benefits::readBirthDate(text);
-  if (!date) return;
-  check(benefits::isCalendarDate(*date), "a date read is a calendar date");
-  char written[32];
-  std::snprintf(written, sizeof written, "%04d-%02d-%02d", date->year, date->month, date->day);
-  if (date->year >= 1000 && date->year <= 9999) {
-    const std::optional<benefits::BirthDate> again = benefits::readBirthDate(written);
-    check(again && *again == *date, "a date written as YYYY-MM-DD reads back");
-  }
+  const std::optional<benefits::BirthDate> model = modelDate(text);
+  check(date.has_value() == model.has_value(), "a date read where the documented forms give one");
+  if (date) check(*date == *model, "the date as the documented forms give it");
 }
 
 void born(std::string_view text) {
