@@ -1,6 +1,5 @@
 #include "commandline/out_of_memory.hpp"
 
-#include <errno.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -34,22 +33,25 @@ void giveBackReserve() {
 }
 
 [[noreturn]] void endOutOfMemory() noexcept {
-  sayOutOfMemory(programName.empty() ? std::string_view(program_invocation_short_name) : programName,
-                 commandName);
+  sayOutOfMemory(programName, commandName);
   ::_exit(EXIT_FAILURE);
 }
 
+// Only for the commands (once nameForOutOfMemory has named them): the screens' own handlers give the
+// terminal back on the abort that would otherwise follow.
 [[noreturn]] void endOnUncaughtException() noexcept {
-  if (const std::exception_ptr current = std::current_exception()) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const std::bad_alloc&) {
+  if (!programName.empty()) {
+    if (const std::exception_ptr current = std::current_exception()) {
+      try {
+        std::rethrow_exception(current);
+      } catch (const std::bad_alloc&) {
+        endOutOfMemory();
+      } catch (...) {  // NOLINT(bugprone-empty-catch): any other ends as it would have
+      }
+    } else if (refused) {
+      // No exception, after the system refused memory: the bad_alloc itself found no room.
       endOutOfMemory();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): any other ends as it would have
     }
-  } else if (refused) {
-    // No exception, after the system refused memory: the bad_alloc itself found no room.
-    endOutOfMemory();
   }
   if (previousTerminate != nullptr) previousTerminate();
   std::abort();

@@ -16,8 +16,9 @@ namespace commandline {
 // Says "PROGRAM[ COMMAND]: out of memory" on standard error without allocating anything.
 void sayOutOfMemory(std::string_view program, std::string_view command) noexcept;
 
-// The names the last resort above gives (static text: the program's and the command's words); until
-// called, the name the program was started under.
+// The names the last resort above gives (static text: the program's and the command's words). The
+// last resort is the commands' alone: a program calls this as soon as it reads a command line, and
+// until then (the screens) a bad_alloc that reaches std::terminate ends as it always did.
 void nameForOutOfMemory(std::string_view program, std::string_view command) noexcept;
 
 }  // namespace commandline
