@@ -7,6 +7,7 @@
 #include <iostream>
 #include <new>
 
+#include "commandline/out_of_memory.hpp"
 #include "commandline/standard_output.hpp"
 #include "commandline/visible_text.hpp"
 #include "numbers/number_parse.hpp"
@@ -156,24 +157,6 @@ int failure(std::string_view program, const Command& command, std::string_view p
 
 namespace {
 
-// "PROGRAM[ COMMAND]: out of memory" on standard error, written without allocating anything.
-void sayOutOfMemory(std::string_view program, std::string_view command) noexcept {
-  const auto put = [](std::string_view text) noexcept {
-    while (!text.empty()) {
-      const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
-      if (n <= 0) return;
-      text.remove_prefix(static_cast<std::size_t>(n));
-    }
-  };
-  std::cerr.flush();
-  put(program);
-  if (!command.empty()) {
-    put(" ");
-    put(command);
-  }
-  put(": out of memory\n");
-}
-
 int runCommandLineOrThrow(const Interface& program, int argc, char** argv, std::string_view& command);
 
 }  // namespace
@@ -182,6 +165,7 @@ int runCommandLine(const Interface& program, int argc, char** argv) {
   // Any allocation that fails, wherever it is, ends the command with one message and status 1: a
   // file being replaced is as before (the replacement removes its temporary files as it unwinds).
   std::string_view command;
+  nameForOutOfMemory(program.name, command);
   try {
     return runCommandLineOrThrow(program, argc, argv, command);
   } catch (const std::bad_alloc&) {
@@ -213,6 +197,7 @@ int runCommandLineOrThrow(const Interface& program, int argc, char** argv, std::
   for (const Command& c : program.commands)
     if (c.word == first) {
       command = c.word;
+      nameForOutOfMemory(program.name, command);
       const int status = c.run(out, argc - 1, argv + 1);
       return finishOutput(output, std::string(program.name) + " " + std::string(c.word), status);
     }

@@ -1,13 +1,17 @@
 #include "files/file_access.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "codepage/cp437.hpp"
+#include "files/file_descriptor.hpp"
 
 namespace files {
 namespace {
@@ -183,30 +188,139 @@ Target findTarget(const std::string& diskName) {
 }
 
 void syncDirectory(const std::filesystem::path& directory) noexcept {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // the rename is done either way; this only makes it durable sooner
-  ::close(fd);
+  const FileDescriptor fd(
+      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.open()) ::fsync(fd.get());  // the rename is done either way; this only makes it durable sooner
 }
 
-// The hidden name pattern of a temporary file beside `path`: ".NAME.XXXXXX".
-std::string temporaryPattern(const std::string& path) {
+// The hidden names a save gives its files beside `path`: ".NAME.XXXXXX" while one is being made,
+// and ".NAME.old.XXXXXX" for the file being replaced, kept whole and waiting to become the backup.
+// Only the second is ever worth more than its removal to a later save.
+constexpr std::string_view KEPT_MARK = "old.";
+constexpr std::size_t RANDOM_LETTERS = 6;
+
+std::string temporaryPattern(const std::string& path, std::string_view mark = {}) {
   const std::filesystem::path file(path);
   std::string hidden(1, '.');
   hidden += file.filename().string();
-  hidden += ".XXXXXX";
+  hidden += '.';
+  hidden += mark;
+  hidden += "XXXXXX";
   return (file.parent_path() / hidden).string();
 }
 
 // A temporary name beside `path` that nothing stands under yet, filled in as mkstemp fills it.
-std::string freshTemporaryName(const std::string& path) {
+std::string freshTemporaryName(const std::string& path, std::string_view mark = {}) {
   static constexpr std::string_view LETTERS =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static std::random_device source;
-  std::string name = temporaryPattern(path);
-  for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+  std::string name = temporaryPattern(path, mark);
+  for (std::size_t i = name.size() - RANDOM_LETTERS; i < name.size(); ++i)
     name[i] = LETTERS[source() % LETTERS.size()];
   return name;
+}
+
+// Whether `entry` (a name in the folder, no path) is one of the names temporaryPattern gives
+// beside `path` with `mark`, the random letters as mkstemp chooses them.
+bool temporaryOf(std::string_view entry, const std::string& path, std::string_view mark) {
+  const std::string stem = '.' + std::filesystem::path(path).filename().string() + '.' + std::string(mark);
+  if (entry.size() != stem.size() + RANDOM_LETTERS || !entry.starts_with(stem)) return false;
+  for (const char c : entry.substr(stem.size()))
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
+  return true;
+}
+
+// The folder's saves one at a time: a save holds this lock on its folder from before its first
+// temporary name until after its last, so that whatever temporary names a save finds there under
+// the lock were left by a save that ended without cleaning up (a SIGKILL, a power cut). Two
+// programs saving one name wait for each other instead of racing over the backup. Where the
+// system gives no lock (a folder that may not be read, a file system without flock), saves go on
+// without it and leave old temporary names alone.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& path) noexcept {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.open()) return;
+    int result = 0;
+    while ((result = ::flock(fd.get(), LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (result == 0) fd_ = std::move(fd);
+  }
+  [[nodiscard]] bool held() const noexcept { return fd_.open(); }
+
+ private:
+  FileDescriptor fd_;
+};
+
+// Whether the two files hold the same bytes, read a block at a time.
+bool sameBytes(const std::string& first, const std::string& second) {
+  const FileDescriptor a(::open(first.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const FileDescriptor b(::open(second.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!a.open() || !b.open()) return false;
+  std::vector<char> left(1U << 16U);
+  std::vector<char> right(left.size());
+  for (;;) {
+    const ssize_t n = ::read(a.get(), left.data(), left.size());
+    if (n < 0) return false;
+    std::size_t got = 0;
+    while (got < static_cast<std::size_t>(n)) {
+      const ssize_t m = ::read(b.get(), right.data() + got, static_cast<std::size_t>(n) - got);
+      if (m <= 0) return false;
+      got += static_cast<std::size_t>(m);
+    }
+    if (std::memcmp(left.data(), right.data(), got) != 0) return false;
+    if (n == 0) {
+      char extra = 0;
+      return ::read(b.get(), &extra, 1) == 0;
+    }
+  }
+}
+
+// What saves that ended half-way left beside `path` (and its backup, when the backup is kept in the
+// same folder), taken care of as the next save of that name begins, under the folder's lock: a
+// temporary name of the user's own is removed, and an old file kept for the backup becomes the
+// backup if the wage file had already been replaced (its bytes differ), which finishes that save;
+// if not, it is removed, which undoes it. Another user's names, and anything not a regular file,
+// stay; for root, whose saves give their files the owner of the file replaced, that owner's names
+// are its own too.
+void finishEndedSaves(const std::string& path, const std::string* backupPath, const Target& replaced) {
+  const uid_t user = ::geteuid();
+  const auto madeBySave = [&](const struct stat& info) {
+    return info.st_uid == user || (user == 0 && replaced.exists && info.st_uid == replaced.owner);
+  };
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> removed;
+  std::vector<std::pair<struct timespec, std::string>> kept;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    const bool ours =
+        temporaryOf(name, path, {}) || (backupPath != nullptr && temporaryOf(name, *backupPath, {}));
+    const bool keptOld = backupPath != nullptr && temporaryOf(name, *backupPath, KEPT_MARK);
+    if (!ours && !keptOld) continue;
+    const std::string full = (folder / std::string(name)).string();
+    struct stat info {};
+    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !madeBySave(info)) continue;
+    if (ours)
+      removed.push_back(full);
+    else
+      kept.emplace_back(info.st_ctim, full);
+  }
+  ::closedir(listing);
+  for (const std::string& name : removed)
+    ::unlink(name.c_str());
+  // Oldest first, so that of several the latest save's is the backup in the end.
+  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+    return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec < b.first.tv_sec
+                                            : a.first.tv_nsec < b.first.tv_nsec;
+  });
+  for (const auto& [changed, name] : kept) {
+    if (sameFileAtPaths(name, path) || sameBytes(name, path) ||
+        std::rename(name.c_str(), backupPath->c_str()) != 0)
+      ::unlink(name.c_str());
+  }
 }
 
 // Whether a link(2) failed only because the system gives no second name for this file here: across
@@ -218,9 +332,10 @@ bool noHardLink(int error) noexcept {
 
 // Gives the file `existing` a second, temporary name beside `besidePath`; empty with errno set when
 // the system refuses.
-std::string linkToTemporary(const std::string& existing, const std::string& besidePath) {
+std::string linkToTemporary(const std::string& existing, const std::string& besidePath,
+                            std::string_view mark) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = freshTemporaryName(besidePath);
+    std::string name = freshTemporaryName(besidePath, mark);
     if (::link(existing.c_str(), name.c_str()) == 0) return name;
     if (errno != EEXIST) return {};
   }
@@ -271,15 +386,15 @@ Error writeTemporary(const std::string& path, mode_t mode, const Target& like,
                      const std::function<Error(int)>& fill, const SaveFault& fault, Temporary& made) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   std::string name = temporaryPattern(path);
-  const int fd =
-      injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1) : ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
+  FileDescriptor fd(injected(SaveStep::CreateTemporary) ? (errno = EACCES, -1)
+                                                        : ::mkostemp(name.data(), O_CLOEXEC));
+  if (!fd.open()) return errno;
   Temporary file(name);
-  takeOwnership(fd, like);  // before the mode: a change of owner clears set-id bits
-  Error error = ::fchmod(fd, mode) != 0 ? errno : fill(fd);
+  takeOwnership(fd.get(), like);  // before the mode: a change of owner clears set-id bits
+  Error error = ::fchmod(fd.get(), mode) != 0 ? errno : fill(fd.get());
   if (error == 0 && injected(SaveStep::Sync)) error = EIO;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+  if (const Error closed = fd.close(); closed != 0 && error == 0) error = closed;
   if (error == 0) made = std::move(file);
   return error;
 }
@@ -333,37 +448,27 @@ class EndingSignalsHeld {
 // buffer. A copy of gigabytes takes a while: an ending signal that comes meanwhile stops it
 // (EINTR), and the save is undone at once rather than after the copy.
 Error copyInto(int fd, const std::string& from, const EndingSignalsHeld& held) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (in < 0) return errno;
+  const FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!in.open()) return errno;
   std::vector<char> buffer(1U << 16U);
-  Error error = 0;
   for (;;) {
-    if (held.waiting()) {
-      error = EINTR;
-      break;
-    }
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (held.waiting()) return EINTR;
+    const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n < 0) error = errno;
-      break;
-    }
-    if (!writeAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
-      error = errno;
-      break;
-    }
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    if (!writeAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return errno;
   }
-  ::close(in);
-  return error;
 }
 
-// The old file under a temporary name beside the backup: a hard link where the system gives one,
-// else a copy with its permission bits.
+// The old file kept whole under a hidden name beside the backup (".NAME.old.XXXXXX"): a hard link
+// where the system gives one, else a copy with its permission bits, made under a name of its own
+// and given the kept name only once complete, so that a save that finds it later may trust it.
 Error keepOldBeside(const Target& old, const std::string& backupPath, const SaveFault& fault,
                     const EndingSignalsHeld& held, Temporary& kept) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
   if (!injected(SaveStep::LinkOld)) {
-    std::string linked = linkToTemporary(old.path, backupPath);
+    std::string linked = linkToTemporary(old.path, backupPath, KEPT_MARK);
     if (!linked.empty()) {
       kept = Temporary(std::move(linked));
       return 0;
@@ -373,8 +478,17 @@ Error keepOldBeside(const Target& old, const std::string& backupPath, const Save
     if (!noHardLink(errno)) return errno;
   }
   if (injected(SaveStep::CopyOld)) return ENOSPC;
-  return writeTemporary(
-      backupPath, old.mode, old, [&old, &held](int fd) { return copyInto(fd, old.path, held); }, fault, kept);
+  Temporary copy;
+  if (const Error error = writeTemporary(
+          backupPath, old.mode, old, [&old, &held](int fd) { return copyInto(fd, old.path, held); }, fault,
+          copy);
+      error != 0)
+    return error;
+  std::string name = freshTemporaryName(backupPath, KEPT_MARK);
+  if (std::rename(copy.name().c_str(), name.c_str()) != 0) return errno;
+  copy.release();
+  kept = Temporary(std::move(name));
+  return 0;
 }
 
 // Puts the temporary file in place of a file that did not exist when the save began, failing if
@@ -390,7 +504,11 @@ Error createExclusively(const std::string& temporary, const std::string& path) {
   return errno;
 }
 
-// One replacement, with the old file kept under `backupName` when one is given.
+// One replacement, with the old file kept under `backupName` when one is given. The new file takes
+// its place first and the backup second, each in one step, so that a program killed at any point
+// leaves each visible file as it was or as it is to be: the older backup stays until the wage file
+// it backs is new, and the old wage file waits under a hidden name that the next save makes the
+// backup (finishEndedSaves).
 outcome::Result<void> replace(const std::string& fileName, const std::string* backupName, bool mustBeNew,
                               std::string_view bytes, mode_t newFileMode, const SaveFault& fault) {
   const auto injected = [&fault](SaveStep step) { return fault && fault(step); };
@@ -399,7 +517,11 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
   const auto backupFailed = [backupName](std::string reason) {
     return outcome::Failure{std::move(reason), 0, *backupName};
   };
-  const Target found = findTarget(diskFileName(fileName));
+  const std::string diskName = diskFileName(fileName);
+  // The folder's turn first, so that what is found below stays as found until the save is done:
+  // another save of the name that ran meanwhile has made the file this one replaces.
+  const FolderLock lock(findTarget(diskName).path);
+  const Target found = findTarget(diskName);
   if (mustBeNew && found.exists) return failed(EEXIST);
   if (!found.problem.empty()) return outcome::fail(found.problem);
   const bool keepOld = backupName != nullptr && found.exists;
@@ -407,6 +529,15 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
   if (keepOld) {
     backup = findTarget(diskFileName(*backupName));
     if (!backup.problem.empty()) return backupFailed(backup.problem);
+  }
+  if (lock.held()) {
+    // A backup in another folder is left to the saves there: only this folder is locked.
+    const std::string backupPath = keepOld                 ? backup.path
+                                   : backupName != nullptr ? diskFileName(*backupName)
+                                                           : "";
+    const bool backupBeside = !backupPath.empty() && std::filesystem::path(backupPath).parent_path() ==
+                                                         std::filesystem::path(found.path).parent_path();
+    finishEndedSaves(found.path, backupBeside ? &backupPath : nullptr, found);
   }
   // Held before the first temporary name exists and given back after the last is gone (the objects
   // below that remove them end before this one); not over the looking above, which makes nothing
@@ -428,27 +559,10 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
       fault, fresh);
   if (written != 0) return failed(written);
 
-  // The older backup keeps a second name until the new file is in place, so that a failure can put
-  // it back.
   Temporary kept;
-  Temporary older;
   if (keepOld) {
     if (const Error error = keepOldBeside(found, backup.path, fault, held, kept); error != 0)
       return backupFailed(systemReason(error));
-    if (backup.exists) {
-      older = Temporary(linkToTemporary(backup.path, backup.path));
-      // Without hard links (a FAT stick) the older backup cannot be held; it is then replaced as any
-      // file is, and lost only if the very last step fails.
-      if (older.empty() && !noHardLink(errno)) return backupFailed(systemReason(errno));
-    }
-    const Error placed = injected(SaveStep::PlaceBackup)                              ? EIO
-                         : std::rename(kept.name().c_str(), backup.path.c_str()) != 0 ? errno
-                                                                                      : 0;
-    if (placed != 0) return backupFailed(systemReason(placed));
-    // A backup that already was the old file under another name (the same bytes) leaves the
-    // temporary name standing: rename does nothing for two names of one file.
-    ::unlink(kept.name().c_str());
-    kept.release();
   }
 
   Error error = 0;
@@ -458,15 +572,23 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
     error = std::rename(fresh.name().c_str(), found.path.c_str()) != 0 ? errno : 0;
   else
     error = createExclusively(fresh.name(), found.path);
-  if (error != 0) {
-    if (keepOld) {
-      // The older backup back under its name, or no backup where there was none.
-      if (!older.empty() && std::rename(older.name().c_str(), backup.path.c_str()) == 0) older.release();
-      if (!backup.exists) ::unlink(backup.path.c_str());
-    }
-    return failed(error);
-  }
+  if (error != 0) return failed(error);
   fresh.release();
+
+  if (keepOld) {
+    const Error placed = injected(SaveStep::PlaceBackup)                              ? EIO
+                         : std::rename(kept.name().c_str(), backup.path.c_str()) != 0 ? errno
+                                                                                      : 0;
+    if (placed != 0) {
+      // The old file back in its place, so that the failed save leaves both files as they were.
+      if (std::rename(kept.name().c_str(), found.path.c_str()) == 0) kept.release();
+      return backupFailed(systemReason(placed));
+    }
+    // A backup that already was the old file under another name (the same bytes) leaves the
+    // temporary name standing: rename does nothing for two names of one file.
+    ::unlink(kept.name().c_str());
+    kept.release();
+  }
   syncDirectory(std::filesystem::path(found.path).parent_path());
   if (keepOld) syncDirectory(std::filesystem::path(backup.path).parent_path());
   return {};
@@ -476,33 +598,28 @@ outcome::Result<void> replace(const std::string& fileName, const std::string* ba
 
 outcome::Result<FileBytes> readFileBytes(const std::string& diskName, std::size_t limit) {
   // Not blocking: a pipe or device under the name must not hang the program.
-  const int fd = ::open(diskName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return outcome::fail(systemReason(errno));
+  const FileDescriptor fd(::open(diskName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.open()) return outcome::fail(systemReason(errno));
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
     return outcome::fail(S_ISDIR(info.st_mode) ? systemReason(EISDIR) : "not a regular file");
-  }
   FileBytes out;
-  char buffer[65536];
+  // On the heap: a stack that may not grow (a tight limit on the address space) ends the program
+  // with SIGSEGV, where an allocation that fails says "out of memory".
+  std::vector<char> buffer(1U << 16U);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return outcome::fail(systemReason(error));
-    }
+    if (n < 0) return outcome::fail(systemReason(errno));
     if (n == 0) break;
     const std::size_t room = limit - out.bytes.size();
     const auto got = static_cast<std::size_t>(n);
-    out.bytes.append(buffer, got < room ? got : room);
+    out.bytes.append(buffer.data(), got < room ? got : room);
     if (got > room) {
       out.truncated = true;
       break;
     }
   }
-  ::close(fd);
   return out;
 }
 

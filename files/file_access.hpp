@@ -50,6 +50,15 @@ outcome::Result<void> replaceCheck(const std::string& fileName);
 // The new file keeps the old one's owner and group where the system lets it (root replacing a
 // user's file keeps it theirs).
 //
+// Saves in one folder take turns: each holds a lock on the folder (flock) from before its first
+// temporary name until after its last, so that two programs saving one name wait for each other
+// rather than race. Under that lock a save first takes care of what a save of the same name left
+// when it was killed (SIGKILL, a power cut): the user's own temporary names of that name
+// (".NAME.XXXXXX") are removed, and an old file kept for the backup (".NAME.old.XXXXXX") finishes
+// that save as its backup, or is removed where that save had not yet replaced the file. Another
+// user's names stay. Where the folder gives no lock (one the user may not read, a file system
+// without flock), the save goes on without it and leaves such names alone.
+//
 // The signals that ask a program to end (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the like) are held
 // over the steps that make and remove files: one that arrives meanwhile ends the program once the
 // files are as before or as after, with no temporary name left. One the program ignores (nohup's
@@ -81,8 +90,11 @@ outcome::Result<void> createFile(const std::string& fileName, std::string_view b
 // replacing an older backup whole. The old file is kept by a second name for the same bytes (a hard
 // link: nothing is read, owner and mode stay); where the system cannot give one (another file
 // system, a file of another user), its bytes are copied a block at a time, with its permission bits.
-// A failure at any step leaves the file, the older backup and the directory as they were. With no
-// file to replace, no backup is made and the file is created as replaceFile creates it.
+// The new file takes its place first and the backup second, each in one step: a program killed
+// between them leaves the new file and the older backup, both visible, and the old file under a
+// hidden name that the next save of the name makes the backup. A failure at any step leaves the
+// file, the older backup and the directory as they were. With no file to replace, no backup is
+// made and the file is created as replaceFile creates it.
 // A failure that lies with the backup rather than with the file itself names the backup as its
 // otherFile.
 outcome::Result<void> replaceFileKeepingOld(const std::string& fileName, const std::string& backupName,

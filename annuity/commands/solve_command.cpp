@@ -13,6 +13,7 @@
 #include "commandline/command_line.hpp"
 #include "commandline/csv_output.hpp"
 #include "commandline/json_output.hpp"
+#include "commandline/out_of_memory.hpp"
 
 namespace annuity {
 namespace {
@@ -161,6 +162,7 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
 }  // namespace
 
 int runAnnuityCommandLine(int argc, char** argv) {
+  commandline::nameForOutOfMemory("annuity", {});  // from here on, out of memory is said, not aborted
   std::setlocale(LC_CTYPE, "");
   commandline::Interface program{
       "annuity", "finds the largest monthly withdrawal a retirement fund sustains", {}};

@@ -1,8 +1,7 @@
 #include "benefits/commands/names.hpp"
 
-#include <langinfo.h>
-
-#include <cstring>
+#include <cstdlib>
+#include <cwchar>
 #include <optional>
 
 #include "benefits/core/wage_file.hpp"
@@ -11,10 +10,6 @@
 
 namespace benefits {
 namespace {
-
-bool utf8Locale() noexcept {
-  return std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
-}
 
 // The code a typed line would store for a character: the one the terminal's key decoder gives
 // for it, if the line keeps that code. A letter the PC could not show cannot be typed; the glyph of
@@ -25,30 +20,52 @@ std::optional<std::uint8_t> typedCode(char32_t cp) noexcept {
   return std::nullopt;
 }
 
-std::string cp437FromText(std::string_view localeText, bool utf8) {
+// Each character as a typed line keeps it, the text read by `next`, which gives the character at
+// the start and the bytes it takes (0 for a broken sequence, whose first byte is then dropped, as
+// the terminal's key decoder drops it).
+template <typename Next>
+std::string cp437FromText(std::string_view text, Next next) {
   std::string out;
-  for (std::size_t i = 0; i < localeText.size() && out.size() < codepage::MAX_INPUT_LINE;) {
-    char32_t cp = static_cast<unsigned char>(localeText[i]);
-    std::size_t length = 1;
-    // Decoded as the terminal's key decoder decodes typed bytes: a broken sequence is dropped.
-    if (utf8 && cp >= 0x80U && codepage::decodeUtf8(localeText.substr(i), cp, length) != codepage::Utf8::Ok) {
-      i += length;
-      continue;
-    }
-    i += length;
+  while (!text.empty() && out.size() < codepage::MAX_INPUT_LINE) {
+    char32_t cp = 0;
+    const std::size_t length = next(text, cp);
+    text.remove_prefix(length == 0 ? 1 : length);
+    if (length == 0) continue;
     if (const auto code = typedCode(cp)) out += static_cast<char>(*code);
   }
   return out;
 }
 
+// A character of the locale's encoding, as the C library reads it: a wide character is the
+// character's Unicode code point in every locale the system offers (UTF-8, EUC-JP, Latin-1 alike).
+// The C locale has no characters beyond ASCII; a byte beyond it is read as the Latin-1 character of
+// that code, as a terminal without a locale shows it.
+std::size_t nextLocaleCharacter(std::string_view text, char32_t& cp) {
+  std::mbstate_t state{};
+  wchar_t wide = 0;
+  const std::size_t n = std::mbrtowc(&wide, text.data(), text.size(), &state);
+  if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2)) {
+    if (MB_CUR_MAX != 1) return 0;
+    cp = static_cast<unsigned char>(text[0]);
+    return 1;
+  }
+  cp = static_cast<char32_t>(wide);
+  return n == 0 ? 1 : n;  // a NUL byte is one byte too
+}
+
+std::size_t nextUtf8Character(std::string_view text, char32_t& cp) {
+  std::size_t length = 1;
+  return codepage::decodeUtf8(text, cp, length) == codepage::Utf8::Ok ? length : 0;
+}
+
 }  // namespace
 
 std::string typedCp437(std::string_view localeText) {
-  return cp437FromText(localeText, utf8Locale());
+  return cp437FromText(localeText, nextLocaleCharacter);
 }
 
 std::string typedCp437FromUtf8(std::string_view utf8Text) {
-  return cp437FromText(utf8Text, true);
+  return cp437FromText(utf8Text, nextUtf8Character);
 }
 
 std::string cp437ForOutput(std::string_view cp437) {

@@ -7,9 +7,10 @@
 
 namespace benefits {
 
-// Text in the locale's encoding (UTF-8 under a UTF-8 locale) as the screen would hold it typed:
-// CP437 bytes, without the characters the PC could not show or that a typed line drops (controls),
-// and at most the length of a typed line.
+// Text in the locale's encoding (UTF-8, EUC-JP, Latin-1: read character by character as the C
+// library reads the locale) as the screen would hold it typed: CP437 bytes, without the characters
+// the PC could not show or that a typed line drops (controls, a broken sequence), and at most the
+// length of a typed line. In the C locale a byte beyond ASCII is the Latin-1 character of its code.
 std::string typedCp437(std::string_view localeText);
 // The same for UTF-8 text whatever the locale (a statement's text).
 std::string typedCp437FromUtf8(std::string_view utf8Text);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # benefits import against the files it replaces, with the real program and as an ordinary user
 # (nobody, when run as root): a failed --replace keeps the older backup; of two imports started
-# together into an empty folder exactly one writes the file; the backup of a huge old file costs no
+# together into an empty folder exactly one writes the file; three --replace of one name at once all
+# succeed, one after the other; one killed at any point leaves each file as before or after and the
+# next import cleans up; the backup of a huge old file costs no
 # memory; a file-size limit fails the import with "File too large" and leaves nothing behind; and,
 # run as root, a link another user placed is not written through.
 # Usage: import_files_e2e.sh PATH_TO_BENEFITS FIXTURE_DIR
@@ -87,6 +89,52 @@ for round in $(seq 1 150); do
   left=$(others "$dir" PUBLIC.WAG one.out one.err one.status two.out two.err two.status)
   [ -z "$left" ] || fail "round $round: left behind: $left"
 done
+
+# 2b. Three imports --replace of one name at once, round after round: each waits for the other's save
+# and replaces it in turn, so that all three succeed, with nothing left but the file and its backup.
+dir=$(folder replaced)
+in_folder "$dir" '"$B" import "$S" --last-name Public >/dev/null'
+for round in $(seq 1 100); do
+  in_folder "$dir" '
+    for i in 1 2 3; do "$B" import "$S" --last-name Public --replace >/dev/null 2>$i.err & eval p$i=$!; done
+    for i in 1 2 3; do eval wait \$p$i; echo $? >$i.status; done'
+  statuses="$(cat "$dir/1.status") $(cat "$dir/2.status") $(cat "$dir/3.status")"
+  [ "$statuses" = "0 0 0" ] || fail "round $round of three: statuses $statuses: $(cat "$dir"/*.err)"
+  left=$(others "$dir" PUBLIC.WAG PUBLIC.BAK 1.err 2.err 3.err 1.status 2.status 3.status)
+  [ -z "$left" ] || fail "round $round of three: left behind: $left"
+done
+
+# 2c. import --replace killed (SIGKILL) at random points, up to 300 times or 8 seconds: each visible
+# file as before or as after, never the older backup gone while the wage file is still the old one,
+# and the next import finishing or undoing what the killed one left, with no hidden name after it.
+dir=$(folder sigkilled)
+in_folder "$dir" '"$B" import "$S" --last-name Public >/dev/null && cp PUBLIC.WAG old.wag &&
+  "$B" import "$T" --last-name Public --replace >/dev/null && cp PUBLIC.WAG new.wag && printf "older\r\n" >older.bak'
+kills=0 hidden=0 placed=0 end=$((SECONDS + 8))
+while [ "$kills" -lt 300 ] && [ "$SECONDS" -lt "$end" ]; do
+  in_folder "$dir" 'cp old.wag PUBLIC.WAG && cp older.bak PUBLIC.BAK
+    "$B" import "$T" --last-name Public --replace >/dev/null 2>&1 & pid=$!
+    sleep 0.00$((RANDOM % 10))$((RANDOM % 10)); kill -KILL $pid 2>/dev/null; wait $pid 2>/dev/null; true'
+  kills=$((kills + 1))
+  wage=X backup=X
+  cmp -s "$dir/PUBLIC.WAG" "$dir/old.wag" && wage=old
+  cmp -s "$dir/PUBLIC.WAG" "$dir/new.wag" && wage=new
+  cmp -s "$dir/PUBLIC.BAK" "$dir/older.bak" && backup=older
+  cmp -s "$dir/PUBLIC.BAK" "$dir/old.wag" && backup=old
+  case $wage,$backup in
+    old,older | new,older | new,old) ;;
+    *) fail "kill $kills: PUBLIC.WAG is $wage, PUBLIC.BAK is $backup" ;;
+  esac
+  [ "$wage" = new ] && placed=$((placed + 1))
+  [ -z "$(others "$dir" PUBLIC.WAG PUBLIC.BAK old.wag new.wag older.bak)" ] || hidden=$((hidden + 1))
+  in_folder "$dir" '"$B" import "$S" --last-name Public --replace >/dev/null' || fail "kill $kills: the next import failed"
+  expected=old.wag
+  [ "$wage" = new ] && expected=new.wag
+  cmp -s "$dir/PUBLIC.BAK" "$dir/$expected" || fail "kill $kills ($wage,$backup): the next import did not keep $expected"
+  left=$(others "$dir" PUBLIC.WAG PUBLIC.BAK old.wag new.wag older.bak)
+  [ -z "$left" ] || fail "kill $kills ($wage,$backup): left after the next import: $left"
+done
+echo "killed imports: $kills kills, $placed after the new file was placed, $hidden left hidden names for the next import" >&2
 
 # 3. The backup of a huge old file, under an address-space limit far below its size (not for a
 # build with AddressSanitizer, which reserves more address space than that for itself).
