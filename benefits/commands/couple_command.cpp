@@ -86,29 +86,28 @@ CouplePerson couplePerson(const Person& p, const EditionTables& tables) {
   CouplePerson out;
   const BirthDate born = p.worker.born;
   out.birthYear = p.worker.birthYear;
-  out.ageZeroMonth = monthAttaining(born, 0).index();
+  out.ageZeroMonth = monthAttaining(born, 0);
   for (std::size_t k = 0; k < CLAIMING_AGES; ++k) {
     const ClaimingAge& a = p.figures.claimingAges.ages[k];
-    out.startMonths[k] = CalendarMonth{a.year, a.month}.index();
+    out.startMonths[k] = CalendarMonth{a.year, a.month};
   }
-  out.normalAgeMonth = normalRetirementMonth(born).index();
-  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE).index();
-  for (int m = out.startMonths.front(); m <= out.startMonths.back(); ++m) {
-    const int year = CalendarMonth::ofIndex(m).year;
-    if (insuredStatusFor(year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount).fullyInsured()) {
+  out.normalAgeMonth = normalRetirementMonth(born);
+  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE);
+  for (CalendarMonth m = out.startMonths.front(); m <= out.startMonths.back(); m = m.plusMonths(1)) {
+    if (insuredStatusFor(m.year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount).fullyInsured()) {
       out.insuredFrom = m;
       break;
     }
   }
   const Worker* worker = &p.worker;
   const EditionTables* t = &tables;
-  out.ownBenefit = [worker, t](int startMonth, int month) {
-    const OwnStart start = ownStartAt(*worker, CalendarMonth::ofIndex(startMonth), *t);
-    return ownBenefitAt(*worker, start, CalendarMonth::ofIndex(month), *t);
+  out.ownBenefit = [worker, t](CalendarMonth startMonth, CalendarMonth month) {
+    const OwnStart start = ownStartAt(*worker, startMonth, *t);
+    return ownBenefitAt(*worker, start, month, *t);
   };
   const std::int64_t pia = p.figures.pia;
-  out.pia = [pia, worker, t](int month) {
-    return piaWithIncreasesAt(pia, worker->birthYear, CalendarMonth::ofIndex(month), *t);
+  out.pia = [pia, worker, t](CalendarMonth month) {
+    return piaWithIncreasesAt(pia, worker->birthYear, month, *t);
   };
   return out;
 }
@@ -128,10 +127,10 @@ CoupleOwnRecord ownRecord(const Person& p) {
   out.pia = c.pia;
   out.piaWithIncreases = c.increasedPia;
   out.normalAgeMonths = normalRetirementAgeMonths(c.birthYear);
-  out.normalAgeMonth = normalRetirementMonth(c.born).index();
+  out.normalAgeMonth = normalRetirementMonth(c.born);
   for (std::size_t k = 0; k < CLAIMING_AGES; ++k) {
     const ClaimingAge& a = c.claimingAges.ages[k];
-    out.startingAges[k] = {a.age, CalendarMonth{a.year, a.month}.index(), a.monthlyBenefit, a.insured};
+    out.startingAges[k] = {a.age, CalendarMonth{a.year, a.month}, a.monthlyBenefit, a.insured};
   }
   // Credits only add up: the start at 70 counts the most, and is insured when any start is.
   const ClaimingAge& last = c.claimingAges.ages.back();

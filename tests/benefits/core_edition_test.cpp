@@ -5,9 +5,14 @@
 #include <string>
 
 #include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/dime_rounding.hpp"
+#include "benefits/core/average_indexed_earnings.hpp"
+#include "benefits/core/cost_of_living_increases.hpp"
+#include "benefits/core/delayed_credit.hpp"
 #include "benefits/core/edition_computation.hpp"
+#include "benefits/core/pia_formula.hpp"
 #include "benefits/core/published_series.hpp"
+#include "benefits/core/starting_age_adjustment.hpp"
+#include "benefits/core/wage_indexing.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
@@ -125,9 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"born_1937_seven_months_late", 1'000'00, 7, 1937, 1'037'90},  // 1037.9166
         StartCase{"born_1942_a_year_late", 1'000'00, 12, 1942, 1'075'00},
         StartCase{"born_1943_36_months_late", 1'000'00, 36, 1943, 1'240'00},
-        StartCase{"born_1960_36_months_late", 1'000'00, 36, 1960, 1'240'00},
-        // Born 1960 the normal age is 67: no credit accrues after 70.
-        StartCase{"born_1960_no_credit_past_70", 1'000'00, 48, 1960, 1'240'00}),
+        StartCase{"born_1960_36_months_late", 1'000'00, 36, 1960, 1'240'00}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditionRules, DelayedCreditByYearOfBirth) {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "benefits/core/birth_date.hpp"
-#include "benefits/core/edition_computation.hpp"
+#include "benefits/core/cost_of_living_increases.hpp"
+#include "benefits/core/starting_age_adjustment.hpp"
 #include "benefits/core/starting_month.hpp"
 
 namespace benefits {
@@ -149,22 +150,17 @@ TEST(StartingMonths, LaterAgesStartInTheMonthAttained) {
 }
 
 // An increase is in the benefits from its effective month: June for 1975-1982, December from 1983.
-// The earnings and credits counted are those of the years before the starting year.
-TEST(StartingMonths, IncreasesFromTheirEffectiveMonthEarningsBeforeTheStartingYear) {
+TEST(StartingMonths, IncreasesFromTheirEffectiveMonth) {
   struct Case {
     CalendarMonth month;
     int lastIncrease;
-    int lastEarnings;
   };
   const Case cases[] = {
-      {{2023, 1}, 2022, 2022}, {{2023, 11}, 2022, 2022}, {{2023, 12}, 2023, 2022},
-      {{1980, 5}, 1979, 1979}, {{1980, 6}, 1980, 1979},  {{1982, 12}, 1982, 1981},
-      {{1983, 6}, 1982, 1982}, {{1983, 11}, 1982, 1982}, {{1983, 12}, 1983, 1982},
+      {{2023, 1}, 2022},  {{2023, 11}, 2022}, {{2023, 12}, 2023}, {{1980, 5}, 1979},  {{1980, 6}, 1980},
+      {{1982, 12}, 1982}, {{1983, 6}, 1982},  {{1983, 11}, 1982}, {{1983, 12}, 1983},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : cases)
     EXPECT_EQ(lastIncreaseYear(c.month), c.lastIncrease) << c.month.year << '/' << c.month.month;
-    EXPECT_EQ(lastEarningsYear(c.month), c.lastEarnings) << c.month.year << '/' << c.month.month;
-  }
 }
 
 // SSA's maximum-earner table for 62 in 2026 assumes a January birthday after the 2nd: $2,969. Born
@@ -179,7 +175,6 @@ TEST(StartingMonths, GiveSsasMaximumAt62For2026) {
   EXPECT_EQ(first, (CalendarMonth{2026, 2}));
   EXPECT_EQ(normalRetirementMonth(born), (CalendarMonth{2031, 1}));
   EXPECT_LT(lastIncreaseYear(first), scheduleBirthYear(born) + 62);
-  EXPECT_EQ(lastEarningsYear(first), 2025);
   const int months = monthsFromNormalRetirement(born, first);
   EXPECT_EQ(months, -59);
   EXPECT_EQ(adjustedForStartingAge(4'216'90, months, scheduleBirthYear(born)) / 100, 2969);

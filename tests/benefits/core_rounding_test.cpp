@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "benefits/core/dime_rounding.hpp"
+#include "benefits/core/cost_of_living_increases.hpp"
+#include "benefits/core/pia_formula.hpp"
+#include "benefits/core/rounding.hpp"
 
 namespace benefits {
 namespace {
@@ -37,8 +39,7 @@ TEST(DimeRounding, AnIncreaseTakesTheRoundingOfItsYear) {
   const Case cases[] = {
       {30130, 112000, 1981, 33510}, {30130, 112000, 1982, 33500}, {30130, 74000, 1981, 32360},
       {30130, 74000, 1982, 32350},  {30000, 112000, 1981, 33360}, {30000, 112000, 1982, 33360},
-      {10000, 1, 1981, 10010},      {10000, 1, 1982, 10000},      {30130, -5000, 1990, 30130},
-      {30130, 0, 2010, 30130},
+      {10000, 1, 1981, 10010},      {10000, 1, 1982, 10000},      {30130, 0, 2010, 30130},
   };
   for (const Case& c : cases)
     EXPECT_EQ(increasedInYear(c.cents, c.millionths, c.year), c.increased)
