@@ -303,6 +303,25 @@ TEST(EditionTables, ProjectTheYearsAfter2026AsWorkedByHand) {
   }
 }
 
+// Prices that fall give no increase: at -3 % a year the projected increases are 0, a later start
+// is paid its PIA's published increases alone, and its current dollars are its own (born 1960, a
+// start at 70 in January 2030: the increases of 2022 to 2025, 8.7, 3.2, 2.5 and 2.8 %, none after).
+TEST(EditionTables, AFallingPriceLevelGivesNoIncreaseAndNoCut) {
+  Earner e = earner(2026, 1960.0F, 2026.0F, -0.03F);
+  for (int y = 1985; y <= 2021; ++y)
+    e.wages[y] = 40'000.0F;
+  const EditionTables& t = editionTables(e);
+  for (int y = 2026; y <= LAST_TABLE_YEAR; ++y)
+    EXPECT_EQ(t.increase[y], 0) << y;
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at70 = c.claimingAges.ages[8];
+  std::int64_t pia = c.pia;
+  for (const std::int64_t perMillion : {87'000, 32'000, 25'000, 28'000})
+    pia = pia * (1'000'000 + perMillion) / 10'000'000 * 10;
+  EXPECT_EQ(at70.monthlyBenefit, pia * (12'000 + 36 * 80) / 12'000 / 10 * 10 / 100);
+  EXPECT_EQ(at70.monthlyBenefitCurrentDollars, at70.monthlyBenefit);
+}
+
 TEST(PublishedSeries, HoldsSsasFiguresOf2026) {
   EXPECT_EQ(publishedYear(2024).averageWageIndex, 6'984'657);
   EXPECT_EQ(publishedYear(2026).taxableMaximum, 184'500);

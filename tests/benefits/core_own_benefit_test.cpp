@@ -136,6 +136,26 @@ TEST(OwnBenefit, RoundsUpToTheDimeBeforeJune1982) {
   }
 }
 
+// Born May 15, 1920: eligible in 1982, 62 throughout June 1982, normal age 65 in May 1985. The
+// maximum 1951-1981 gives an AIME of $1,493 (26 computation years) and a PIA of 90 % x 230 + 32 % x
+// 1,158 + 15 % x 105 = $593.31, down to $593.30 in 1982. A start in June 1982 already has June's
+// 7.4 % ($637.20), 35 months early x 145/180: $513.30, and so every month to the next June.
+TEST(OwnBenefit, AStartInJune1982HasThatJunesIncrease) {
+  Earner e = earner({1920, 5, 15});
+  earnTheMaximum(e, 1951, 1981);
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at62 = c.claimingAges.ages[0];
+  EXPECT_EQ((CalendarMonth{at62.year, at62.month}), (CalendarMonth{1982, 6}));
+  EXPECT_EQ(at62.monthsFromNormalAge, -35);
+  EXPECT_EQ(at62.monthlyBenefit, 513);
+  const EditionTables& t = tablesOf(e);
+  const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
+  const OwnStart start = ownStartAt(w, {1982, 6}, t);
+  EXPECT_EQ(start.pia, 593'30);
+  for (int month = 6; month <= 12; ++month)
+    EXPECT_EQ(ownBenefitAt(w, start, {1982, month}, t), 513'30) << month;
+}
+
 // Rules 15-16: five years at $60,000 are 20 credits of the 40 needed; no amount at any start.
 TEST(OwnBenefit, NoAmountWithoutInsuredStatus) {
   Earner e = earner({1966, 7, 19});
