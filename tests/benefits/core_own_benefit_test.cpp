@@ -235,6 +235,22 @@ TEST(OwnBenefit, CurrentDollarsDivideByTheIncreasesToTheStart) {
     EXPECT_EQ(a.monthlyBenefitCurrentDollars, a.monthlyBenefit);
 }
 
+// A start in December of the current year has that December's increase, so in the current year's
+// dollars it is divided by it: born December 15, 1963, the maximum 1985-2025, at 3 %. By hand: AIME
+// $13,733, PIA $4,027.50; the 2.8 % of 2025 gives $4,140.20 and the projected 3 % of 2026 $4,264.40;
+// 48 months early (180/240): $3,198.30; the whole $3,198 over 1.03 is $3,104.85: $3,104, where the
+// PIA of a month before December ($4,140.20 x 180/240 = $3,105.15) would give $3,105.
+TEST(OwnBenefit, AStartInDecemberOfTheCurrentYearIsDividedByItsIncrease) {
+  Earner e = earner({1963, 12, 15}, 2026.0F, 0.03F);
+  earnTheMaximum(e, 1985, 2025);
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at63 = c.claimingAges.ages[1];
+  EXPECT_EQ((CalendarMonth{at63.year, at63.month}), (CalendarMonth{2026, 12}));
+  EXPECT_EQ(at63.monthsFromNormalAge, -48);
+  EXPECT_EQ(at63.monthlyBenefit, 3198);
+  EXPECT_EQ(at63.monthlyBenefitCurrentDollars, 3104);
+}
+
 // A start before the current year in its dollars has the increases from its start through the
 // year before the current year, as the benefit for a month of the current year before December
 // has: SSA's maximum at 62 in 2020, $2,265 (born June 15, 1958, 55 months early). By hand from the
