@@ -94,7 +94,8 @@ CouplePerson couplePerson(const Person& p, const EditionTables& tables) {
   out.normalAgeMonth = normalRetirementMonth(born);
   out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE);
   for (CalendarMonth m = out.startMonths.front(); m <= out.startMonths.back(); m = m.plusMonths(1)) {
-    if (insuredStatusFor(m.year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount).fullyInsured()) {
+    if (insuredStatusFor(m.year, p.worker.birthYear, p.worker.earnings, p.worker.creditAmount)
+            .fullyInsured()) {
       out.insuredFrom = m;
       break;
     }

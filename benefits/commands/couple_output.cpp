@@ -67,7 +67,8 @@ std::string monthSlashYear(CalendarMonth month) {
 }
 
 std::string monthInWords(CalendarMonth month) {
-  return std::string(MONTH_NAMES[static_cast<std::size_t>(month.month - 1)]) + " " + std::to_string(month.year);
+  return std::string(MONTH_NAMES[static_cast<std::size_t>(month.month - 1)]) + " " +
+         std::to_string(month.year);
 }
 
 std::string isoMonth(CalendarMonth month) {

@@ -22,7 +22,7 @@ struct CalendarMonth {
   constexpr CalendarMonth januaryOfNextYear() const noexcept { return {year + 1, 1}; }
 
   friend constexpr std::strong_ordering operator<=>(const CalendarMonth& a, const CalendarMonth& b) noexcept {
-    if (const std::strong_ordering byYear = a.year <=> b.year; byYear != 0) return byYear;
+    if (a.year != b.year) return a.year <=> b.year;
     return a.month <=> b.month;
   }
   friend constexpr bool operator==(const CalendarMonth&, const CalendarMonth&) noexcept = default;
@@ -32,7 +32,8 @@ struct CalendarMonth {
 constexpr int monthsBetween(CalendarMonth from, CalendarMonth to) noexcept {
   const std::chrono::year_month a{std::chrono::year{from.year},
                                   std::chrono::month{static_cast<unsigned>(from.month)}};
-  const std::chrono::year_month b{std::chrono::year{to.year}, std::chrono::month{static_cast<unsigned>(to.month)}};
+  const std::chrono::year_month b{std::chrono::year{to.year},
+                                  std::chrono::month{static_cast<unsigned>(to.month)}};
   return static_cast<int>((b - a).count());
 }
 

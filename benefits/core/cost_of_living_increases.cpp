@@ -31,8 +31,8 @@ std::int64_t increasedInYear(std::int64_t cents, std::int64_t increaseMillionths
   return toTheDimeOfYear(cents, increaseYear, MILLION + increaseMillionths, MILLION);
 }
 
-std::int64_t withIncreasesTo(std::int64_t cents, int firstYear, CalendarMonth month, const EditionTables& tables,
-                             IncreaseSteps* steps) noexcept {
+std::int64_t withIncreasesTo(std::int64_t cents, int firstYear, CalendarMonth month,
+                             const EditionTables& tables, IncreaseSteps* steps) noexcept {
   std::int64_t amount = cents;
   for (int y = std::max(firstYear, FIRST_TABLE_YEAR); y <= lastYearCounted(month); ++y) {
     amount = increasedInYear(amount, tables.increase[y], y);

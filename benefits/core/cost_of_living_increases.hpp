@@ -40,8 +40,8 @@ struct IncreaseSteps {
 
 // `cents` with the increases of the years `firstYear` to lastIncreaseYear(month), each to the dime;
 // with `steps`, each step as well.
-std::int64_t withIncreasesTo(std::int64_t cents, int firstYear, CalendarMonth month, const EditionTables& tables,
-                             IncreaseSteps* steps = nullptr) noexcept;
+std::int64_t withIncreasesTo(std::int64_t cents, int firstYear, CalendarMonth month,
+                             const EditionTables& tables, IncreaseSteps* steps = nullptr) noexcept;
 
 // The same increases as one factor, unrounded: what the dollars of `month` are worth in those of
 // January of `firstYear`, the divisor that takes a later start back to a current year.

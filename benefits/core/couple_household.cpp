@@ -28,7 +28,8 @@ std::int64_t spousalPart(const CouplePerson& spouse, CalendarMonth ownStart, con
                          CalendarMonth workerStart, CalendarMonth month) {
   if (!insuredAt(worker, workerStart)) return 0;
   const std::int64_t ownPia = insuredAt(spouse, ownStart) ? piaAt(spouse, month) : 0;
-  return spousalReduced(spousalExcess(piaAt(worker, month), ownPia), monthsBetween(month, spouse.normalAgeMonth));
+  return spousalReduced(spousalExcess(piaAt(worker, month), ownPia),
+                        monthsBetween(month, spouse.normalAgeMonth));
 }
 
 CalendarMonth survivorNormalAgeMonth(const CouplePerson& p) {
@@ -98,7 +99,8 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people,
   for (std::size_t k = 0; k < 2; ++k) {
     const int ownMonths = std::max(monthsBetween(starts[k], firstDeath) + 1, 0);
     const int bothMonths = std::clamp(monthsBetween(spousalFrom[k], firstDeath) + 1, 0, ownMonths);
-    total += (ownMonths - bothMonths) * paymentDollars(own[k], 0) + bothMonths * paymentDollars(own[k], spousal[k]);
+    total += (ownMonths - bothMonths) * paymentDollars(own[k], 0) +
+             bothMonths * paymentDollars(own[k], spousal[k]);
   }
   if (deaths[0] == deaths[1]) return total;
   // The survivor alone: the larger of the own benefit and the survivor benefit.
@@ -126,7 +128,7 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
   out.withLifetime = livesTo.has_value();
   if (livesTo) out.livesTo = *livesTo;
   const std::array<CalendarMonth, 2> deaths = {lastMonthPaid(people[0], out.livesTo[0]),
-                                     lastMonthPaid(people[1], out.livesTo[1])};
+                                               lastMonthPaid(people[1], out.livesTo[1])};
   for (int a = FIRST_CLAIMING_AGE; a <= LAST_CLAIMING_AGE; ++a)
     for (int b = FIRST_CLAIMING_AGE; b <= LAST_CLAIMING_AGE; ++b) {
       const int i = pairIndex(a, b);

@@ -17,10 +17,10 @@ namespace benefits {
 
 // One person as the household computation needs them; amounts are cents to the dime.
 struct CouplePerson {
-  int birthYear = 0;            // as the schedules take it: born on January 1 counts as the year before
-  CalendarMonth ageZeroMonth;   // the person attains each age A in the month 12 A months after it
+  int birthYear = 0;           // as the schedules take it: born on January 1 counts as the year before
+  CalendarMonth ageZeroMonth;  // the person attains each age A in the month 12 A months after it
   std::array<CalendarMonth, CLAIMING_AGES> startMonths{};  // the first month of benefits at 62, ... 70
-  CalendarMonth normalAgeMonth;      // the month the normal retirement age is attained
+  CalendarMonth normalAgeMonth;                            // the month the normal retirement age is attained
   CalendarMonth survivorFirstMonth;  // the first month a survivor benefit can be paid at 60
   // The first month of benefits for which the person is insured (the credits of the years before
   // it are enough); none when no start is. Not insured at the own start: no own benefit, the whole

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "benefits/core/rules.hpp"
 #include "benefits/core/rounding.hpp"
+#include "benefits/core/rules.hpp"
 
 namespace benefits {
 namespace {
@@ -80,7 +80,8 @@ std::int64_t survivorReduced(std::int64_t amount, int monthsEarly, int monthsFro
   if (monthsFrom60 <= 0 || monthsEarly <= 0) return amount;
   const std::int64_t m = std::min(monthsEarly, monthsFrom60);
   // The reduction, not the benefit, goes up to the dime.
-  const std::int64_t reduction = upToTheDime(amount, SURVIVOR_REDUCTION_THOUSANDTHS * m, THOUSAND * monthsFrom60);
+  const std::int64_t reduction =
+      upToTheDime(amount, SURVIVOR_REDUCTION_THOUSANDTHS * m, THOUSAND * monthsFrom60);
   return std::max<std::int64_t>(amount - reduction, 0);
 }
 

@@ -42,13 +42,13 @@ struct EditionComputation {
   std::int64_t pia = 0;                             // cents, a multiple of ten: the PIA of year e
   std::array<Increase, MAX_INCREASES> increases{};  // years e to the current year - 1
   int increaseCount = 0;
-  std::int64_t increasedPia = 0;    // cents: the PIA with those increases
+  std::int64_t increasedPia = 0;  // cents: the PIA with those increases
   // Whole dollars: the result screen's amount, the start in the normal-retirement month in the
   // dollars of the current year, as the table's row of that start figures it.
   std::int64_t monthlyBenefit = 0;
-  InsuredStatus insured;            // at that year: the credits of the years the result counts
-  int lastYearInFile = 0;           // the last year with earnings in the wage file; 0 for none
-  FutureEarnings futureEarnings;    // assumed after it (LAST_YEAR with its amount in cents)
+  InsuredStatus insured;          // at that year: the credits of the years the result counts
+  int lastYearInFile = 0;         // the last year with earnings in the wage file; 0 for none
+  FutureEarnings futureEarnings;  // assumed after it (LAST_YEAR with its amount in cents)
   ClaimingAges claimingAges;
 };
 

@@ -43,7 +43,7 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
     maximum[y] = publishedYear(y).taxableMaximum;
   for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
     const std::int64_t formula = toTheNearest(BASE_TAXABLE_MAXIMUM, wageIndex[y - 2],
-                                                 wageIndex[TAXABLE_MAXIMUM_BASE_YEAR], TAXABLE_MAXIMUM_STEP);
+                                              wageIndex[TAXABLE_MAXIMUM_BASE_YEAR], TAXABLE_MAXIMUM_STEP);
     // A published year without an increase held the maximum; a projected increase of 0 is only
     // the rate assumed, and the maximum still follows the wage index.
     const bool heldByLaw = y - 1 < dataYear && tables.increase[y - 1] == 0;

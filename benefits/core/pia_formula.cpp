@@ -14,7 +14,8 @@ constexpr WideInt THIRD_FACTOR = 15;
 
 }  // namespace
 
-std::int64_t formulaAmount(std::int64_t aime, std::int64_t firstBendPoint, std::int64_t secondBendPoint) noexcept {
+std::int64_t formulaAmount(std::int64_t aime, std::int64_t firstBendPoint,
+                           std::int64_t secondBendPoint) noexcept {
   const std::int64_t first = std::clamp<std::int64_t>(aime, 0, firstBendPoint);
   const std::int64_t second =
       std::clamp<std::int64_t>(aime - firstBendPoint, 0, secondBendPoint - firstBendPoint);

@@ -4,8 +4,8 @@ namespace benefits {
 namespace {
 
 // The exact amount x numerator / divisor in multiples of `unit`, up or down.
-std::int64_t scaledToUnit(std::int64_t amount, std::int64_t numerator, std::int64_t divisor, std::int64_t unit,
-                          bool up) noexcept {
+std::int64_t scaledToUnit(std::int64_t amount, std::int64_t numerator, std::int64_t divisor,
+                          std::int64_t unit, bool up) noexcept {
   if (divisor <= 0 || unit <= 0) return 0;
   const WideInt product = static_cast<WideInt>(amount) * numerator;
   const WideInt step = static_cast<WideInt>(divisor) * unit;
@@ -35,7 +35,8 @@ std::int64_t upToTheDime(std::int64_t cents, std::int64_t numerator, std::int64_
   return scaledToUnit(cents, numerator, divisor, CENTS_PER_DIME, true);
 }
 
-std::int64_t toTheDimeOfYear(std::int64_t cents, int year, std::int64_t numerator, std::int64_t divisor) noexcept {
+std::int64_t toTheDimeOfYear(std::int64_t cents, int year, std::int64_t numerator,
+                             std::int64_t divisor) noexcept {
   return scaledToUnit(cents, numerator, divisor, CENTS_PER_DIME, roundsUpToTheDime(year));
 }
 

@@ -24,9 +24,9 @@ std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge,
     const std::int64_t early = -static_cast<std::int64_t>(monthsFromNormalAge);
     if (early <= FIRST_REDUCTION_MONTHS)
       return downToTheDime(cents, FIRST_REDUCTION_BASE - early, FIRST_REDUCTION_BASE);
-    return downToTheDime(
-        cents, std::max<std::int64_t>(LATER_REDUCTION_START - (early - FIRST_REDUCTION_MONTHS), 0),
-        LATER_REDUCTION_BASE);
+    return downToTheDime(cents,
+                         std::max<std::int64_t>(LATER_REDUCTION_START - (early - FIRST_REDUCTION_MONTHS), 0),
+                         LATER_REDUCTION_BASE);
   }
   const std::int64_t late = monthsFromNormalAge;
   return downToTheDime(cents, CREDIT_BASE + late * delayedCreditPerYear(birthYear), CREDIT_BASE);

@@ -2,8 +2,9 @@
 // The month a retirement benefit starts at each age from 62 to 70 and what that month decides: the
 // months of reduction or of delayed credit against the normal-retirement month (20 CFR 404.311,
 // 404.313, 404.409-410). Its year decides the earnings and the credits counted (those of the years
-// before it) and its month the increases it has (cost_of_living_increases.hpp). A date of birth given as a year alone (bornInYear) gives every age in
-// January of the year of birth + the age, the months of the whole-year computation.
+// before it) and its month the increases it has (cost_of_living_increases.hpp). A date of birth given as a
+// year alone (bornInYear) gives every age in January of the year of birth + the age, the months of the
+// whole-year computation.
 
 #include "benefits/core/birth_date.hpp"
 

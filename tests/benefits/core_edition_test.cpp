@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/average_indexed_earnings.hpp"
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/cost_of_living_increases.hpp"
 #include "benefits/core/delayed_credit.hpp"
 #include "benefits/core/edition_computation.hpp"

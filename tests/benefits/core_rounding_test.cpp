@@ -41,7 +41,7 @@ TEST(Rounding, EachFromTheExactQuotient) {
   EXPECT_EQ(toTheNearest(1'619'600, 6'984'657, 1'732'182), 6'530'694);
   EXPECT_EQ(toTheNearest(65'307, 1, 1, 300), 65'400);
   EXPECT_EQ(toTheNearest(65'149, 1, 1, 300), 65'100);
-  EXPECT_EQ(toTheNearest(65'250, 1, 1, 300), 65'400);  // a half goes up
+  EXPECT_EQ(toTheNearest(65'250, 1, 1, 300), 65'400);           // a half goes up
   EXPECT_EQ(downToTheUnit(41'999'999, 1, 35 * 12 * 100), 999);  // 999.99
   EXPECT_EQ(downToTheDollar(2'969'99), 2969);
   EXPECT_EQ(downToTheDollar(-5), 0);
