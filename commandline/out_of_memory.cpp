@@ -1,5 +1,7 @@
 #include "commandline/out_of_memory.hpp"
 
+#include <errno.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +17,9 @@ namespace {
 // on the way out; little beside what any command needs to start.
 constexpr std::size_t RESERVE_BYTES = std::size_t{256} * 1024;
 constexpr std::size_t MINIMUM_RESERVE_BYTES = 1024;
+// More stack than the deepest command uses (a couple's computation with its JSON).
+constexpr std::size_t STACK_BYTES = std::size_t{512} * 1024;
+constexpr std::size_t PAGE_BYTES = 4096;
 
 void* reserve = nullptr;
 bool refused = false;  // the system has refused memory at least once
@@ -57,8 +62,51 @@ void giveBackReserve() {
   std::abort();
 }
 
+// The stack grows as calls need it, and the address space it grows into is the heap's too: once
+// the heap has taken what a limit leaves, a deeper call ends in SIGSEGV rather than in a bad_alloc
+// that can be answered. So the stack the commands need is taken at the start, while there is room
+// (the kernel keeps a stack's pages once it has grown), and the limits the program cannot even
+// start under are the only ones left.
+[[gnu::noinline]] void growStack() noexcept {
+  unsigned char room[STACK_BYTES];
+  volatile unsigned char* const page = room;  // written through, so that the writes stay
+  for (std::size_t i = 0; i < STACK_BYTES; i += PAGE_BYTES)
+    page[i] = 0;
+  page[STACK_BYTES - 1] = 0;
+}
+
+// Where the stack cannot grow even at the start, the fault is answered on a stack of its own, as
+// any other refusal of memory is: with the words and the status, not a SIGSEGV.
+constexpr std::size_t FAULT_STACK_BYTES = std::size_t{16} * 1024;
+alignas(16) unsigned char faultStack[FAULT_STACK_BYTES];
+
+extern "C" void endWithoutStack(int /*signal*/) {
+  sayOutOfMemory(program_invocation_short_name, {});
+  ::_exit(EXIT_FAILURE);
+}
+
+void growStackOrEnd() noexcept {
+  stack_t own{};
+  own.ss_sp = faultStack;
+  own.ss_size = sizeof faultStack;
+  stack_t previousStack{};
+  struct sigaction onFault {};
+  onFault.sa_handler = endWithoutStack;
+  onFault.sa_flags = SA_ONSTACK;
+  sigemptyset(&onFault.sa_mask);
+  struct sigaction previousFault {};
+  const bool answered =
+      ::sigaltstack(&own, &previousStack) == 0 && ::sigaction(SIGSEGV, &onFault, &previousFault) == 0;
+  growStack();
+  if (answered) {
+    ::sigaction(SIGSEGV, &previousFault, nullptr);
+    ::sigaltstack(&previousStack, nullptr);
+  }
+}
+
 // Taken as the program starts, before anything else may allocate much.
 const bool reserveTaken = [] {
+  growStackOrEnd();
   // As much as there is, up to the reserve's size: under a tight limit even a little serves the
   // exception object.
   for (std::size_t size = RESERVE_BYTES; reserve == nullptr && size >= MINIMUM_RESERVE_BYTES; size /= 2)

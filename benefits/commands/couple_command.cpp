@@ -95,10 +95,10 @@ CoupleOwnRecord ownRecord(const Person& p) {
   out.pia = c.pia;
   out.piaWithIncreases = c.increasedPia;
   out.normalAgeMonths = normalRetirementAgeMonths(c.birthYear);
-  out.normalAgeMonth = normalRetirementMonth(c.born).index();
+  out.normalAgeMonth = normalRetirementMonth(c.born);
   for (std::size_t k = 0; k < CLAIMING_AGES; ++k) {
     const ClaimingAge& a = c.claimingAges.ages[k];
-    out.startingAges[k] = {a.age, CalendarMonth{a.year, a.month}.index(), a.monthlyBenefit, a.insured};
+    out.startingAges[k] = {a.age, CalendarMonth{a.year, a.month}, a.monthlyBenefit, a.insured};
   }
   const InsuredStatus status = recordInsuredStatus(p.worker);
   out.insured = status.fullyInsured();

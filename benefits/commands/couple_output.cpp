@@ -6,7 +6,6 @@
 
 #include "benefits/commands/names.hpp"
 #include "benefits/core/benefit_report.hpp"
-#include "benefits/core/couple_rules.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/csv_output.hpp"
 #include "numbers/month_names.hpp"
@@ -58,16 +57,16 @@ std::string centsText(std::int64_t cents) {
   return text;
 }
 
-std::string monthSlashYear(int month) {
-  return twoDigits(monthOfYear(month)) + "/" + std::to_string(yearOfMonth(month));
+std::string monthSlashYear(CalendarMonth month) {
+  return twoDigits(month.month) + "/" + std::to_string(month.year);
 }
 
-std::string monthInWords(int month) {
-  return std::string(numbers::monthName(monthOfYear(month))) + " " + std::to_string(yearOfMonth(month));
+std::string monthInWords(CalendarMonth month) {
+  return std::string(numbers::monthName(month.month)) + " " + std::to_string(month.year);
 }
 
-std::string isoMonth(int month) {
-  return std::to_string(yearOfMonth(month)) + "-" + twoDigits(monthOfYear(month));
+std::string isoMonth(CalendarMonth month) {
+  return std::to_string(month.year) + "-" + twoDigits(month.month);
 }
 
 std::string ageText(int months) {
@@ -143,8 +142,8 @@ Json personJson(const CoupleOwnRecord& p) {
   Json ages = Json::array();
   for (const CoupleStartingAge& a : p.startingAges)
     ages.push_back({{"age", a.age},
-                    {"year", yearOfMonth(a.month)},
-                    {"month", monthOfYear(a.month)},
+                    {"year", a.month.year},
+                    {"month", a.month.month},
                     {"insured", a.insured},
                     {"monthly_benefit", a.monthlyBenefit}});
   const auto dollars = [](std::int64_t cents) -> Json {

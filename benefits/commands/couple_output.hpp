@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/core/calendar_month.hpp"
 #include "benefits/core/couple_household.hpp"
 #include "benefits/core/records.hpp"
 #include "commandline/json_output.hpp"
@@ -17,7 +18,7 @@ namespace benefits {
 // One row of a person's own starting-age table.
 struct CoupleStartingAge {
   int age = 0;
-  int month = 0;                    // month index (couple_rules.hpp) of the first month paid
+  CalendarMonth month;              // the first month paid
   std::int64_t monthlyBenefit = 0;  // whole dollars
   bool insured = false;             // for this start; the text shows "none" when not
 };
@@ -30,7 +31,7 @@ struct CoupleOwnRecord {
   std::int64_t pia = 0;               // cents: the PIA of the eligibility year
   std::int64_t piaWithIncreases = 0;  // cents: with the increases to the current year
   int normalAgeMonths = 0;            // the normal retirement age in months (67 is 804)
-  int normalAgeMonth = 0;             // month index of attaining it
+  CalendarMonth normalAgeMonth;       // the month of attaining it
   bool insured = false;               // for some start; not: the spousal part only
   int credits = 0;
   int creditsNeeded = 0;

@@ -52,6 +52,9 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   Json json;
   if (c.insured.fullyInsured()) {
     json["benefit"] = c.monthlyBenefit;
+    // What the amount is, for a reader who compares it with the rows of claiming_ages.
+    json["benefit_is"] = "the start in the normal retirement month, in the current year's dollars";
+    json["benefit_start"] = {{"year", c.normalRetirement.year}, {"month", c.normalRetirement.month}};
   } else {
     json["benefit"] = nullptr;
     json["not_insured"] = notInsuredWords(c.insured);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "benefits/core/number_rules.hpp"
+#include "benefits/core/starting_month.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "codepage/cp437.hpp"
 #include "numbers/month_names.hpp"
@@ -27,6 +28,23 @@ std::string notInsuredWords(const InsuredStatus& status) {
   return "not insured: " + std::to_string(status.credits) + " of the " +
          std::to_string(status.creditsNeeded) +
          " credits needed; Social Security pays no retirement benefit on this record";
+}
+
+std::string resultAmountWords(const PersonalData& personal, bool withMonth, std::string_view table) {
+  const BirthDate born = birthDateOf(personal);
+  const int ageMonths = normalRetirementAgeMonths(scheduleBirthYear(born));
+  const int years = ageMonths / MONTHS_PER_YEAR;
+  const int months = ageMonths % MONTHS_PER_YEAR;
+  std::string words = "the start at the normal age, " + std::to_string(years);
+  if (months != 0) words += " and " + std::to_string(months) + (months == 1 ? " month" : " months");
+  if (withMonth) {
+    const CalendarMonth start = normalRetirementMonth(born);
+    words += ", in " + std::string(numbers::monthName(start.month)) + " " + std::to_string(start.year);
+  }
+  words += ", in " + std::to_string(static_cast<int>(personal.currentYear)) + " dollars";
+  // A normal age between two whole ages has no row: the rows are the whole ages 62 to 70.
+  if (months == 0) words += ": the row at " + std::to_string(years) + " " + std::string(table);
+  return words;
 }
 
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile) {
@@ -200,7 +218,11 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
                      notInsuredWords({result.credits, result.creditsNeeded}) + ".");
   else
     out.line("Social Security Monthly Benefit Payment for insured = $" + number(result.monthlyBenefit));
-  out.end();
+  // In place of the blank line, so that the report keeps its 42 lines: at most 72 columns.
+  if (!result.notInsured && result.claimingAges.count > 0)
+    out.line("(" + resultAmountWords(personal, false, "below") + ")");
+  else
+    out.end();
   const float dataYear = static_cast<float>(personal.dataYear);
   out.line("This report uses the program version dated " + number(dataYear));
   out.line("The current year is                        " + number(personal.currentYear));

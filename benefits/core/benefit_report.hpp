@@ -17,6 +17,11 @@ std::string notInsuredWords(const InsuredStatus& status);
 // The sentence that says which earnings the editions' table assumes after the file's last year.
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile);
 
+// What the result amount of an edition after 1992 is: "the start at the normal age, 67, in
+// August 2029 (with `withMonth`), in 2026 dollars", and, for a normal age of whole years, the row
+// of the table that shows it (`table`: "below", "on the next page"), figured by the same function.
+std::string resultAmountWords(const PersonalData& personal, bool withMonth, std::string_view table);
+
 // Words wrapped into lines of at most `width` columns, broken at blanks (a longer word stands alone).
 std::vector<std::string> wrappedWords(std::string_view words, std::size_t width);
 

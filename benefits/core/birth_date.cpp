@@ -1,19 +1,16 @@
 #include "benefits/core/birth_date.hpp"
 
-#include <array>
+#include <chrono>
+
+#include "benefits/core/rules.hpp"
 
 namespace benefits {
 namespace {
 
-constexpr int FEBRUARY = 2;
-constexpr std::array<int, MONTHS_PER_YEAR> DAYS_IN_COMMON_YEAR = {31, 28, 31, 30, 31, 30,
-                                                                  31, 31, 30, 31, 30, 31};
-
 // The day before the birthday is in the month (and year) before the month of birth only for a
 // birth on the 1st.
 CalendarMonth monthOfDayBeforeBirth(const BirthDate& date) noexcept {
-  const CalendarMonth birth{date.year, date.month};
-  return date.day == 1 ? birth.plusMonths(-1) : birth;
+  return date.day == 1 ? monthOf(date).plusMonths(-1) : monthOf(date);
 }
 
 // The number of `digits` decimal digits at `at`, or -1 when `text` has no such digits there.
@@ -70,8 +67,9 @@ std::optional<BirthDate> readBirthDate(std::string_view text) noexcept {
 
 int daysInMonth(int year, int month) noexcept {
   if (month < 1 || month > MONTHS_PER_YEAR) return 0;
-  if (month == FEBRUARY && isLeapYear(year)) return DAYS_IN_COMMON_YEAR[FEBRUARY - 1] + 1;
-  return DAYS_IN_COMMON_YEAR[static_cast<std::size_t>(month - 1)];
+  const std::chrono::year_month_day_last last{
+      std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool isCalendarDate(const BirthDate& date) noexcept {

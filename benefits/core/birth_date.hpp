@@ -5,35 +5,13 @@
 // eligibility year) is the year of the day before the birthday, so someone born on January 1
 // counts as born the year before.
 
-#include <compare>
+#include <chrono>
 #include <optional>
 #include <string_view>
 
-#include "benefits/core/rules.hpp"
+#include "benefits/core/calendar_month.hpp"
 
 namespace benefits {
-
-// A month of the calendar. Its index (year x 12 + month - 1) makes months subtract and add.
-struct CalendarMonth {
-  int year = 0;
-  int month = 0;  // 1 to 12
-
-  constexpr int index() const noexcept { return year * MONTHS_PER_YEAR + month - 1; }
-  // The month of an index; indexes are never negative (a year before 1 is not a calendar year).
-  static constexpr CalendarMonth ofIndex(int index) noexcept {
-    return {index / MONTHS_PER_YEAR, index % MONTHS_PER_YEAR + 1};
-  }
-  constexpr CalendarMonth plusMonths(int months) const noexcept { return ofIndex(index() + months); }
-  friend constexpr std::strong_ordering operator<=>(const CalendarMonth& a, const CalendarMonth& b) noexcept {
-    return a.index() <=> b.index();
-  }
-  friend constexpr bool operator==(const CalendarMonth&, const CalendarMonth&) noexcept = default;
-};
-
-// The months from `from` to `to`: negative when `to` comes first.
-constexpr int monthsBetween(CalendarMonth from, CalendarMonth to) noexcept {
-  return to.index() - from.index();
-}
 
 struct BirthDate {
   int year = 0;
@@ -42,9 +20,14 @@ struct BirthDate {
   friend constexpr bool operator==(const BirthDate&, const BirthDate&) noexcept = default;
 };
 
+// The month a date falls in.
+constexpr CalendarMonth monthOf(const BirthDate& date) noexcept {
+  return {date.year, date.month};
+}
+
 // The Gregorian calendar's leap years: every fourth, but not the centuries not divisible by 400.
 constexpr bool isLeapYear(int year) noexcept {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return std::chrono::year{year}.is_leap();
 }
 // The days of a month 1-12 of a year; 0 for a month outside 1-12.
 int daysInMonth(int year, int month) noexcept;

@@ -8,39 +8,36 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 
+#include "benefits/core/calendar_month.hpp"
 #include "benefits/core/records.hpp"
 
 namespace benefits {
 
-inline constexpr int NEVER_INSURED = std::numeric_limits<int>::max();
-
-// One person as the household computation needs them. Months are monthIndex numbers
-// (couple_rules.hpp); amounts are cents to the dime.
+// One person as the household computation needs them; amounts are cents to the dime.
 struct CouplePerson {
-  int birthYear = 0;     // as the schedules take it: born on January 1 counts as the year before
-  int ageZeroMonth = 0;  // the person attains each age A in month ageZeroMonth + 12 A
-  std::array<int, CLAIMING_AGES> startMonths{};  // the first month of benefits at 62, 63, ... 70
-  int normalAgeMonth = 0;                        // the month the normal retirement age is attained
-  int survivorFirstMonth = 0;                    // the first month a survivor benefit can be paid at 60
+  int birthYear = 0;           // as the schedules take it: born on January 1 counts as the year before
+  CalendarMonth ageZeroMonth;  // the person attains each age A in the month 12 A months after it
+  std::array<CalendarMonth, CLAIMING_AGES> startMonths{};  // the first month of benefits at 62, ... 70
+  CalendarMonth normalAgeMonth;                            // the month the normal retirement age is attained
+  CalendarMonth survivorFirstMonth;  // the first month a survivor benefit can be paid at 60
   // The first month of benefits for which the person is insured (the credits of the years before
-  // it are enough); NEVER_INSURED when no start is. Not insured at the own start: no own benefit,
-  // the whole spousal part; a worker not insured pays no spousal or survivor benefit on the record.
-  int insuredFrom = NEVER_INSURED;
+  // it are enough); none when no start is. Not insured at the own start: no own benefit, the whole
+  // spousal part; a worker not insured pays no spousal or survivor benefit on the record.
+  std::optional<CalendarMonth> insuredFrom;
   // The own benefit for benefits starting in `startMonth` (any month from the first at 62 to the
   // first at 70), with the increases to `month`.
-  std::function<std::int64_t(int startMonth, int month)> ownBenefit;
+  std::function<std::int64_t(CalendarMonth startMonth, CalendarMonth month)> ownBenefit;
   // The PIA with the increases to `month`.
-  std::function<std::int64_t(int month)> pia;
+  std::function<std::int64_t(CalendarMonth month)> pia;
 };
 
 inline constexpr int COUPLE_PAIRS = CLAIMING_AGES * CLAIMING_AGES;
 
 struct CouplePair {
   std::array<int, 2> ages{};
-  int bothPaidFrom = 0;                    // month index: the later of the two starts
+  CalendarMonth bothPaidFrom;              // the later of the two starts
   std::array<std::int64_t, 2> monthly{};   // whole dollars in bothPaidFrom: own benefit and spousal part
   std::array<std::int64_t, 2> survivor{};  // whole dollars: each one's payment were the other to die in
                                            // bothPaidFrom, the survivor benefit taken at or after the
@@ -52,7 +49,9 @@ struct CoupleHousehold {
   std::array<CouplePair, COUPLE_PAIRS> pairs{};  // pairIndex(first person's age, spouse's age)
   bool withLifetime = false;
   std::array<int, 2> livesTo{};
-  int best = 0;  // with ages of death: the pair of the largest total, the earliest ages on a tie
+  // With ages of death: the pair of the largest total; of equal totals the one with the first
+  // person's earlier age, then the spouse's earlier age.
+  int best = 0;
 };
 
 inline constexpr int pairIndex(int firstAge, int secondAge) noexcept {
@@ -60,7 +59,7 @@ inline constexpr int pairIndex(int firstAge, int secondAge) noexcept {
 }
 
 // The month a person living to `age` is last paid: the last month of that year of age.
-int lastMonthPaid(const CouplePerson& person, int age) noexcept;
+CalendarMonth lastMonthPaid(const CouplePerson& person, int age) noexcept;
 
 // Every pair of starting ages. With `livesTo` (each person's age of death) also the lifetime
 // totals: each person's payments month by month to the last month paid, then the survivor's from

@@ -6,15 +6,13 @@
 
 namespace benefits {
 
-int insuredFromMonth(const Worker& worker) noexcept {
-  const int first = firstMonthAtAge(worker.born, FIRST_CLAIMING_AGE).index();
-  const int last = firstMonthAtAge(worker.born, LAST_CLAIMING_AGE).index();
-  for (int m = first; m <= last; ++m) {
-    const int year = CalendarMonth::ofIndex(m).year;
-    if (insuredStatusFor(year, worker.birthYear, worker.earnings, worker.creditAmount).fullyInsured())
+std::optional<CalendarMonth> insuredFromMonth(const Worker& worker) noexcept {
+  const CalendarMonth last = firstMonthAtAge(worker.born, LAST_CLAIMING_AGE);
+  for (CalendarMonth m = firstMonthAtAge(worker.born, FIRST_CLAIMING_AGE); m <= last; m = m.plusMonths(1)) {
+    if (insuredStatusFor(m.year, worker.birthYear, worker.earnings, worker.creditAmount).fullyInsured())
       return m;
   }
-  return NEVER_INSURED;
+  return std::nullopt;
 }
 
 InsuredStatus recordInsuredStatus(const Worker& worker) noexcept {
@@ -26,20 +24,20 @@ CouplePerson couplePersonOf(const Worker& worker, std::int64_t pia, const Editio
   CouplePerson out;
   const BirthDate born = worker.born;
   out.birthYear = worker.birthYear;
-  out.ageZeroMonth = monthAttaining(born, 0).index();
+  out.ageZeroMonth = monthAttaining(born, 0);
   for (std::size_t k = 0; k < CLAIMING_AGES; ++k)
-    out.startMonths[k] = firstMonthAtAge(born, FIRST_CLAIMING_AGE + static_cast<int>(k)).index();
-  out.normalAgeMonth = normalRetirementMonth(born).index();
-  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE).index();
+    out.startMonths[k] = firstMonthAtAge(born, FIRST_CLAIMING_AGE + static_cast<int>(k));
+  out.normalAgeMonth = normalRetirementMonth(born);
+  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE);
   out.insuredFrom = insuredFromMonth(worker);
   const EditionTables* t = &tables;
-  out.ownBenefit = [worker, t](int startMonth, int month) {
-    const OwnStart start = ownStartAt(worker, CalendarMonth::ofIndex(startMonth), *t);
-    return ownBenefitAt(worker, start, CalendarMonth::ofIndex(month), *t);
+  out.ownBenefit = [worker, t](CalendarMonth startMonth, CalendarMonth month) {
+    const OwnStart start = ownStartAt(worker, startMonth, *t);
+    return ownBenefitAt(worker, start, month, *t);
   };
   const int birthYear = worker.birthYear;
-  out.pia = [pia, birthYear, t](int month) {
-    return piaWithIncreasesAt(pia, birthYear, CalendarMonth::ofIndex(month), *t);
+  out.pia = [pia, birthYear, t](CalendarMonth month) {
+    return piaWithIncreasesAt(pia, birthYear, month, *t);
   };
   return out;
 }

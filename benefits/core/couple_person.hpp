@@ -4,6 +4,7 @@
 // `report` for that spouse.
 
 #include <cstdint>
+#include <optional>
 
 #include "benefits/core/couple_household.hpp"
 #include "benefits/core/edition_tables.hpp"
@@ -13,8 +14,8 @@
 namespace benefits {
 
 // The first month, from the first at 62 to the first at 70, in which a benefit starting would be
-// insured: the credits of the years before that month's year are enough. NEVER_INSURED when none is.
-int insuredFromMonth(const Worker& worker) noexcept;
+// insured: the credits of the years before that month's year are enough; none when no start is.
+std::optional<CalendarMonth> insuredFromMonth(const Worker& worker) noexcept;
 
 // Insured status as the own record shows it: at the start at 70, which counts the most credits
 // (credits only add up), so insured when any start is.

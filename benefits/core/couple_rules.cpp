@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "benefits/core/whole_units.hpp"
+#include "benefits/core/rounding.hpp"
+#include "benefits/core/rules.hpp"
 
 namespace benefits {
 namespace {
@@ -19,12 +20,10 @@ constexpr std::int64_t WIDOW_LIMIT_THOUSANDTHS = 825;
 constexpr std::int64_t SURVIVOR_REDUCTION_THOUSANDTHS = 285;
 constexpr std::int64_t THOUSAND = 1'000;
 
-constexpr int DEEMED_FILING_FIRST_BIRTH_YEAR = 1954;
-
 // The survivor's schedule: two flat stretches and two of 2 months a year.
-constexpr int SURVIVOR_AGE_65 = 65 * 12;
-constexpr int SURVIVOR_AGE_66 = 66 * 12;
-constexpr int SURVIVOR_AGE_67 = 67 * 12;
+constexpr int SURVIVOR_AGE_65 = 65 * MONTHS_PER_YEAR;
+constexpr int SURVIVOR_AGE_66 = 66 * MONTHS_PER_YEAR;
+constexpr int SURVIVOR_AGE_67 = 67 * MONTHS_PER_YEAR;
 constexpr int LAST_BIRTH_YEAR_AT_65 = 1939;
 constexpr int FIRST_BIRTH_YEAR_AT_66 = 1945;
 constexpr int LAST_BIRTH_YEAR_AT_66 = 1956;
@@ -34,7 +33,7 @@ constexpr int MONTHS_ADDED_A_YEAR = 2;
 }  // namespace
 
 std::int64_t halfOfPia(std::int64_t workerPia) noexcept {
-  return downTo(scaledDown(workerPia, 1, 2), CENTS_PER_DIME);
+  return downToTheDime(workerPia, 1, 2);
 }
 
 std::int64_t spousalExcess(std::int64_t workerPia, std::int64_t ownPia) noexcept {
@@ -42,32 +41,24 @@ std::int64_t spousalExcess(std::int64_t workerPia, std::int64_t ownPia) noexcept
 }
 
 std::int64_t spousalReduced(std::int64_t excess, int monthsEarly) noexcept {
-  if (monthsEarly <= 0) return downTo(excess, CENTS_PER_DIME);
+  if (monthsEarly <= 0) return downToTheDime(excess);
   const std::int64_t m = monthsEarly;
-  const std::int64_t reduced =
-      m <= FIRST_SPOUSAL_MONTHS
-          ? scaledDown(excess, FIRST_SPOUSAL_BASE - m, FIRST_SPOUSAL_BASE)
-          : scaledDown(excess, std::max<std::int64_t>(LATER_SPOUSAL_START - (m - FIRST_SPOUSAL_MONTHS), 0),
+  if (m <= FIRST_SPOUSAL_MONTHS) return downToTheDime(excess, FIRST_SPOUSAL_BASE - m, FIRST_SPOUSAL_BASE);
+  return downToTheDime(excess, std::max<std::int64_t>(LATER_SPOUSAL_START - (m - FIRST_SPOUSAL_MONTHS), 0),
                        LATER_SPOUSAL_BASE);
-  return downTo(reduced, CENTS_PER_DIME);
 }
 
-bool deemedFiling(int birthYear) noexcept {
-  return birthYear >= DEEMED_FILING_FIRST_BIRTH_YEAR;
-}
-
-int spousalStartMonth(int ownStartMonth, int workerStartMonth) noexcept {
-  return std::max(ownStartMonth, workerStartMonth);
+CalendarMonth spousalStartMonth(CalendarMonth ownStart, CalendarMonth workerStart) noexcept {
+  return std::max(ownStart, workerStart);
 }
 
 std::int64_t paymentDollars(std::int64_t ownBenefit, std::int64_t spousalPart) noexcept {
-  return heldInRange(static_cast<WideInt>(std::max<std::int64_t>(ownBenefit, 0)) +
-                     std::max<std::int64_t>(spousalPart, 0)) /
-         CENTS_PER_DOLLAR;
+  return downToTheDollar(heldInRange(static_cast<WideInt>(std::max<std::int64_t>(ownBenefit, 0)) +
+                                     std::max<std::int64_t>(spousalPart, 0)));
 }
 
 std::int64_t widowLimitFloor(std::int64_t workerPia) noexcept {
-  return downTo(scaledDown(workerPia, WIDOW_LIMIT_THOUSANDTHS, THOUSAND), CENTS_PER_DIME);
+  return downToTheDime(workerPia, WIDOW_LIMIT_THOUSANDTHS, THOUSAND);
 }
 
 std::int64_t survivorBase(std::int64_t workerPia, std::int64_t workerBenefit,
@@ -88,10 +79,9 @@ int survivorNormalAgeMonths(int birthYear) noexcept {
 std::int64_t survivorReduced(std::int64_t amount, int monthsEarly, int monthsFrom60) noexcept {
   if (monthsFrom60 <= 0 || monthsEarly <= 0) return amount;
   const std::int64_t m = std::min(monthsEarly, monthsFrom60);
-  // The reduction up to the next dime: the exact product over a divisor of a dime's share.
-  const WideInt product = static_cast<WideInt>(amount) * SURVIVOR_REDUCTION_THOUSANDTHS * m;
-  const WideInt divisor = static_cast<WideInt>(THOUSAND) * monthsFrom60 * CENTS_PER_DIME;
-  const std::int64_t reduction = heldInRange((product + divisor - 1) / divisor * CENTS_PER_DIME);
+  // The reduction, not the benefit, goes up to the dime.
+  const std::int64_t reduction =
+      upToTheDime(amount, SURVIVOR_REDUCTION_THOUSANDTHS * m, THOUSAND * monthsFrom60);
   return std::max<std::int64_t>(amount - reduction, 0);
 }
 

@@ -7,18 +7,9 @@
 
 #include <cstdint>
 
-namespace benefits {
+#include "benefits/core/calendar_month.hpp"
 
-// A calendar month as one number: year x 12 + (month - 1), so that months subtract.
-inline constexpr int monthIndex(int year, int month) noexcept {
-  return year * 12 + month - 1;
-}
-inline constexpr int yearOfMonth(int index) noexcept {
-  return index / 12;
-}
-inline constexpr int monthOfYear(int index) noexcept {
-  return index % 12 + 1;
-}
+namespace benefits {
 
 // Half the worker's PIA (with the increases to the month paid), down to the dime: the unreduced
 // spousal benefit. The worker's own reduction or delayed credit never enters it.
@@ -33,14 +24,11 @@ std::int64_t spousalExcess(std::int64_t workerPia, std::int64_t ownPia) noexcept
 // delayed credit: a start at or after the full retirement age (monthsEarly <= 0) keeps the amount.
 std::int64_t spousalReduced(std::int64_t excess, int monthsEarly) noexcept;
 
-// Deemed filing applies to a person born on January 2, 1954 or later, that is (January 1 counting
-// as the day before, so as the year before) to a year of birth of 1954 or later.
-bool deemedFiling(int birthYear) noexcept;
-
-// The month the spousal part starts: with deemed filing, the later of the spouse's own start and
-// the worker's. For a person born earlier the same month is taken: the restricted application
-// (the spousal part alone from the full retirement age, the own benefit later) is not modelled.
-int spousalStartMonth(int ownStartMonth, int workerStartMonth) noexcept;
+// The month the spousal part starts: with deemed filing (born on January 2, 1954 or later), the
+// later of the spouse's own start and the worker's. For a person born earlier the same month is
+// taken: the restricted application (the spousal part alone from the full retirement age, the own
+// benefit later) is not modelled.
+CalendarMonth spousalStartMonth(CalendarMonth ownStart, CalendarMonth workerStart) noexcept;
 
 // The payment of a month in whole dollars: the own benefit plus the reduced spousal part (both to
 // the dime), down to the dollar.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "benefits/core/published_series.hpp"
-#include "benefits/core/whole_units.hpp"
+#include "benefits/core/rounding.hpp"
 
 namespace benefits {
 namespace {
@@ -23,13 +23,15 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
   tables.built = true;
   const std::int64_t rate = millionthsOf(inflationRate);
   const std::int64_t growth = std::max<std::int64_t>(MILLION + WAGE_GROWTH_ABOVE_PRICES + rate, 0);
+  // The one place an increase is held at 0: prices that fall give no increase, never a cut, and
+  // everything that applies the increases takes them from these tables.
   const std::int64_t projectedIncrease = std::max<std::int64_t>(rate, 0);
 
   WholeSeries& wageIndex = tables.averageWageIndex;
   for (int y = FIRST_WAGE_YEAR; y <= dataYear - 2; ++y)
     wageIndex[y] = publishedYear(y).averageWageIndex;
   for (int y = dataYear - 1; y <= LAST_TABLE_YEAR; ++y)
-    wageIndex[y] = scaledToNearest(wageIndex[y - 1], growth, MILLION);
+    wageIndex[y] = toTheNearest(wageIndex[y - 1], growth, MILLION);
 
   for (int y = FIRST_INCREASE_YEAR; y < dataYear; ++y)
     tables.increase[y] = publishedYear(y).increase * MILLIONTHS_PER_TENTH_OF_A_PER_CENT;
@@ -40,8 +42,8 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
   for (int y = FIRST_WAGE_YEAR; y <= dataYear; ++y)
     maximum[y] = publishedYear(y).taxableMaximum;
   for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
-    const std::int64_t formula = scaledToNearest(BASE_TAXABLE_MAXIMUM, wageIndex[y - 2],
-                                                 wageIndex[TAXABLE_MAXIMUM_BASE_YEAR], TAXABLE_MAXIMUM_STEP);
+    const std::int64_t formula = toTheNearest(BASE_TAXABLE_MAXIMUM, wageIndex[y - 2],
+                                              wageIndex[TAXABLE_MAXIMUM_BASE_YEAR], TAXABLE_MAXIMUM_STEP);
     // A published year without an increase held the maximum; a projected increase of 0 is only
     // the rate assumed, and the maximum still follows the wage index.
     const bool heldByLaw = y - 1 < dataYear && tables.increase[y - 1] == 0;
@@ -54,8 +56,8 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
   }
   const std::int64_t base = wageIndex[BEND_POINT_BASE_YEAR];
   for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
-    tables.firstBendPoint[y] = scaledToNearest(BASE_FIRST_BEND_POINT, wageIndex[y - 2], base);
-    tables.secondBendPoint[y] = scaledToNearest(BASE_SECOND_BEND_POINT, wageIndex[y - 2], base);
+    tables.firstBendPoint[y] = toTheNearest(BASE_FIRST_BEND_POINT, wageIndex[y - 2], base);
+    tables.secondBendPoint[y] = toTheNearest(BASE_SECOND_BEND_POINT, wageIndex[y - 2], base);
   }
 }
 

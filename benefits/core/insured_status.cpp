@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "benefits/core/whole_units.hpp"
+#include "benefits/core/rounding.hpp"
 
 namespace benefits {
 namespace {
@@ -20,7 +20,7 @@ WholeSeries creditAmounts(const WholeSeries& averageWageIndex) noexcept {
   const std::int64_t base = averageWageIndex[CREDIT_AMOUNT_BASE_YEAR];
   amounts[FIRST_CREDIT_AMOUNT_YEAR] = FIRST_CREDIT_AMOUNT;
   for (int y = FIRST_CREDIT_AMOUNT_YEAR + 1; y <= LAST_TABLE_YEAR; ++y) {
-    const std::int64_t scaled = scaledToNearest(
+    const std::int64_t scaled = toTheNearest(
         FIRST_CREDIT_AMOUNT, averageWageIndex[y - CREDIT_AMOUNT_INDEX_LAG], base, CREDIT_AMOUNT_UNIT);
     amounts[y] = std::max(scaled, amounts[y - 1]);
   }

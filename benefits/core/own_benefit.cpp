@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "benefits/core/dime_rounding.hpp"
-#include "benefits/core/edition_computation.hpp"
+#include "benefits/core/average_indexed_earnings.hpp"
+#include "benefits/core/cost_of_living_increases.hpp"
+#include "benefits/core/pia_formula.hpp"
+#include "benefits/core/rounding.hpp"
+#include "benefits/core/starting_age_adjustment.hpp"
 #include "benefits/core/starting_month.hpp"
-#include "benefits/core/whole_units.hpp"
+#include "benefits/core/wage_indexing.hpp"
 
 namespace benefits {
 
@@ -55,11 +58,7 @@ PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionT
 
 std::int64_t piaWithIncreasesAt(std::int64_t pia, int birthYear, CalendarMonth month,
                                 const EditionTables& tables) noexcept {
-  std::int64_t amount = pia;
-  const int last = std::min(lastIncreaseYear(month), LAST_TABLE_YEAR);
-  for (int y = birthYear + ELIGIBILITY_AGE; y <= last; ++y)
-    amount = increasedInYear(amount, tables.increase[y], y);
-  return amount;
+  return withIncreasesTo(pia, birthYear + ELIGIBILITY_AGE, month, tables);
 }
 
 OwnStart ownStartAt(const Worker& worker, CalendarMonth start, const EditionTables& tables) noexcept {
@@ -77,6 +76,16 @@ std::int64_t ownBenefitAt(const Worker& worker, const OwnStart& start, CalendarM
   if (!start.insured.fullyInsured()) return 0;
   const std::int64_t pia = piaWithIncreasesAt(start.pia, worker.birthYear, month, tables);
   return adjustedForStartingAge(pia, start.monthsFromNormalAge, worker.birthYear);
+}
+
+std::int64_t ownBenefitInCurrentDollars(const Worker& worker, const OwnStart& start, int currentYear,
+                                        const EditionTables& tables) noexcept {
+  const CalendarMonth currentDollars{currentYear, 1};
+  if (lastIncreaseYear(start.start) < currentYear)
+    return downToTheDollar(ownBenefitAt(worker, start, currentDollars, tables));
+  const std::int64_t paid = downToTheDollar(ownBenefitAt(worker, start, start.start, tables));
+  return static_cast<std::int64_t>(static_cast<long double>(paid) /
+                                   increaseFactorTo(currentYear, start.start, tables));
 }
 
 }  // namespace benefits

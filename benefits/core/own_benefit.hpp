@@ -2,7 +2,7 @@
 // One worker's own retirement benefit in an edition after 1992, for any starting month: the
 // computation the report's table of starting ages is built from, and that a computation for two
 // people (one starting before the other) calls for each of them, so that both give the same
-// figures. Whole cents throughout (edition_computation.hpp has the single rules).
+// figures. Whole cents throughout; each rule it applies has its own file.
 
 #include <array>
 #include <cstdint>
@@ -27,8 +27,8 @@ struct Worker {
 };
 
 // The worker of a date of birth, a wage file and an assumption of future earnings. `born` is a
-// calendar date whose schedule year lies in MIN_BIRTH_YEAR - 1..MAX_BIRTH_YEAR (January 1, 1918
-// counts as 1917).
+// calendar date whose schedule year (scheduleBirthYear) lies in MIN_BIRTH_YEAR..MAX_BIRTH_YEAR, as
+// the caller has checked (chosen_edition.hpp's birthYearAccepted).
 Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarnings& future,
                 const EditionTables& tables) noexcept;
 
@@ -65,5 +65,12 @@ OwnStart ownStartAt(const Worker& worker, CalendarMonth start, const EditionTabl
 // the increases to that month, reduced or raised for the start. 0 when not insured at the start.
 std::int64_t ownBenefitAt(const Worker& worker, const OwnStart& start, CalendarMonth month,
                           const EditionTables& tables) noexcept;
+
+// The benefit of a start in whole dollars of `currentYear`, as paid from January to November of
+// it (the increases through the year before): a start whose first payment has no increase after
+// the year before is paid so in January of the current year; a later one is its first payment
+// divided by the increases projected from the current year to it, unrounded. 0 when not insured.
+std::int64_t ownBenefitInCurrentDollars(const Worker& worker, const OwnStart& start, int currentYear,
+                                        const EditionTables& tables) noexcept;
 
 }  // namespace benefits

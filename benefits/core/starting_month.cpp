@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "benefits/core/edition_computation.hpp"
-#include "benefits/core/records.hpp"
+#include "benefits/core/rules.hpp"
 
 namespace benefits {
 namespace {
 
 // Attaining 62 on the 1st of a month (a birth on the 2nd) leaves that whole month at 62.
 constexpr int DAY_ATTAINING_ON_THE_FIRST = 2;
-constexpr int JUNE = 6;
-constexpr int DECEMBER = 12;
-constexpr int LAST_JUNE_INCREASE_YEAR = 1982;
 
 }  // namespace
 
@@ -31,16 +27,9 @@ CalendarMonth normalRetirementMonth(const BirthDate& date) noexcept {
 }
 
 int monthsFromNormalRetirement(const BirthDate& date, CalendarMonth firstMonth) noexcept {
-  const CalendarMonth lastCreditMonth = monthAttaining(date, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
+  // No delayed credit is earned past 70: a later start counts the months to the month of 70.
+  const CalendarMonth lastCreditMonth = monthAttaining(date, LAST_CREDIT_AGE * MONTHS_PER_YEAR);
   return monthsBetween(normalRetirementMonth(date), std::min(firstMonth, lastCreditMonth));
-}
-
-int increaseEffectiveMonth(int increaseYear) noexcept {
-  return increaseYear <= LAST_JUNE_INCREASE_YEAR ? JUNE : DECEMBER;
-}
-
-int lastIncreaseYear(CalendarMonth month) noexcept {
-  return month.month >= increaseEffectiveMonth(month.year) ? month.year : month.year - 1;
 }
 
 }  // namespace benefits

@@ -1,9 +1,10 @@
 #pragma once
 // The month a retirement benefit starts at each age from 62 to 70 and what that month decides: the
-// months of reduction or of delayed credit against the normal-retirement month, the cost-of-living
-// increases the benefit for the month has, and the years of earnings it counts (20 CFR 404.311,
-// 404.313, 404.409-410). A date of birth given as a year alone (bornInYear) gives every age in
-// January of the year of birth + the age, the months of the whole-year computation.
+// months of reduction or of delayed credit against the normal-retirement month (20 CFR 404.311,
+// 404.313, 404.409-410). Its year decides the earnings and the credits counted (those of the years
+// before it) and its month the increases it has (cost_of_living_increases.hpp). A date of birth given as a
+// year alone (bornInYear) gives every age in January of the year of birth + the age, the months of the
+// whole-year computation.
 
 #include "benefits/core/birth_date.hpp"
 
@@ -26,20 +27,5 @@ CalendarMonth normalRetirementMonth(const BirthDate& date) noexcept;
 // before it (the months of reduction), positive after it (the months of delayed credit, counted at
 // most to the month of attaining 70).
 int monthsFromNormalRetirement(const BirthDate& date, CalendarMonth firstMonth) noexcept;
-
-// The cost-of-living increase of a year is in the benefits from its effective month on: June for
-// the increases of 1975 to 1982, December from 1983 (the increase of 1983 was put off to December).
-int increaseEffectiveMonth(int increaseYear) noexcept;
-
-// The last year whose increase the benefit for `month` has: the year of the month once its
-// increase is effective (December; June up to 1982), the year before otherwise. A benefit of a
-// worker eligible in year e has the increases of the years e to this one.
-int lastIncreaseYear(CalendarMonth month) noexcept;
-
-// The earnings a benefit starting in `firstMonth` counts, and the credits of insured status: those
-// of the years before the year it starts.
-constexpr int lastEarningsYear(CalendarMonth firstMonth) noexcept {
-  return firstMonth.year - 1;
-}
 
 }  // namespace benefits

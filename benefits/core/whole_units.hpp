@@ -1,8 +1,9 @@
 #pragma once
-// Money in whole units, for the editions after 1992: every product and quotient of their amounts
-// passes through here, with its rounding named. Amounts are never negative. The intermediates are
-// 128 bits wide, so no product of two amounts overflows; a result beyond MAX_AMOUNT (a projection
-// run away with an absurd rate) is held at it rather than wrapping around.
+// Money in whole units, for the editions after 1992: their range, and the wage file's floats and a
+// rate taken into whole units; every product and quotient of amounts is rounded in rounding.hpp.
+// Amounts are never negative. The intermediates are 128 bits wide, so no product of two amounts
+// overflows; a result beyond MAX_AMOUNT (a projection run away with an absurd rate) is held at it
+// rather than wrapping around.
 
 #include <algorithm>
 #include <cmath>
@@ -15,34 +16,9 @@ __extension__ typedef __int128 WideInt;  // NOLINT: GCC and Clang's 128-bit inte
 // Ten trillion, in cents or dollars: far above any amount the tables or a wage file hold.
 inline constexpr std::int64_t MAX_AMOUNT = 1'000'000'000'000'000;
 inline constexpr std::int64_t MILLION = 1'000'000;
-// SSA rounds money to the cent, the dime and the dollar.
-inline constexpr std::int64_t CENTS_PER_DIME = 10;
-inline constexpr std::int64_t CENTS_PER_DOLLAR = 100;
 
 inline constexpr std::int64_t heldInRange(WideInt x) noexcept {
   return x <= 0 ? 0 : x >= MAX_AMOUNT ? MAX_AMOUNT : static_cast<std::int64_t>(x);
-}
-
-// amount x numerator / divisor rounded down; 0 when the divisor is not positive.
-inline constexpr std::int64_t scaledDown(std::int64_t amount, std::int64_t numerator,
-                                         std::int64_t divisor) noexcept {
-  if (divisor <= 0) return 0;
-  return heldInRange(static_cast<WideInt>(amount) * numerator / divisor);
-}
-
-// amount x numerator / divisor rounded to the nearest multiple of `unit`, a half going up; 0 when
-// the divisor is not positive.
-inline constexpr std::int64_t scaledToNearest(std::int64_t amount, std::int64_t numerator,
-                                              std::int64_t divisor, std::int64_t unit = 1) noexcept {
-  if (divisor <= 0 || unit <= 0) return 0;
-  const WideInt product = static_cast<WideInt>(amount) * numerator;
-  const WideInt step = static_cast<WideInt>(divisor) * unit;
-  return heldInRange((2 * product + step) / (2 * step) * unit);
-}
-
-// Rounded down to a multiple of `unit` (10 cents: to the dime).
-inline constexpr std::int64_t downTo(std::int64_t amount, std::int64_t unit) noexcept {
-  return amount / unit * unit;
 }
 
 // A rate held as a float fraction (0.028) in millionths (28000), the nearest one; the float's own

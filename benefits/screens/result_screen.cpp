@@ -53,20 +53,10 @@ Next showEditionNotes(Program& program) {
     writeWrapped(ui, "This worker is " + notInsuredWords({result.credits, result.creditsNeeded}) + ".");
     ui.normal();
     ui.writeLine();
-  } else if (const int e = scheduleBirthYear(birthDateOf(program.personal)) + ELIGIBILITY_AGE;
-             e >= static_cast<int>(program.personal.currentYear)) {
-    // No increase is in the amount before the year after 62: it is in the dollars of the bend points.
-    writeWrapped(ui,
-                 "Note: This is the base amount for the named individual wage earner, before the "
-                 "increases from 62 on, in the dollars of " +
-                     std::to_string(e) +
-                     " (the year of its bend points). It does not include benefits for "
-                     "dependants, or reductions for continued earnings.");
-    ui.writeLine();
   } else {
-    ui.writeLine("Note: This is the base amount for the named individual wage earner, in the");
-    ui.writeLine("dollars of the current year. It does not include benefits for dependants, or");
-    ui.writeLine("reductions for continued earnings.");
+    writeWrapped(ui, "Note: This is " + resultAmountWords(program.personal, true, "on the next page") +
+                         ". It does not include benefits for dependants, or reductions for continued "
+                         "earnings.");
     ui.writeLine();
   }
   ui.writeLine("The next page shows the benefit for each starting age from 62 to 70, reduced");

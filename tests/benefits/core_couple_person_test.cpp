@@ -3,6 +3,8 @@
 // in every year from 1978 on, and a worker born in 1962 needs 40.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/couple_person.hpp"
 
@@ -11,8 +13,8 @@ namespace {
 
 struct Case {
   const char* what;
-  int firstYear, lastYear;  // $100,000 each year
-  int insuredFrom;          // month index, or NEVER_INSURED
+  int firstYear, lastYear;                   // $100,000 each year
+  std::optional<CalendarMonth> insuredFrom;  // none when never insured
   int recordCredits;
   bool recordInsured;
 };
@@ -30,12 +32,12 @@ TEST(CouplePerson, IsInsuredFromTheFirstMonthWhoseYearFollowsTheFortiethCredit) 
   const EditionTables& tables = *wholeCentTables(chosen);
   const Case cases[] = {
       // 36 credits before 2024, 40 before 2025: the starts from January 2025 on.
-      {"the fortieth credit in 2024", 2015, 2024, CalendarMonth{2025, 1}.index(), 40, true},
+      {"the fortieth credit in 2024", 2015, 2024, CalendarMonth{2025, 1}, 40, true},
       // 40 credits long before 62: the first start already.
-      {"insured before 62", 1990, 1999, CalendarMonth{2024, 4}.index(), 40, true},
+      {"insured before 62", 1990, 1999, CalendarMonth{2024, 4}, 40, true},
       // The fortieth credit in 2031: only the start at 70, in March 2032, is insured.
-      {"insured at 70 only", 2022, 2031, CalendarMonth{2032, 1}.index(), 40, true},
-      {"24 credits, never insured", 2015, 2020, NEVER_INSURED, 24, false},
+      {"insured at 70 only", 2022, 2031, CalendarMonth{2032, 1}, 40, true},
+      {"24 credits, never insured", 2015, 2020, std::nullopt, 24, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,11 +52,11 @@ TEST(CouplePerson, IsInsuredFromTheFirstMonthWhoseYearFollowsTheFortiethCredit) 
     EXPECT_EQ(record.fullyInsured(), c.recordInsured);
     const CouplePerson person = couplePersonOf(worker, 150000, tables);
     EXPECT_EQ(person.insuredFrom, c.insuredFrom);
-    EXPECT_EQ(person.startMonths.front(), (CalendarMonth{2024, 4}.index()));
-    EXPECT_EQ(person.startMonths[1], (CalendarMonth{2025, 3}.index()));
-    EXPECT_EQ(person.startMonths.back(), (CalendarMonth{2032, 3}.index()));
+    EXPECT_EQ(person.startMonths.front(), (CalendarMonth{2024, 4}));
+    EXPECT_EQ(person.startMonths[1], (CalendarMonth{2025, 3}));
+    EXPECT_EQ(person.startMonths.back(), (CalendarMonth{2032, 3}));
     // The PIA of the eligibility year has no increase before December of it.
-    EXPECT_EQ(person.pia(CalendarMonth{2024, 11}.index()), 150000);
+    EXPECT_EQ(person.pia(CalendarMonth{2024, 11}), 150000);
   }
 }
 

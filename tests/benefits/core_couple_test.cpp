@@ -34,6 +34,9 @@ TEST(CoupleRules, SpousalPartReducedForTheMonthsBeforeTheSpousesFullAge) {
       {200000_c, 120000_c, 0, 0_c},      // above half
       {123450_c, 50010_c, 0, 11710_c},   // half of 1,234.50 is 617.25, to the dime 617.20
       {123450_c, 50010_c, 12, 10730_c},  // 117.10 x 132 / 144 = 107.341
+      // Half of 1,200.10 is 600.05, to the dime 600.00: an excess of 100.00 x 132 / 144 = 91.666
+      // (from 600.05 it would be 100.05 x 132 / 144 = 91.7125, 91.70).
+      {120010_c, 50000_c, 12, 9160_c},
   };
   for (const Case& c : cases)
     EXPECT_EQ(spousalReduced(spousalExcess(c.workerPia, c.ownPia), c.monthsEarly), c.expected)
@@ -46,11 +49,10 @@ TEST(CoupleRules, PaymentIsOwnBenefitPlusSpousalPartDownToTheDollar) {
   EXPECT_EQ(paymentDollars(0_c, 37500_c), 375);
 }
 
-TEST(CoupleRules, DeemedFilingFromThoseBornIn1954AndTheLaterStart) {
-  EXPECT_FALSE(deemedFiling(1953));  // January 1, 1954 counts as the year before
-  EXPECT_TRUE(deemedFiling(1954));
-  EXPECT_EQ(spousalStartMonth(monthIndex(2024, 3), monthIndex(2026, 3)), monthIndex(2026, 3));
-  EXPECT_EQ(spousalStartMonth(monthIndex(2027, 1), monthIndex(2026, 3)), monthIndex(2027, 1));
+TEST(CoupleRules, TheSpousalPartStartsWithTheLaterStart) {
+  EXPECT_EQ(spousalStartMonth({2024, 3}, {2026, 3}), (CalendarMonth{2026, 3}));
+  EXPECT_EQ(spousalStartMonth({2027, 1}, {2026, 3}), (CalendarMonth{2027, 1}));
+  EXPECT_EQ(spousalStartMonth({2026, 12}, {2027, 1}), (CalendarMonth{2027, 1}));
 }
 
 TEST(CoupleRules, SurvivorBenefitAndTheWidowsLimit) {
@@ -113,22 +115,22 @@ CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int
                     bool insured = true) {
   CouplePerson p;
   p.birthYear = birthYear;
-  p.ageZeroMonth = monthIndex(birthYear, birthMonth);
+  p.ageZeroMonth = {birthYear, birthMonth};
   for (int k = 0; k < CLAIMING_AGES; ++k)
-    p.startMonths[static_cast<std::size_t>(k)] = p.ageZeroMonth + (FIRST_CLAIMING_AGE + k) * 12;
-  p.normalAgeMonth = p.ageZeroMonth + normalAgeMonths;
-  p.survivorFirstMonth = p.ageZeroMonth + 60 * 12;
-  p.insuredFrom = insured ? 0 : NEVER_INSURED;
-  const int normal = p.normalAgeMonth;
-  p.ownBenefit = [pia, normal](int start, int) {
-    const std::int64_t m = start - normal;
+    p.startMonths[static_cast<std::size_t>(k)] = {birthYear + FIRST_CLAIMING_AGE + k, birthMonth};
+  p.normalAgeMonth = p.ageZeroMonth.plusMonths(normalAgeMonths);
+  p.survivorFirstMonth = {birthYear + 60, birthMonth};
+  if (insured) p.insuredFrom = CalendarMonth{birthYear, birthMonth};
+  const CalendarMonth normal = p.normalAgeMonth;
+  p.ownBenefit = [pia, normal](CalendarMonth start, CalendarMonth) {
+    const std::int64_t m = monthsBetween(normal, start);
     std::int64_t amount = pia;
     if (m < 0 && -m <= 36) amount = pia * (180 + m) / 180;
     if (m < -36) amount = pia * (192 - (-m - 36)) / 240;
     if (m > 0) amount = pia * (12'000 + 80 * m) / 12'000;
     return amount / 10 * 10;
   };
-  p.pia = [pia](int) { return pia; };
+  p.pia = [pia](CalendarMonth) { return pia; };
   return p;
 }
 
@@ -141,7 +143,7 @@ TEST(CoupleHousehold, PublishedExampleWorkerAndSpouseWithoutARecord) {
   const CoupleHousehold h = computeCoupleHousehold(
       {person(1960, 5, 804, 100000_c), person(1960, 5, 804, 0_c, false)}, std::nullopt);
   const CouplePair& p = pair(h, 64, 64);
-  EXPECT_EQ(p.bothPaidFrom, monthIndex(2024, 5));
+  EXPECT_EQ(p.bothPaidFrom, (CalendarMonth{2024, 5}));
   EXPECT_EQ(p.monthly, (std::array<std::int64_t, 2>{800, 375}));
   // The worker started early: the survivor keeps 82.5 % of the PIA; the worker keeps their own.
   EXPECT_EQ(p.survivor, (std::array<std::int64_t, 2>{800, 825}));
@@ -152,7 +154,7 @@ TEST(CoupleHousehold, OneNeverWorkedEachAtNormalAge) {
   const CoupleHousehold h = computeCoupleHousehold(
       {person(1962, 7, 804, 199990_c), person(1963, 2, 804, 0_c, false)}, std::nullopt);
   const CouplePair& p = pair(h, 67, 67);
-  EXPECT_EQ(p.bothPaidFrom, monthIndex(2030, 2));
+  EXPECT_EQ(p.bothPaidFrom, (CalendarMonth{2030, 2}));
   EXPECT_EQ(p.monthly, (std::array<std::int64_t, 2>{1999, 999}));  // PIA, PIA / 2 to the dollar
   EXPECT_EQ(p.survivor, (std::array<std::int64_t, 2>{1999, 1999}));
   // No record, no spousal part on it: the worker is paid the own benefit in every pair.
@@ -167,7 +169,7 @@ TEST(CoupleHousehold, DeemedFilingStartsTheSpousalPartWithTheLaterStart) {
   const CoupleHousehold h =
       computeCoupleHousehold({person(1960, 3, 804, 200000_c), person(1962, 3, 804, 60000_c)}, std::nullopt);
   const CouplePair& p = pair(h, 66, 62);
-  EXPECT_EQ(p.bothPaidFrom, monthIndex(2026, 3));
+  EXPECT_EQ(p.bothPaidFrom, (CalendarMonth{2026, 3}));
   EXPECT_EQ(p.monthly, (std::array<std::int64_t, 2>{1866, 720}));  // 2,000 x 168 / 180 = 1,866.60
   // Each would keep the worker's 1,866.60: the limit of a worker who started early.
   EXPECT_EQ(p.survivor, (std::array<std::int64_t, 2>{1866, 1866}));
@@ -176,7 +178,7 @@ TEST(CoupleHousehold, DeemedFilingStartsTheSpousalPartWithTheLaterStart) {
 TEST(CoupleHousehold, InsuredOnlyFromALaterStart) {
   // The couple above; the spouse is insured for starts from January 2026 on.
   CouplePerson spouse = person(1962, 3, 804, 60000_c);
-  spouse.insuredFrom = monthIndex(2026, 1);
+  spouse.insuredFrom = CalendarMonth{2026, 1};
   const CoupleHousehold h = computeCoupleHousehold({person(1960, 3, 804, 200000_c), spouse}, std::nullopt);
   // A start at 62 (March 2024) has no own benefit, so the whole half counts: 1,000 x 108 / 144.
   EXPECT_EQ(pair(h, 66, 62).monthly[1], 750);
@@ -187,7 +189,7 @@ TEST(CoupleHousehold, InsuredOnlyFromALaterStart) {
   // record instead, 12 months before the worker's full age: 300 x 132 / 144 = 275. Insured at 67
   // (March 2027), the own benefit is more than half the spouse's PIA and the spousal part is paid.
   CouplePerson worker = person(1960, 3, 804, 200000_c);
-  worker.insuredFrom = monthIndex(2027, 1);
+  worker.insuredFrom = CalendarMonth{2027, 1};
   const CoupleHousehold late = computeCoupleHousehold({worker, spouse}, std::nullopt);
   EXPECT_EQ(pair(late, 66, 64).monthly, (std::array<std::int64_t, 2>{275, 480}));
   EXPECT_EQ(pair(late, 66, 64).survivor[1], 480);
@@ -215,6 +217,27 @@ TEST(CoupleHousehold, LifetimeTotalsAndTheBestPair) {
       std::max_element(h.pairs.begin(), h.pairs.end(),
                        [](const CouplePair& a, const CouplePair& b) { return a.lifetime < b.lifetime; });
   EXPECT_EQ(largest->lifetime, pair(h, 62, 62).lifetime);
+}
+
+// Of equal lifetime totals the earlier start wins, the first person's age first: here the totals
+// depend on one person's start alone (the other has no record, and the earner's PIA of 0 pays no
+// spousal part on it), so every age of the other ties, and the earner's start at 62 (paid $1,000
+// from it whatever the start) pays the most months before dying at 90.
+TEST(CoupleHousehold, ATieOfTotalsGoesToTheEarlierStarts) {
+  for (const std::size_t earner : {0U, 1U}) {
+    SCOPED_TRACE(earner);
+    std::array<CouplePerson, 2> people = {person(1960, 1, 804, 0_c, false), person(1960, 1, 804, 0_c, false)};
+    people[earner] = person(1960, 1, 804, 0_c);
+    people[earner].ownBenefit = [](CalendarMonth, CalendarMonth) { return 100000_c; };
+    std::array<int, 2> livesTo = {62, 62};
+    livesTo[earner] = 90;
+    const CoupleHousehold h = computeCoupleHousehold(people, livesTo);
+    // From January 2022 to December 2050: 29 years of $1,000.
+    const std::array<int, 2> ages = earner == 0 ? std::array<int, 2>{62, 70} : std::array<int, 2>{70, 62};
+    EXPECT_EQ(pair(h, ages[0], ages[1]).lifetime, 29 * 12 * 1000);
+    EXPECT_EQ(pair(h, 62, 62).lifetime, 29 * 12 * 1000);
+    EXPECT_EQ(h.best, pairIndex(62, 62));
+  }
 }
 
 TEST(CoupleHousehold, AWorkerWhoDiesPastTheFullAgeBeforeStartingLeavesTheCredits) {

@@ -4,10 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "benefits/core/average_indexed_earnings.hpp"
 #include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/dime_rounding.hpp"
+#include "benefits/core/cost_of_living_increases.hpp"
+#include "benefits/core/delayed_credit.hpp"
 #include "benefits/core/edition_computation.hpp"
+#include "benefits/core/pia_formula.hpp"
 #include "benefits/core/published_series.hpp"
+#include "benefits/core/starting_age_adjustment.hpp"
+#include "benefits/core/wage_indexing.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
@@ -125,9 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"born_1937_seven_months_late", 1'000'00, 7, 1937, 1'037'90},  // 1037.9166
         StartCase{"born_1942_a_year_late", 1'000'00, 12, 1942, 1'075'00},
         StartCase{"born_1943_36_months_late", 1'000'00, 36, 1943, 1'240'00},
-        StartCase{"born_1960_36_months_late", 1'000'00, 36, 1960, 1'240'00},
-        // Born 1960 the normal age is 67: no credit accrues after 70.
-        StartCase{"born_1960_no_credit_past_70", 1'000'00, 48, 1960, 1'240'00}),
+        StartCase{"born_1960_36_months_late", 1'000'00, 36, 1960, 1'240'00}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditionRules, DelayedCreditByYearOfBirth) {
@@ -298,6 +301,25 @@ TEST(EditionTables, ProjectTheYearsAfter2026AsWorkedByHand) {
     EXPECT_EQ(t.secondBendPoint[2027], p.secondBendPoint2027);
     EXPECT_EQ(t.taxableMaximum[2027], p.taxableMaximum2027);
   }
+}
+
+// Prices that fall give no increase: at -3 % a year the projected increases are 0, a later start
+// is paid its PIA's published increases alone, and its current dollars are its own (born 1960, a
+// start at 70 in January 2030: the increases of 2022 to 2025, 8.7, 3.2, 2.5 and 2.8 %, none after).
+TEST(EditionTables, AFallingPriceLevelGivesNoIncreaseAndNoCut) {
+  Earner e = earner(2026, 1960.0F, 2026.0F, -0.03F);
+  for (int y = 1985; y <= 2021; ++y)
+    e.wages[y] = 40'000.0F;
+  const EditionTables& t = editionTables(e);
+  for (int y = 2026; y <= LAST_TABLE_YEAR; ++y)
+    EXPECT_EQ(t.increase[y], 0) << y;
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at70 = c.claimingAges.ages[8];
+  std::int64_t pia = c.pia;
+  for (const std::int64_t perMillion : {87'000, 32'000, 25'000, 28'000})
+    pia = pia * (1'000'000 + perMillion) / 10'000'000 * 10;
+  EXPECT_EQ(at70.monthlyBenefit, pia * (12'000 + 36 * 80) / 12'000 / 10 * 10 / 100);
+  EXPECT_EQ(at70.monthlyBenefitCurrentDollars, at70.monthlyBenefit);
 }
 
 TEST(PublishedSeries, HoldsSsasFiguresOf2026) {

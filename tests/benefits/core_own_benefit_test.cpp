@@ -3,6 +3,7 @@
 // dollars. Expected figures are SSA's published ones or worked by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "benefits/core/chosen_edition.hpp"
@@ -135,6 +136,26 @@ TEST(OwnBenefit, RoundsUpToTheDimeBeforeJune1982) {
   }
 }
 
+// Born May 15, 1920: eligible in 1982, 62 throughout June 1982, normal age 65 in May 1985. The
+// maximum 1951-1981 gives an AIME of $1,493 (26 computation years) and a PIA of 90 % x 230 + 32 % x
+// 1,158 + 15 % x 105 = $593.31, down to $593.30 in 1982. A start in June 1982 already has June's
+// 7.4 % ($637.20), 35 months early x 145/180: $513.30, and so every month to the next June.
+TEST(OwnBenefit, AStartInJune1982HasThatJunesIncrease) {
+  Earner e = earner({1920, 5, 15});
+  earnTheMaximum(e, 1951, 1981);
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at62 = c.claimingAges.ages[0];
+  EXPECT_EQ((CalendarMonth{at62.year, at62.month}), (CalendarMonth{1982, 6}));
+  EXPECT_EQ(at62.monthsFromNormalAge, -35);
+  EXPECT_EQ(at62.monthlyBenefit, 513);
+  const EditionTables& t = tablesOf(e);
+  const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
+  const OwnStart start = ownStartAt(w, {1982, 6}, t);
+  EXPECT_EQ(start.pia, 593'30);
+  for (int month = 6; month <= 12; ++month)
+    EXPECT_EQ(ownBenefitAt(w, start, {1982, month}, t), 513'30) << month;
+}
+
 // Rules 15-16: five years at $60,000 are 20 credits of the 40 needed; no amount at any start.
 TEST(OwnBenefit, NoAmountWithoutInsuredStatus) {
   Earner e = earner({1966, 7, 19});
@@ -214,11 +235,29 @@ TEST(OwnBenefit, CurrentDollarsDivideByTheIncreasesToTheStart) {
     EXPECT_EQ(a.monthlyBenefitCurrentDollars, a.monthlyBenefit);
 }
 
+// A start in December of the current year has that December's increase, so in the current year's
+// dollars it is divided by it: born December 15, 1963, the maximum 1985-2025, at 3 %. By hand: AIME
+// $13,733, PIA $4,027.50; the 2.8 % of 2025 gives $4,140.20 and the projected 3 % of 2026 $4,264.40;
+// 48 months early (180/240): $3,198.30; the whole $3,198 over 1.03 is $3,104.85: $3,104, where the
+// PIA of a month before December ($4,140.20 x 180/240 = $3,105.15) would give $3,105.
+TEST(OwnBenefit, AStartInDecemberOfTheCurrentYearIsDividedByItsIncrease) {
+  Earner e = earner({1963, 12, 15}, 2026.0F, 0.03F);
+  earnTheMaximum(e, 1985, 2025);
+  const EditionComputation c = compute(e);
+  const ClaimingAge& at63 = c.claimingAges.ages[1];
+  EXPECT_EQ((CalendarMonth{at63.year, at63.month}), (CalendarMonth{2026, 12}));
+  EXPECT_EQ(at63.monthsFromNormalAge, -48);
+  EXPECT_EQ(at63.monthlyBenefit, 3198);
+  EXPECT_EQ(at63.monthlyBenefitCurrentDollars, 3104);
+}
+
 // A start before the current year in its dollars has the increases from its start through the
 // year before the current year, as the benefit for a month of the current year before December
-// has: SSA's maximum at 62 in 2020, $2,265 (born June 15, 1958, 55 months early), with the
-// published increases of 2020 to 2025 (1.3, 5.9, 8.7, 3.2, 2.5, 2.8 %) applied to the PIA to the
-// dime and reduced by 20 % + 19 x 5/12 % (173/240) to the dime is about $2,871 of 2026.
+// has: SSA's maximum at 62 in 2020, $2,265 (born June 15, 1958, 55 months early). By hand from the
+// published series: AIME $10,683, PIA 90 % x 960 + 32 % x 4,825 + 15 % x 4,898 = $3,142.70; the
+// increases of 2020 to 2025 (1.3, 5.9, 8.7, 3.2, 2.5, 2.8 %) each to the dime give $3,183.50,
+// $3,371.30, $3,664.60, $3,781.80, $3,876.30 and $3,984.80; reduced by 20 % + 19 x 5/12 % (173/240)
+// to the dime, $2,872.30 of 2026.
 TEST(OwnBenefit, CurrentDollarsOfAnEarlierStartHaveTheIncreasesSinceIt) {
   Earner e = earner({1958, 6, 15});
   earnTheMaximum(e, 1981, 2025);
@@ -228,13 +267,7 @@ TEST(OwnBenefit, CurrentDollarsOfAnEarlierStartHaveTheIncreasesSinceIt) {
   EXPECT_EQ(at62.month, 7);
   EXPECT_EQ(at62.monthsFromNormalAge, -55);
   EXPECT_EQ(at62.monthlyBenefit, 2265);
-  const EditionTables& t = tablesOf(e);
-  const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
-  std::int64_t pia = ownStartAt(w, {2020, 7}, t).pia;
-  for (const std::int64_t perMillion : {13'000, 59'000, 87'000, 32'000, 25'000, 28'000})
-    pia = pia * (1'000'000 + perMillion) / 1'000'000 / 10 * 10;
-  EXPECT_EQ(at62.monthlyBenefitCurrentDollars, pia * 173 / 240 / 10 * 10 / 100);
-  EXPECT_NEAR(static_cast<double>(at62.monthlyBenefitCurrentDollars), 2871.0, 5.0);
+  EXPECT_EQ(at62.monthlyBenefitCurrentDollars, 2872);
   // Every start before 2026 gains; June 2026 is in the dollars of 2026 already.
   for (const ClaimingAge& a : c.claimingAges.ages)
     if (a.year < 2026) {
@@ -244,9 +277,11 @@ TEST(OwnBenefit, CurrentDollarsOfAnEarlierStartHaveTheIncreasesSinceIt) {
   EXPECT_EQ(c.claimingAges.ages[6].monthlyBenefitCurrentDollars, c.claimingAges.ages[6].monthlyBenefit);
 }
 
-// A current year after the data year: born March 10, 1970, at 3 % in the dollars of 2036, the start
-// at 62 in April 2032 (59 months early: 20 % + 23 x 5/12 %, 169/240) gains the projected 3 % of
-// 2032 to 2035, each to the dime.
+// A current year after the data year: born March 10, 1970, at 3 % in the dollars of 2036. By hand:
+// the bend points of 2032 projected at 4 % a year of wage growth are $1,627 and $9,805, the AIME of
+// the maximum 1992-2025 over 35 years $17,584, the PIA $5,248.10. The start at 62 in April 2032 (59
+// months early: 20 % + 23 x 5/12 %, 169/240) is $3,695.50; in 2036 it has the projected 3 % of 2032
+// to 2035, each to the dime ($5,405.50, $5,567.60, $5,734.60, $5,906.60): $4,159.20.
 TEST(OwnBenefit, CurrentDollarsOfAStartBeforeALaterCurrentYear) {
   Earner e = earner({1970, 3, 10}, 2036.0F, 0.03F);
   earnTheMaximum(e, 1992, 2025);
@@ -255,66 +290,77 @@ TEST(OwnBenefit, CurrentDollarsOfAStartBeforeALaterCurrentYear) {
   EXPECT_EQ(at62.year, 2032);
   EXPECT_EQ(at62.month, 4);
   EXPECT_EQ(at62.monthsFromNormalAge, -59);
-  const EditionTables& t = tablesOf(e);
-  const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
-  const OwnStart start = ownStartAt(w, {2032, 4}, t);
-  std::int64_t pia = piaWithIncreasesAt(start.pia, w.birthYear, {2032, 4}, t);
-  EXPECT_EQ(at62.monthlyBenefit, pia * 169 / 240 / 10 * 10 / 100);
-  for (int y = 2032; y <= 2035; ++y)
-    pia = pia * 103 / 100 / 10 * 10;
-  EXPECT_EQ(at62.monthlyBenefitCurrentDollars, pia * 169 / 240 / 10 * 10 / 100);
+  EXPECT_EQ(c.pia, 5'248'10);
+  EXPECT_EQ(at62.monthlyBenefit, 3695);
+  EXPECT_EQ(at62.monthlyBenefitCurrentDollars, 4159);
 }
 
-// The result screen's amount is the start at the normal-retirement month with the increases to the
-// current year: at the rate 0 the table's row at the normal age, also when later earnings are
-// assumed (the earnings of the normal-retirement year itself are not counted by that start).
+// The result is the start in the normal-retirement month in the current year's dollars, figured as
+// the table's row of that start; at a rate above 0 the increases to the PIA, each to the dime, and
+// the row's division by the unrounded projected ones part by a dollar in about half the cases.
+// - The README's example (born July 4, 1961, 2.5 %, --future-earnings last) for the maximum
+//   1983-2023 and $160,200 assumed after it: AIME $12,620, PIA $3,682.20, with the increases of
+//   2023 to 2027 (3.2, 2.5, 2.8 % published, 2.5 % projected) $3,800.00, $3,895.00, $4,004.00,
+//   $4,104.10 and $4,206.70 in July 2028, over 1.025^2: $4,003.8, $4,003; the PIA with the
+//   increases to 2025 alone, $4,004, is no figure of the table.
+// - Born June 15, 1958 (66 and 8 months, in February 2025), $50,000 1990-2023 and $300,000 in
+//   2024 (capped at $168,600): AIME $6,426, PIA $2,504.10, with the increases of 2020 to 2025
+//   $3,174.90, paid so in January 2026.
 TEST(OwnBenefit, TheResultIsTheStartAtTheNormalAge) {
   struct Case {
     BirthDate born;
+    float rate;
     FutureEarnings future;
-    int normalAgeRow;
+    int firstMaximum, lastMaximum;  // the taxable maximum these years, else $50,000 1990-2023
+    std::int64_t expected;
   };
-  const Case cases[] = {{{1970, 3, 10}, {FutureEarnings::Kind::LAST_YEAR, 0}, 5},
-                        {{1970, 3, 10}, {FutureEarnings::Kind::NONE, 0}, 5},
-                        {{1964, 1, 2}, {FutureEarnings::Kind::AMOUNT, 300'000'00}, 5},
-                        {{1958, 6, 15}, {FutureEarnings::Kind::LAST_YEAR, 0}, 5}};
+  const Case cases[] = {
+      {{1961, 7, 4}, 0.025F, {FutureEarnings::Kind::LAST_YEAR, 0}, 1983, 2023, 4003},
+      {{1958, 6, 15}, 0.0F, {FutureEarnings::Kind::LAST_YEAR, 0}, 0, 0, 3174},
+  };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.born.year) + "-" + std::to_string(k.born.month));
-    Earner e = earner(k.born);
+    SCOPED_TRACE(k.born.year);
+    Earner e = earner(k.born, 2026.0F, k.rate);
     e.personal.futureEarnings = k.future;
-    for (int y = 1990; y <= 2023; ++y)
-      e.wages[y] = 50'000.0F;
-    e.wages[2024] = 300'000.0F;
-    const EditionComputation c = compute(e);
-    const ClaimingAge& row = c.claimingAges.ages[static_cast<std::size_t>(k.normalAgeRow)];
-    if (k.born.year == 1958) {
-      // 66 and 8 months, in February 2025: the row at 67 is 4 months late; the start in the month.
-      const Worker w = workerOf(e.personal.birthDate, e.wages, k.future, tablesOf(e));
-      const OwnStart start = ownStartAt(w, {2025, 2}, tablesOf(e));
-      EXPECT_EQ(c.monthlyBenefit, ownBenefitAt(w, start, {2026, 1}, tablesOf(e)) / 100);
-      continue;
+    if (k.firstMaximum != 0) {
+      earnTheMaximum(e, k.firstMaximum, k.lastMaximum);
+    } else {
+      for (int y = 1990; y <= 2023; ++y)
+        e.wages[y] = 50'000.0F;
+      e.wages[2024] = 300'000.0F;
     }
-    ASSERT_EQ(row.monthsFromNormalAge, 0);
-    EXPECT_EQ(c.monthlyBenefit, row.monthlyBenefit);
-    EXPECT_EQ(c.monthlyBenefit, row.monthlyBenefitCurrentDollars);
+    const EditionComputation c = compute(e);
+    EXPECT_EQ(c.monthlyBenefit, k.expected);
+  }
+  // At 3 % for births of a normal age in whole years, every one the row's current-dollar figure.
+  for (const BirthDate born : {BirthDate{1961, 7, 4}, BirthDate{1966, 3, 1}, BirthDate{1970, 12, 31},
+                               BirthDate{1949, 5, 2}, BirthDate{1960, 1, 2}}) {
+    SCOPED_TRACE(born.year);
+    Earner e = earner(born, 2026.0F, 0.03F);
+    earnTheMaximum(e, 1985, 2025);
+    const EditionComputation c = compute(e);
+    const auto row = std::find_if(c.claimingAges.ages.begin(), c.claimingAges.ages.end(),
+                                  [](const ClaimingAge& a) { return a.monthsFromNormalAge == 0; });
+    ASSERT_NE(row, c.claimingAges.ages.end());
+    EXPECT_EQ(c.monthlyBenefit, row->monthlyBenefitCurrentDollars);
   }
 }
 
-// The per-person computation the table is built from gives the same amount at any start: the PIA
-// of the start's earnings, with the increases to a later month.
+// The per-person computation the table is built from, for any start and a later month: born
+// January 15, 1964, the maximum 1986-2025 (PIA $4,216.90), starting in February 2026 at 3 %: $2,969.40
+// until November; from December 2026 the projected 3 %, $4,343.40, reduced by 169/240 to $3,058.40.
 TEST(OwnBenefit, AnyStartAndLaterMonth) {
   Earner e = earner({1964, 1, 15}, 2026.0F, 0.03F);
   earnTheMaximum(e, 1986, 2025);
   const EditionTables& t = tablesOf(e);
   const Worker w = workerOf(e.personal.birthDate, e.wages, {}, t);
   const OwnStart start = ownStartAt(w, {2026, 2}, t);
-  EXPECT_EQ(ownBenefitAt(w, start, {2026, 2}, t) / 100, compute(e).claimingAges.ages[0].monthlyBenefit);
-  // From December 2026 the projected 3 % of 2026: down to the dime, then the reduction.
-  const std::int64_t later = ownBenefitAt(w, start, {2026, 12}, t);
-  const std::int64_t pia = piaWithIncreasesAt(start.pia, w.birthYear, {2026, 12}, t);
-  EXPECT_EQ(pia, start.pia * 103 / 100 / 10 * 10);
-  EXPECT_EQ(later, adjustedForStartingAge(pia, -59, 1964));
-  EXPECT_EQ(ownBenefitAt(w, start, {2026, 11}, t), ownBenefitAt(w, start, {2026, 2}, t));
+  EXPECT_EQ(start.pia, 4'216'90);
+  EXPECT_EQ(start.monthsFromNormalAge, -59);
+  EXPECT_EQ(ownBenefitAt(w, start, {2026, 2}, t), 2'969'40);
+  EXPECT_EQ(ownBenefitAt(w, start, {2026, 11}, t), 2'969'40);
+  EXPECT_EQ(piaWithIncreasesAt(start.pia, w.birthYear, {2026, 12}, t), 4'343'40);
+  EXPECT_EQ(ownBenefitAt(w, start, {2026, 12}, t), 3'058'40);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "benefits/core/birth_date.hpp"
-#include "benefits/core/edition_computation.hpp"
+#include "benefits/core/cost_of_living_increases.hpp"
+#include "benefits/core/starting_age_adjustment.hpp"
 #include "benefits/core/starting_month.hpp"
 
 namespace benefits {
@@ -55,6 +56,11 @@ TEST(CalendarDates, AreReadAsAYearADateOrAUsDate) {
       {"", std::nullopt},
       {"1966-07-19x", std::nullopt},
       {"1966/07/19", std::nullopt},
+      // A wrong separator, or a month or day in three digits, however valid its value.
+      {"1966-07x19", std::nullopt},
+      {"1966x07-19", std::nullopt},
+      {"012/1/1966", std::nullopt},
+      {"1/012/1966", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(readBirthDate(c.text), c.date) << '"' << c.text << '"';
@@ -149,22 +155,18 @@ TEST(StartingMonths, LaterAgesStartInTheMonthAttained) {
 }
 
 // An increase is in the benefits from its effective month: June for 1975-1982, December from 1983.
-// The earnings and credits counted are those of the years before the starting year.
-TEST(StartingMonths, IncreasesFromTheirEffectiveMonthEarningsBeforeTheStartingYear) {
+TEST(StartingMonths, IncreasesFromTheirEffectiveMonth) {
   struct Case {
     CalendarMonth month;
     int lastIncrease;
-    int lastEarnings;
   };
   const Case cases[] = {
-      {{2023, 1}, 2022, 2022}, {{2023, 11}, 2022, 2022}, {{2023, 12}, 2023, 2022},
-      {{1980, 5}, 1979, 1979}, {{1980, 6}, 1980, 1979},  {{1982, 12}, 1982, 1981},
-      {{1983, 6}, 1982, 1982}, {{1983, 11}, 1982, 1982}, {{1983, 12}, 1983, 1982},
+      {{2023, 1}, 2022},  {{2023, 11}, 2022}, {{2023, 12}, 2023}, {{1980, 5}, 1979},
+      {{1980, 6}, 1980},  {{1982, 5}, 1981},  {{1982, 6}, 1982},  {{1982, 11}, 1982},
+      {{1982, 12}, 1982}, {{1983, 6}, 1982},  {{1983, 11}, 1982}, {{1983, 12}, 1983},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : cases)
     EXPECT_EQ(lastIncreaseYear(c.month), c.lastIncrease) << c.month.year << '/' << c.month.month;
-    EXPECT_EQ(lastEarningsYear(c.month), c.lastEarnings) << c.month.year << '/' << c.month.month;
-  }
 }
 
 // SSA's maximum-earner table for 62 in 2026 assumes a January birthday after the 2nd: $2,969. Born
@@ -179,18 +181,47 @@ TEST(StartingMonths, GiveSsasMaximumAt62For2026) {
   EXPECT_EQ(first, (CalendarMonth{2026, 2}));
   EXPECT_EQ(normalRetirementMonth(born), (CalendarMonth{2031, 1}));
   EXPECT_LT(lastIncreaseYear(first), scheduleBirthYear(born) + 62);
-  EXPECT_EQ(lastEarningsYear(first), 2025);
   const int months = monthsFromNormalRetirement(born, first);
   EXPECT_EQ(months, -59);
   EXPECT_EQ(adjustedForStartingAge(4'216'90, months, scheduleBirthYear(born)) / 100, 2969);
 }
 
 TEST(CalendarMonths, CountAcrossYears) {
-  EXPECT_EQ(monthsBetween({2028, 8}, {2033, 7}), 59);
-  EXPECT_EQ(monthsBetween({2033, 7}, {2028, 8}), -59);
-  EXPECT_EQ((CalendarMonth{2022, 12}.plusMonths(1)), (CalendarMonth{2023, 1}));
-  EXPECT_EQ((CalendarMonth{2023, 1}.plusMonths(-1)), (CalendarMonth{2022, 12}));
+  struct Case {
+    CalendarMonth from;
+    int months;
+    CalendarMonth to;
+  };
+  const Case cases[] = {
+      {{2028, 8}, 59, {2033, 7}},  {{2022, 12}, 1, {2023, 1}},    {{2023, 1}, -1, {2022, 12}},
+      {{1960, 1}, 804, {2027, 1}}, {{1959, 12}, 802, {2026, 10}}, {{2026, 3}, 0, {2026, 3}},
+      {{2026, 3}, -25, {2024, 2}}, {{1918, 1}, -13, {1916, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from.year) + "/" + std::to_string(c.from.month) + " + " +
+                 std::to_string(c.months));
+    EXPECT_EQ(c.from.plusMonths(c.months), c.to);
+    EXPECT_EQ(monthsBetween(c.from, c.to), c.months);
+    EXPECT_EQ(monthsBetween(c.to, c.from), -c.months);
+  }
   EXPECT_LT((CalendarMonth{2022, 12}), (CalendarMonth{2023, 1}));
+  EXPECT_LT((CalendarMonth{2023, 1}), (CalendarMonth{2023, 2}));
+  EXPECT_EQ((CalendarMonth{2025, 12}.januaryOfNextYear()), (CalendarMonth{2026, 1}));
+  EXPECT_EQ((CalendarMonth{2025, 1}.januaryOfNextYear()), (CalendarMonth{2026, 1}));
+  EXPECT_EQ(monthOf(BirthDate{1961, 7, 4}), (CalendarMonth{1961, 7}));
+}
+
+TEST(CalendarMonths, LeapYearsAndTheDaysOfAMonth) {
+  struct Case {
+    int year, month, days;
+  };
+  const Case cases[] = {{1960, 2, 29},  {1961, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {1966, 4, 30},
+                        {1966, 12, 31}, {1966, 1, 31}, {1966, 0, 0},  {1966, 13, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(daysInMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
+  EXPECT_TRUE(isLeapYear(1960));
+  EXPECT_FALSE(isLeapYear(1900));
+  EXPECT_TRUE(isLeapYear(2000));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ add_executable(benefits_core_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/core_wage_file_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_edition_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_starting_month_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/core_dime_rounding_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_rounding_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_insured_status_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_person_test.cpp

@@ -101,23 +101,30 @@ TEST(EditionScreens, CalculateShowsSsasFigureForCaseBIn2026) {
   ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   EXPECT_EQ(r.row(9), "              Beginning at his (her) normal retirement age of -  66.83");
   EXPECT_EQ(r.row(11), "                         Dollars per month = $  4152");
-  EXPECT_EQ(r.row(14), "Note: This is the base amount for the named individual wage earner, in the");
+  // Case B's normal age is no whole age: no row of the table is named.
+  EXPECT_EQ(r.row(14), "Note: This is the start at the normal age, 66 and 10 months, in January 2026,");
+  EXPECT_EQ(r.row(15), "in 2026 dollars. It does not include benefits for dependants, or reductions for");
   EXPECT_EQ(r.console().screenText().find("TOLVANIC"), std::string::npos);
   EXPECT_NE(r.console().screenText().find("The next page shows the benefit for each starting age"),
             std::string::npos);
 }
 
-// A worker not yet past 62 in the current year has no increase in the amount: its dollars are those
-// of the bend points of the year of 62.
-TEST(EditionScreens, TheAmountBeforeTheIncreasesSaysItsDollars) {
+// The amount of a worker not yet 62 is the start at the normal age in the current year's dollars,
+// the row at 67 of the second page: born March 10, 1970, at 3 % a year.
+TEST(EditionScreens, TheAmountIsTheNormalAgeRowInTheCurrentYearsDollars) {
   ScriptedRun r;
   setUpCaseB(r.program, 2026);
   r.program.personal.birthYear = 1970;
   r.program.personal.birthDate = {1970, 3, 10};
+  r.program.personal.inflationRate = 0.03F;
   buildBenefitTables(r.program.tables, r.program.personal);
   ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
-  EXPECT_EQ(r.row(14), "Note: This is the base amount for the named individual wage earner, before the");
-  EXPECT_EQ(r.row(15), "increases from 62 on, in the dollars of 2032 (the year of its bend points). It");
+  EXPECT_EQ(r.row(14), "Note: This is the start at the normal age, 67, in March 2037, in 2026 dollars:");
+  EXPECT_EQ(r.row(15), "the row at 67 on the next page. It does not include benefits for dependants, or");
+  const ClaimingAge& at67 = r.program.result.claimingAges.ages[5];
+  ASSERT_EQ(at67.monthsFromNormalAge, 0);
+  EXPECT_NE(at67.monthlyBenefit, at67.monthlyBenefitCurrentDollars);
+  EXPECT_EQ(r.program.result.monthlyBenefit, static_cast<float>(at67.monthlyBenefitCurrentDollars));
 }
 
 // The second page: the report's table of starting ages, row for row.
@@ -167,6 +174,7 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   // The 42 lines, a blank, two heading lines, the nine starts, then the assumptions in words.
   ASSERT_GE(lines.size(), 42U + 1U + 2U + 9U + 2U);
   EXPECT_EQ(lines[9], "Social Security Monthly Benefit Payment for insured = $ 4152 ");
+  EXPECT_EQ(lines[10], "(the start at the normal age, 66 and 10 months, in 2026 dollars)");
   EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
   EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
   EXPECT_EQ(lines[42], "");

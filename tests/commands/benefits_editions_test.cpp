@@ -8,6 +8,7 @@
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
+#include "benefits/core/published_series.hpp"
 #include "command_run.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
@@ -169,6 +170,37 @@ TEST_F(BenefitsEditions, TheYearOfBirthThatCountsIsTheOneChecked) {
     EXPECT_EQ(couple.status, c.status);
     EXPECT_EQ(couple.err, "benefits couple: " + std::string(c.error));
   }
+}
+
+// The README's example (born July 4, 1961, 2.5 %, the last year's earnings assumed) for a worker
+// at the taxable maximum 1983-2023: by hand the row at 67 (July 2028) is $4,206 of its month and
+// $4,206 / 1.025^2 = $4,003 of 2026, and the headline is that figure, said to be it; the PIA with
+// the increases to 2025 alone ($4,004.00) was the headline before, a dollar off its own table.
+TEST_F(BenefitsEditions, TheHeadlineIsTheNormalAgeRowInTheCurrentYearsDollars) {
+  WageTable wages;
+  for (int y = 1983; y <= 2023; ++y)
+    wages[y] = static_cast<float>(publishedYear(y).taxableMaximum);
+  ASSERT_TRUE(saveWageFile("PUBLIC.WAG", wages).ok());
+  const std::vector<std::string> args = {
+      "report", "--last-name", "Public",      "--first-name", "Jane",   "--born", "1961-07-04",
+      "--year", "2026",        "--data-year", "2026",         "--rate", "2.5",    "--future-earnings",
+      "last"};
+  const CommandRun text = benefitsCommand(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Social Security Monthly Benefit Payment for insured = $ 4003 \n"
+                          "(the start at the normal age, 67, in 2026 dollars: the row at 67 below)\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("Starting at age 67 in July 2028 (at the normal age):      $    4206   $    4003"),
+            std::string::npos)
+      << text.out;
+  std::vector<std::string> json = args;
+  json.emplace_back("--json");
+  const auto j = nlohmann::json::parse(benefitsCommand(json).out);
+  EXPECT_EQ(j["benefit"], 4003);
+  EXPECT_EQ(j["benefit_is"], "the start in the normal retirement month, in the current year's dollars");
+  EXPECT_EQ(j["benefit_start"], (nlohmann::json{{"year", 2028}, {"month", 7}}));
+  EXPECT_EQ(j["claiming_ages"][5]["monthly_benefit_current_dollars"], 4003);
 }
 
 TEST_F(BenefitsEditions, AWorkerWhoIsNotInsuredGetsWordsNotAnAmount) {

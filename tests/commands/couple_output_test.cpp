@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "benefits/commands/couple_output.hpp"
-#include "benefits/core/couple_rules.hpp"
+#include "benefits/core/calendar_month.hpp"
 
 namespace benefits {
 namespace {
@@ -34,12 +34,12 @@ CoupleOwnRecord record(const std::string& name, std::int64_t pia, bool insured) 
   p.pia = pia;
   p.piaWithIncreases = pia + 10'050;
   p.normalAgeMonths = 804;
-  p.normalAgeMonth = monthIndex(2033, 7);
+  p.normalAgeMonth = CalendarMonth{2033, 7};
   p.insured = insured;
   p.credits = insured ? 40 : 20;
   p.creditsNeeded = 40;
   for (int k = 0; k < CLAIMING_AGES; ++k)
-    p.startingAges[static_cast<std::size_t>(k)] = {62 + k, monthIndex(2028 + k, k == 0 ? 8 : 7),
+    p.startingAges[static_cast<std::size_t>(k)] = {62 + k, CalendarMonth{2028 + k, k == 0 ? 8 : 7},
                                                    insured ? 1'826 + 100 * k : 0, insured};
   return p;
 }
@@ -55,7 +55,7 @@ CoupleReport report(bool withLifetime) {
     for (int b = 62; b <= 70; ++b) {
       CouplePair& p = h.pairs[static_cast<std::size_t>(pairIndex(a, b))];
       p.ages = {a, b};
-      p.bothPaidFrom = monthIndex(2028 + std::max(a, b) - 62, 8);
+      p.bothPaidFrom = CalendarMonth{2028 + std::max(a, b) - 62, 8};
       p.monthly = {1'000 + a, 500 + b};
       p.survivor = {1'500 + a, 2'000 + b};
       p.lifetime = 1'000'000 + 10'000 * a + 1'000 * b;

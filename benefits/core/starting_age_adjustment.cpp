@@ -1,0 +1,35 @@
+#include "benefits/core/starting_age_adjustment.hpp"
+
+#include <algorithm>
+
+#include "benefits/core/delayed_credit.hpp"
+#include "benefits/core/rounding.hpp"
+#include "benefits/core/rules.hpp"
+
+namespace benefits {
+namespace {
+
+// 5/9 % a month for the first 36 months early: (180 - m) / 180; then 5/12 %: (192 - (m - 36)) / 240.
+constexpr int FIRST_REDUCTION_MONTHS = 36;
+constexpr std::int64_t FIRST_REDUCTION_BASE = 180;
+constexpr std::int64_t LATER_REDUCTION_BASE = 240;
+constexpr std::int64_t LATER_REDUCTION_START = 192;
+// A credit in tenths of a per cent a year, per month: the year's rate / 12 over 1000.
+constexpr std::int64_t CREDIT_BASE = MONTHS_PER_YEAR * 1'000;
+
+}  // namespace
+
+std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge, int birthYear) noexcept {
+  if (monthsFromNormalAge < 0) {
+    const std::int64_t early = -static_cast<std::int64_t>(monthsFromNormalAge);
+    if (early <= FIRST_REDUCTION_MONTHS)
+      return downToTheDime(cents, FIRST_REDUCTION_BASE - early, FIRST_REDUCTION_BASE);
+    return downToTheDime(cents,
+                         std::max<std::int64_t>(LATER_REDUCTION_START - (early - FIRST_REDUCTION_MONTHS), 0),
+                         LATER_REDUCTION_BASE);
+  }
+  const std::int64_t late = monthsFromNormalAge;
+  return downToTheDime(cents, CREDIT_BASE + late * delayedCreditPerYear(birthYear), CREDIT_BASE);
+}
+
+}  // namespace benefits
