@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "benefits/core/birth_date.hpp"
+
 namespace benefits {
 
 // The last year whose amounts were rounded up.
@@ -15,6 +17,14 @@ inline constexpr int LAST_YEAR_ROUNDED_UP = 1981;
 
 constexpr bool roundsUpToTheDime(int year) noexcept {
   return year <= LAST_YEAR_ROUNDED_UP;
+}
+
+// A benefit for a month before June 1982, when the rounding down took effect, is rounded up.
+inline constexpr int FIRST_YEAR_ROUNDED_DOWN_IN_JUNE = 1982;
+inline constexpr int MONTH_ROUNDING_DOWN_BEGAN = 6;
+constexpr bool roundsUpToTheDimeInMonth(CalendarMonth month) noexcept {
+  return month.year < FIRST_YEAR_ROUNDED_DOWN_IN_JUNE ||
+         (month.year == FIRST_YEAR_ROUNDED_DOWN_IN_JUNE && month.month < MONTH_ROUNDING_DOWN_BEGAN);
 }
 
 // Cents (never negative) to a multiple of ten by the rounding of `year`.

@@ -67,22 +67,43 @@ std::int64_t formulaAmount(std::int64_t aime, std::int64_t firstBendPoint,
                      static_cast<WideInt>(15) * third);
 }
 
-std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge, int birthYear) noexcept {
-  std::int64_t adjusted = cents;
+namespace {
+
+// The factor of a start's reduction or credit as a fraction, so that its product is rounded once.
+struct StartingAgeFactor {
+  std::int64_t numerator = 1;
+  std::int64_t divisor = 1;
+};
+
+StartingAgeFactor startingAgeFactor(int monthsFromNormalAge, int birthYear) noexcept {
   if (monthsFromNormalAge < 0) {
     const std::int64_t early = -static_cast<std::int64_t>(monthsFromNormalAge);
-    adjusted =
-        early <= FIRST_REDUCTION_MONTHS
-            ? scaledDown(cents, FIRST_REDUCTION_BASE - early, FIRST_REDUCTION_BASE)
-            : scaledDown(cents,
-                         std::max<std::int64_t>(LATER_REDUCTION_START - (early - FIRST_REDUCTION_MONTHS), 0),
-                         LATER_REDUCTION_BASE);
-  } else if (monthsFromNormalAge > 0) {
+    if (early <= FIRST_REDUCTION_MONTHS) return {FIRST_REDUCTION_BASE - early, FIRST_REDUCTION_BASE};
+    return {std::max<std::int64_t>(LATER_REDUCTION_START - (early - FIRST_REDUCTION_MONTHS), 0),
+            LATER_REDUCTION_BASE};
+  }
+  if (monthsFromNormalAge > 0) {
     const std::int64_t late = std::min(
         monthsFromNormalAge, std::max(LAST_CREDIT_AGE_MONTHS - normalRetirementAgeMonths(birthYear), 0));
-    adjusted = scaledDown(cents, CREDIT_BASE + late * delayedCreditPerYear(birthYear), CREDIT_BASE);
+    return {CREDIT_BASE + late * delayedCreditPerYear(birthYear), CREDIT_BASE};
   }
-  return downTo(adjusted, CENTS_PER_DIME);
+  return {};
+}
+
+}  // namespace
+
+std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge, int birthYear) noexcept {
+  const StartingAgeFactor f = startingAgeFactor(monthsFromNormalAge, birthYear);
+  return downTo(scaledDown(cents, f.numerator, f.divisor), CENTS_PER_DIME);
+}
+
+std::int64_t adjustedForStartingAgeInMonth(std::int64_t cents, int monthsFromNormalAge, int birthYear,
+                                           CalendarMonth month) noexcept {
+  if (!roundsUpToTheDimeInMonth(month)) return adjustedForStartingAge(cents, monthsFromNormalAge, birthYear);
+  const StartingAgeFactor f = startingAgeFactor(monthsFromNormalAge, birthYear);
+  const WideInt product = static_cast<WideInt>(std::max<std::int64_t>(cents, 0)) * f.numerator;
+  const WideInt step = static_cast<WideInt>(f.divisor) * CENTS_PER_DIME;
+  return heldInRange((product + step - 1) / step * CENTS_PER_DIME);
 }
 
 EditionComputation computeEditionBenefit(const PersonalData& personal, const WageTable& wages,

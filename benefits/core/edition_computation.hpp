@@ -37,6 +37,10 @@ std::int64_t formulaAmount(std::int64_t aimeDollars, std::int64_t firstBendPoint
 // or raised by the year of birth's credit for each month late (none counted past 70); rounded down
 // to the dime.
 std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge, int birthYear) noexcept;
+// The same amount as paid for `month`: before June 1982 rounded up to the dime, as the PIA and the
+// increases of those months were, from it on down.
+std::int64_t adjustedForStartingAgeInMonth(std::int64_t cents, int monthsFromNormalAge, int birthYear,
+                                           CalendarMonth month) noexcept;
 
 inline constexpr int MAX_INCREASES = LAST_TABLE_YEAR - FIRST_TABLE_YEAR;
 
