@@ -26,6 +26,13 @@ void setBenefit(StreamMonth& m, int monthsFromNormalAge, int birthYear, bool ins
 
 }  // namespace
 
+int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMonth month) noexcept {
+  const int all = std::max(monthsFromNormalRetirement(born, start), 0);
+  const CalendarMonth month70 = monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
+  if (month >= std::min(CalendarMonth{start.year + 1, 1}, month70)) return all;
+  return std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all);
+}
+
 const StreamMonth* PaymentStream::monthOf(CalendarMonth month) const noexcept {
   if (months.empty() || month < months.front().month) return nullptr;
   const auto k = static_cast<std::size_t>(monthsBetween(months.front().month, month));
@@ -39,7 +46,6 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   const Worker record = workerWithEarnings(worker, earned);
   const int b = worker.birthYear;
   const CalendarMonth nra = normalRetirementMonth(worker.born);
-  const CalendarMonth month70 = monthAttaining(worker.born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
   out.start = start;
   out.lastMonthWorked = lastMonthWorked;
   out.normalRetirement = nra;
@@ -54,12 +60,6 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   const CalendarMonth end = std::min(
       std::max({shownEnd, CalendarMonth{nra.year, MONTHS_PER_YEAR}, CalendarMonth{start.year + 1, 1}}),
       LAST_TABLE_MONTH);
-
-  // Credits earned before the start's year are in force from the start; those of the year itself
-  // from the next January, or all in the month 70 is attained.
-  const int creditsAtStart =
-      std::clamp(monthsBetween(nra, CalendarMonth{start.year, 1}), 0, std::max(out.monthsFromNormalAge, 0));
-  const CalendarMonth allCreditsFrom = std::min(CalendarMonth{start.year + 1, 1}, month70);
 
   std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables).pia;
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
@@ -85,10 +85,9 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     first = past;
 
     for (StreamMonth& m : months)
-      if (m.month < nra || !early) {
-        const int credit = m.month >= allCreditsFrom ? out.monthsFromNormalAge : creditsAtStart;
-        setBenefit(m, early ? out.monthsFromNormalAge : credit, b, insured);
-      }
+      if (m.month < nra || !early)
+        setBenefit(m, early ? out.monthsFromNormalAge : creditMonthsInForce(worker.born, start, m.month), b,
+                   insured);
 
     StreamYear year;
     year.year = y;

@@ -67,6 +67,11 @@ struct PaymentStream {
   const StreamMonth* monthOf(CalendarMonth month) const noexcept;
 };
 
+// The months of delayed credit a benefit started in `start` has in force in `month` (on or after
+// it): those earned before the start's year from the start, all from the next January or from the
+// month 70 is attained, whichever comes first. 0 for a start at or before the full-age month.
+int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMonth month) noexcept;
+
 // The stream of `worker` starting in `start` (a month at 62 to 70 the caller has checked), work
 // stopping after `lastMonthWorked`, through December of `lastYear` (at most LAST_TABLE_YEAR). The
 // full-age adjustment is figured also when it falls after `lastYear`.
