@@ -70,7 +70,8 @@ std::string grouped(std::int64_t value) {
 }
 
 std::string plainCents(std::int64_t cents) {
-  return std::to_string(cents / CENTS_PER_DOLLAR) + "." + twoDigits(static_cast<int>(cents % CENTS_PER_DOLLAR));
+  return std::to_string(cents / CENTS_PER_DOLLAR) + "." +
+         twoDigits(static_cast<int>(cents % CENTS_PER_DOLLAR));
 }
 
 std::string groupedCents(std::int64_t cents) {
@@ -103,8 +104,9 @@ struct Shown {
 };
 
 std::string workWords(const Shown& s, const PaymentStream& p) {
-  std::string words = s.workUntilGiven ? "Work stops after " + wordsMonth(p.lastMonthWorked) + " (--work-until)"
-                                       : "Work stops when the benefit starts (no --work-until)";
+  std::string words = s.workUntilGiven
+                          ? "Work stops after " + wordsMonth(p.lastMonthWorked) + " (--work-until)"
+                          : "Work stops when the benefit starts (no --work-until)";
   switch (s.future.kind) {
     case FutureEarnings::Kind::NONE:
       words += "; no earnings are assumed after ";
@@ -130,13 +132,15 @@ std::string closingWords(const PaymentStream& p) {
              " a month.\n";
   if (p.fullAge.applies) {
     words += "At the full retirement age, " + wordsMonth(p.fullAge.month) + ": " +
-             std::to_string(p.fullAge.monthsWithheld) + " month" + (p.fullAge.monthsWithheld == 1 ? "" : "s") +
-             " withheld, " + std::to_string(p.fullAge.reductionMonths) + " months of reduction, $" +
-             grouped(p.fullAge.due) + " a month.\n";
+             std::to_string(p.fullAge.monthsWithheld) + " month" +
+             (p.fullAge.monthsWithheld == 1 ? "" : "s") + " withheld, " +
+             std::to_string(p.fullAge.reductionMonths) + " months of reduction, $" + grouped(p.fullAge.due) +
+             " a month.\n";
   }
   for (const StreamYear& y : p.years) {
     if (y.tested && y.graceYear)
-      words += std::to_string(y.year) + " is the grace year: a month without work, or with earnings of at most $" +
+      words += std::to_string(y.year) +
+               " is the grace year: a month without work, or with earnings of at most $" +
                grouped(wholeDollars(y.exempt / MONTHS_PER_YEAR)) + ", is paid in full.\n";
     if (!y.testModelled && y.year <= p.normalRetirement.year && p.monthsFromNormalAge < 0 && y.earnings > 0)
       words += std::to_string(y.year) + ": the earnings test is modelled from " +
@@ -152,8 +156,8 @@ void writeText(std::ostream& out, const Shown& s, const PaymentStream& p) {
   const int from = p.monthsFromNormalAge;
   out << "Full retirement age in " << wordsMonth(p.normalRetirement) << ": the start is "
       << (from == 0 ? std::string("at it")
-                    : std::to_string(from < 0 ? -from : from) + " month" + ((from == 1 || from == -1) ? "" : "s") +
-                          (from < 0 ? " before it" : " after it"))
+                    : std::to_string(from < 0 ? -from : from) + " month" +
+                          ((from == 1 || from == -1) ? "" : "s") + (from < 0 ? " before it" : " after it"))
       << ".\n";
   out << workWords(s, p) << "\n\n";
   out << "  Month    PIA in force  Months  Benefit due      Due  Withheld      Paid\n";
@@ -163,7 +167,8 @@ void writeText(std::ostream& out, const Shown& s, const PaymentStream& p) {
       const StreamMonth& m = p.months[k];
       out << "  " << isoMonth(m.month) << padded(groupedCents(m.piaInForce), 14)
           << padded(std::to_string(m.monthsFromNormalAge), 8) << padded(groupedCents(m.benefitCents), 13)
-          << padded(grouped(m.due), 9) << padded(grouped(m.withheld), 10) << padded(grouped(m.paid), 10) << "\n";
+          << padded(grouped(m.due), 9) << padded(grouped(m.withheld), 10) << padded(grouped(m.paid), 10)
+          << "\n";
     }
     out << "  " << y.year << ": earnings $" << grouped(wholeDollars(y.earnings));
     if (y.tested)
@@ -175,18 +180,19 @@ void writeText(std::ostream& out, const Shown& s, const PaymentStream& p) {
 }
 
 void writeCsv(std::ostream& out, const PaymentStream& p) {
-  out << "row,period,pia_in_force,months_from_full_age,benefit_due,due,earnings,exempt,withheld,refund,paid\n";
+  out << "row,period,pia_in_force,months_from_full_age,benefit_due,due,earnings,exempt,withheld,refund,"
+         "paid\n";
   std::size_t k = 0;
   for (const StreamYear& y : p.years) {
     for (; k < p.months.size() && p.months[k].month.year == y.year; ++k) {
       const StreamMonth& m = p.months[k];
       out << "month," << isoMonth(m.month) << "," << plainCents(m.piaInForce) << "," << m.monthsFromNormalAge
-          << "," << plainCents(m.benefitCents) << "," << m.due << ",,,"
-          << m.withheld << ",," << m.paid << "\n";
+          << "," << plainCents(m.benefitCents) << "," << m.due << ",,," << m.withheld << ",," << m.paid
+          << "\n";
     }
     out << "year," << y.year << ",,,,," << wholeDollars(y.earnings) << ","
-        << (y.tested ? std::to_string(wholeDollars(y.exempt)) : "") << "," << y.withheld << "," << y.refund << ","
-        << y.paid << "\n";
+        << (y.tested ? std::to_string(wholeDollars(y.exempt)) : "") << "," << y.withheld << "," << y.refund
+        << "," << y.paid << "\n";
   }
 }
 
@@ -224,9 +230,9 @@ Json streamJson(const Shown& s, const PaymentStream& p) {
     years.push_back(std::move(year));
   }
   json["years"] = std::move(years);
-  json["from_january"] = p.fromNextJanuary > 0 ? Json{{"month", isoMonth({p.start.year + 1, 1})},
-                                                      {"due", p.fromNextJanuary}}
-                                               : Json(nullptr);
+  json["from_january"] = p.fromNextJanuary > 0
+                             ? Json{{"month", isoMonth({p.start.year + 1, 1})}, {"due", p.fromNextJanuary}}
+                             : Json(nullptr);
   json["full_age_adjustment"] = p.fullAge.applies ? Json{{"month", isoMonth(p.fullAge.month)},
                                                          {"months_withheld", p.fullAge.monthsWithheld},
                                                          {"reduction_months", p.fullAge.reductionMonths},
@@ -257,17 +263,20 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
     const std::optional<int> edition = editionNamed(given.value("data-year"));
     if (!edition) return usage(editionProblem(given.value("data-year")));
     if (*edition == DATA_YEAR)
-      return usage("--data-year 1992: payments are computed month by month, in the editions after 1992 only (" +
-                   std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
+      return usage(
+          "--data-year 1992: payments are computed month by month, in the editions after 1992 only (" +
+          std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
     dataYear = *edition;
   }
   const std::optional<CalendarMonth> start = yearMonthNamed(given.value("start"));
-  if (!start) return usage("--start " + given.value("start") + ": give the first month paid as YYYY-MM (2029-07)");
+  if (!start)
+    return usage("--start " + given.value("start") + ": give the first month paid as YYYY-MM (2029-07)");
   std::optional<CalendarMonth> workUntil;
   if (given.has("work-until")) {
     workUntil = yearMonthNamed(given.value("work-until"));
     if (!workUntil)
-      return usage("--work-until " + given.value("work-until") + ": give the last month worked as YYYY-MM (2030-06)");
+      return usage("--work-until " + given.value("work-until") +
+                   ": give the last month worked as YYYY-MM (2030-06)");
   }
   float currentYear = static_cast<float>(dataYear);
   if (const auto problem = given.readWholeYear("year", currentYear)) return usage(*problem);
@@ -279,7 +288,8 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   if (const auto problem = readBornOption(given, "born", born)) return usage(*problem);
   FutureEarnings future;
   if (given.has("future-earnings"))
-    if (const auto problem = readFutureEarningsOption(given, "future-earnings", future)) return usage(*problem);
+    if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
+      return usage(*problem);
   if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
   if (workUntil && (*workUntil < FIRST_WORK_MONTH || *workUntil > LAST_WORK_MONTH))
     return fail("--work-until " + given.value("work-until") + ": the last month worked must be " +
@@ -297,15 +307,16 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
   if (!personalDataInRange(personal))
-    return fail("--year " + given.value("year") + ": the current year must be " + std::to_string(MAX_CURRENT_YEAR) +
-                " or earlier (one before " + std::to_string(dataYear) + " counts as " + std::to_string(dataYear) +
-                ")");
+    return fail("--year " + given.value("year") + ": the current year must be " +
+                std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
+                " counts as " + std::to_string(dataYear) + ")");
   const BirthDate date = birthDateOf(personal);
   const CalendarMonth first = firstMonthAtAge(date, FIRST_CLAIMING_AGE);
   const CalendarMonth last = monthAttaining(date, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
   if (*start < first || *start > last)
-    return fail("--start " + given.value("start") + ": a retirement benefit starts from the first month at 62 (" +
-                isoMonth(first) + ") to the month of 70 (" + isoMonth(last) + ")");
+    return fail("--start " + given.value("start") +
+                ": a retirement benefit starts from the first month at 62 (" + isoMonth(first) +
+                ") to the month of 70 (" + isoMonth(last) + ")");
   const int through = static_cast<int>(throughYear);
   if (through < start->year || through > LAST_TABLE_YEAR)
     return fail("--through " + given.value("through") + ": the last year shown must be the start's (" +
@@ -315,19 +326,25 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   WageTable wages;
   const outcome::Result<void> loaded =
       pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(personal.wageFileName, wages);
-  if (!loaded.ok()) return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
-  if (!computeBenefit(personal, wages, state.tables)) return fail("the program cannot compute a benefit for these years");
+  if (!loaded.ok())
+    return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
+  if (!computeBenefit(personal, wages, state.tables))
+    return fail("the program cannot compute a benefit for these years");
   const EditionTables& tables = std::get<EditionTables>(state.tables);
   const Worker worker = workerOf(date, wages, future, tables);
   const CalendarMonth lastMonthWorked = workUntil ? *workUntil : start->plusMonths(-1);
   const PaymentStream stream = paymentStreamOf(worker, *start, lastMonthWorked, through, tables);
   if (!stream.insured.fullyInsured())
-    return fail("not insured in " + wordsMonth(*start) + ": " + std::to_string(stream.insured.credits) + " of the " +
-                std::to_string(stream.insured.creditsNeeded) + " credits needed, so nothing is paid");
+    return fail("not insured in " + wordsMonth(*start) + ": " + std::to_string(stream.insured.credits) +
+                " of the " + std::to_string(stream.insured.creditsNeeded) +
+                " credits needed, so nothing is paid");
 
   Shown shown;
-  const std::string typedName = firstName.empty() ? lastName : lastName.empty() ? firstName : firstName + " " + lastName;
-  shown.name = typedName.empty() ? cp437ForOutput(typedCp437(wagesFile)) : cp437ForOutput(codepage::upperCased(typedName));
+  const std::string typedName = firstName.empty()  ? lastName
+                                : lastName.empty() ? firstName
+                                                   : firstName + " " + lastName;
+  shown.name = typedName.empty() ? cp437ForOutput(typedCp437(wagesFile))
+                                 : cp437ForOutput(codepage::upperCased(typedName));
   shown.bornText = given.value("born");
   shown.wagesFile = wagesFile;
   shown.dataYear = dataYear;

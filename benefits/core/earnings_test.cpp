@@ -29,8 +29,8 @@ std::int64_t monthlyOfIndex(std::int64_t base, const WholeSeries& awi, int year,
 ExemptAmounts exemptAmountsOf(const EditionTables& t) noexcept {
   ExemptAmounts out;
   for (int y = FIRST_EARNINGS_TEST_YEAR; y <= LAST_TABLE_YEAR; ++y) {
-    std::int64_t lower = MONTHS_PER_YEAR * monthlyOfIndex(LOWER_BASE_MONTHLY, t.averageWageIndex, y,
-                                                          LOWER_BASE_INDEX_YEAR);
+    std::int64_t lower =
+        MONTHS_PER_YEAR * monthlyOfIndex(LOWER_BASE_MONTHLY, t.averageWageIndex, y, LOWER_BASE_INDEX_YEAR);
     std::int64_t higher = y < FIRST_HIGHER_FORMULA_YEAR
                               ? HIGHER_BY_LAW[static_cast<std::size_t>(y - FIRST_EARNINGS_TEST_YEAR)]
                               : MONTHS_PER_YEAR * monthlyOfIndex(HIGHER_BASE_MONTHLY, t.averageWageIndex, y,
@@ -38,7 +38,8 @@ ExemptAmounts exemptAmountsOf(const EditionTables& t) noexcept {
     if (y > FIRST_EARNINGS_TEST_YEAR) {
       const bool held = y <= t.dataYear && t.increase[y - 1] <= 0;
       lower = held ? out.lower[y - 1] : std::max(lower, out.lower[y - 1]);
-      if (y >= FIRST_HIGHER_FORMULA_YEAR) higher = held ? out.higher[y - 1] : std::max(higher, out.higher[y - 1]);
+      if (y >= FIRST_HIGHER_FORMULA_YEAR)
+        higher = held ? out.higher[y - 1] : std::max(higher, out.higher[y - 1]);
     }
     out.lower[y] = lower;
     out.higher[y] = higher;

@@ -55,8 +55,8 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   const bool early = out.monthsFromNormalAge < 0;
 
   // Figured to the full-age month and the next January even when shown to an earlier December.
-  const CalendarMonth shownEnd = std::min(CalendarMonth{std::max(lastYear, start.year), MONTHS_PER_YEAR},
-                                          LAST_TABLE_MONTH);
+  const CalendarMonth shownEnd =
+      std::min(CalendarMonth{std::max(lastYear, start.year), MONTHS_PER_YEAR}, LAST_TABLE_MONTH);
   const CalendarMonth end = std::min(
       std::max({shownEnd, CalendarMonth{nra.year, MONTHS_PER_YEAR}, CalendarMonth{start.year + 1, 1}}),
       LAST_TABLE_MONTH);
@@ -80,7 +80,8 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   std::size_t first = 0;
   for (int y = start.year; y <= end.year; ++y) {
     std::size_t past = first;
-    while (past < out.months.size() && out.months[past].month.year == y) ++past;
+    while (past < out.months.size() && out.months[past].month.year == y)
+      ++past;
     const std::span<StreamMonth> months(out.months.data() + first, past - first);
     first = past;
 
@@ -122,9 +123,11 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
 
     // The reduction figured again at the full age counts only the months actually paid.
     for (StreamMonth& m : months)
-      if (m.month >= nra && early) setBenefit(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0), b, insured);
+      if (m.month >= nra && early)
+        setBenefit(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0), b, insured);
 
-    for (const StreamMonth& m : months) year.paid += m.paid;
+    for (const StreamMonth& m : months)
+      year.paid += m.paid;
     year.paid += year.refund;
     out.years.push_back(year);
   }
@@ -138,8 +141,10 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   }
   if (const StreamMonth* m = out.monthOf({start.year + 1, 1})) out.fromNextJanuary = m->due;
 
-  while (!out.months.empty() && out.months.back().month > shownEnd) out.months.pop_back();
-  while (!out.years.empty() && out.years.back().year > shownEnd.year) out.years.pop_back();
+  while (!out.months.empty() && out.months.back().month > shownEnd)
+    out.months.pop_back();
+  while (!out.years.empty() && out.years.back().year > shownEnd.year)
+    out.years.pop_back();
   return out;
 }
 

@@ -19,28 +19,28 @@ namespace benefits {
 
 struct StreamMonth {
   CalendarMonth month;
-  std::int64_t piaInForce = 0;          // cents, to the dime: with the increases to this month
-  int monthsFromNormalAge = 0;          // in force: negative the months of reduction, positive of credit
-  std::int64_t benefitCents = 0;        // the benefit due, to the dime
-  std::int64_t withoutCreditsCents = 0; // the same without any delayed credit (the PIA in force then)
-  std::int64_t due = 0;                 // whole dollars
-  std::int64_t withheld = 0;            // whole dollars: the check withheld, or 0
-  std::int64_t paid = 0;                // whole dollars: due - withheld (what is paid back is the year's)
+  std::int64_t piaInForce = 0;           // cents, to the dime: with the increases to this month
+  int monthsFromNormalAge = 0;           // in force: negative the months of reduction, positive of credit
+  std::int64_t benefitCents = 0;         // the benefit due, to the dime
+  std::int64_t withoutCreditsCents = 0;  // the same without any delayed credit (the PIA in force then)
+  std::int64_t due = 0;                  // whole dollars
+  std::int64_t withheld = 0;             // whole dollars: the check withheld, or 0
+  std::int64_t paid = 0;                 // whole dollars: due - withheld (what is paid back is the year's)
 };
 
 struct StreamYear {
   int year = 0;
-  std::int64_t earnings = 0;       // cents, the year's total, above the taxable maximum too
-  std::int64_t earningsTested = 0; // cents the test counts: in the full-age year the months before it
-  bool tested = false;             // the earnings test applies to some month of the year
-  bool testModelled = true;        // false before FIRST_EARNINGS_TEST_YEAR
-  bool fullAgeYear = false;        // the higher exempt amount and $1 for $3
-  bool graceYear = false;          // the first year of entitlement
-  std::int64_t exempt = 0;         // cents, the year's exempt amount (the higher one in the full-age year)
-  std::int64_t charge = 0;         // cents the excess earnings withhold
-  std::int64_t withheld = 0;       // whole dollars: the checks withheld
-  std::int64_t refund = 0;         // whole dollars paid back after the year
-  std::int64_t paid = 0;           // whole dollars: the months paid and what is paid back
+  std::int64_t earnings = 0;        // cents, the year's total, above the taxable maximum too
+  std::int64_t earningsTested = 0;  // cents the test counts: in the full-age year the months before it
+  bool tested = false;              // the earnings test applies to some month of the year
+  bool testModelled = true;         // false before FIRST_EARNINGS_TEST_YEAR
+  bool fullAgeYear = false;         // the higher exempt amount and $1 for $3
+  bool graceYear = false;           // the first year of entitlement
+  std::int64_t exempt = 0;          // cents, the year's exempt amount (the higher one in the full-age year)
+  std::int64_t charge = 0;          // cents the excess earnings withhold
+  std::int64_t withheld = 0;        // whole dollars: the checks withheld
+  std::int64_t refund = 0;          // whole dollars paid back after the year
+  std::int64_t paid = 0;            // whole dollars: the months paid and what is paid back
   int monthsWithheld = 0;
 };
 
@@ -48,7 +48,7 @@ struct StreamYear {
 struct FullAgeAdjustment {
   bool applies = false;  // only for a start before the full-age month
   CalendarMonth month;
-  int monthsWithheld = 0;  // before the full-age month
+  int monthsWithheld = 0;   // before the full-age month
   int reductionMonths = 0;  // the start's months of reduction less those withheld
   std::int64_t due = 0;     // whole dollars, the benefit due in that month
 };
@@ -57,11 +57,12 @@ struct PaymentStream {
   CalendarMonth start;
   CalendarMonth lastMonthWorked;
   CalendarMonth normalRetirement;
-  InsuredStatus insured;  // at the start; a stream of a worker not insured pays nothing
-  int monthsFromNormalAge = 0;  // the start's
+  InsuredStatus insured;            // at the start; a stream of a worker not insured pays nothing
+  int monthsFromNormalAge = 0;      // the start's
   std::vector<StreamMonth> months;  // the start to December of the last year asked for
   std::vector<StreamYear> years;    // the start's year to the last year asked for
-  std::int64_t fromNextJanuary = 0; // whole dollars due in January after the start's year (0 past the tables)
+  std::int64_t fromNextJanuary =
+      0;  // whole dollars due in January after the start's year (0 past the tables)
   FullAgeAdjustment fullAge;
 
   const StreamMonth* monthOf(CalendarMonth month) const noexcept;

@@ -18,7 +18,8 @@ std::int64_t MonthlyEarnings::of(CalendarMonth month) const noexcept {
 
 std::int64_t MonthlyEarnings::ofYearBefore(int year, int month) const noexcept {
   std::int64_t sum = 0;
-  for (int m = 1; m < month && m <= MONTHS_PER_YEAR; ++m) sum += of({year, m});
+  for (int m = 1; m < month && m <= MONTHS_PER_YEAR; ++m)
+    sum += of({year, m});
   return sum;
 }
 
@@ -32,8 +33,9 @@ MonthlyEarnings earningsByMonth(const Worker& worker, CalendarMonth lastMonthWor
     if (!inFile && y > lastMonthWorked.year) continue;
     const int months = y == lastMonthWorked.year ? lastMonthWorked.month : MONTHS_PER_YEAR;
     // An assumed year earns a twelfth a month worked; a year on file is what it holds.
-    const std::int64_t total = inFile ? yearly : yearly / MONTHS_PER_YEAR * months +
-                                                     yearly % MONTHS_PER_YEAR * months / MONTHS_PER_YEAR;
+    const std::int64_t total =
+        inFile ? yearly
+               : yearly / MONTHS_PER_YEAR * months + yearly % MONTHS_PER_YEAR * months / MONTHS_PER_YEAR;
     // Each month's share so that the months add up to the total to the cent.
     for (int m = 1; m <= months; ++m)
       out.cents[slot(y, m)] = static_cast<std::int64_t>(static_cast<WideInt>(total) * m / months -
@@ -44,7 +46,8 @@ MonthlyEarnings earningsByMonth(const Worker& worker, CalendarMonth lastMonthWor
 
 Worker workerWithEarnings(const Worker& worker, const MonthlyEarnings& months) noexcept {
   Worker out = worker;
-  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) out.earnings[y] = months.ofYearBefore(y, MONTHS_PER_YEAR + 1);
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y)
+    out.earnings[y] = months.ofYearBefore(y, MONTHS_PER_YEAR + 1);
   return out;
 }
 

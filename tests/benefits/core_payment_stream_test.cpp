@@ -34,13 +34,16 @@ TEST(PaymentStream, PaysTheCreditsOfTheStartYearFromJanuary) {
     std::int64_t dollars;
   };
   const Case cases[] = {
-      {{1965, 3, 15}, {2033, 3}, {2033, 3}, 10, 1066},  {{1965, 3, 15}, {2033, 3}, {2033, 12}, 10, 1066},
-      {{1965, 3, 15}, {2033, 3}, {2034, 1}, 12, 1080},  {{1965, 12, 15}, {2033, 12}, {2033, 12}, 1, 1006},
+      {{1965, 3, 15}, {2033, 3}, {2033, 3}, 10, 1066},
+      {{1965, 3, 15}, {2033, 3}, {2033, 12}, 10, 1066},
+      {{1965, 3, 15}, {2033, 3}, {2034, 1}, 12, 1080},
+      {{1965, 12, 15}, {2033, 12}, {2033, 12}, 1, 1006},
       {{1965, 12, 15}, {2033, 12}, {2034, 1}, 12, 1080},
       // In the year of 70 the year's credits come in the month 70 is attained: born 1965-07-15
       // (full age July 2032), a start in March 2035 has the 30 credits to January until June
       // (20 %), the 32 to its start from July (21.33 %).
-      {{1965, 7, 15}, {2035, 3}, {2035, 6}, 30, 1200}, {{1965, 7, 15}, {2035, 3}, {2035, 7}, 32, 1213},
+      {{1965, 7, 15}, {2035, 3}, {2035, 6}, 30, 1200},
+      {{1965, 7, 15}, {2035, 3}, {2035, 7}, 32, 1213},
   };
   for (const Case& c : cases) {
     const int credits = creditMonthsInForce(c.born, c.start, c.month);
@@ -51,8 +54,8 @@ TEST(PaymentStream, PaysTheCreditsOfTheStartYearFromJanuary) {
 }
 
 // SSA's examples of the reduction figured again at the full age: $800 at 62 with a full age of 66
-// (PIA $1,066.67, here to the dime $1,066.70), 20 months withheld leave 28 months of reduction: $900; 5 withheld leave 43:
-// $822. AARP's: a full age of 67, 10 of 60 months withheld leave 50: 74.2 % of the PIA.
+// (PIA $1,066.67, here to the dime $1,066.70), 20 months withheld leave 28 months of reduction: $900; 5
+// withheld leave 43: $822. AARP's: a full age of 67, 10 of 60 months withheld leave 50: 74.2 % of the PIA.
 TEST(PaymentStream, FullAgeReductionCountsOnlyTheMonthsPaid) {
   EXPECT_EQ(adjustedForStartingAge(106'670, -48, 1950) / 100, 800);
   EXPECT_EQ(adjustedForStartingAge(106'670, -48 + 20, 1950) / 100, 900);
@@ -84,11 +87,12 @@ struct Record {
 // A worker with `yearly` dollars each year from `first` to `last` in the wage file, the rest
 // assumed as `future`.
 Record recordOf(BirthDate born, int first, int last, float yearly, FutureEarnings future, int edition = 2026,
-            float rate = 0.025F) {
+                float rate = 0.025F) {
   Record s;
   buildEditionTables(s.tables, edition, rate);
   WageTable wages;
-  for (int y = first; y <= last; ++y) wages[y] = yearly;
+  for (int y = first; y <= last; ++y)
+    wages[y] = yearly;
   s.worker = workerOf(born, wages, future, s.tables);
   return s;
 }
@@ -137,7 +141,7 @@ struct ModelMonth {
 };
 
 struct Model {
-  std::vector<ModelMonth> months;  // from the start
+  std::vector<ModelMonth> months;     // from the start
   std::vector<std::int64_t> refunds;  // by year from the start's
   int fullAgeReduction = 0;
 };
@@ -194,7 +198,10 @@ Model model(const Record& s, BirthDate born, CalendarMonth start, CalendarMonth 
   for (int y = 2000; y <= 2050; ++y) {
     const long double awi = static_cast<long double>(t.averageWageIndex[y - 2]);
     std::int64_t lo = 12 * nearestTen(670.0L * awi / static_cast<long double>(t.averageWageIndex[1992]));
-    std::int64_t hi = y == 2000 ? 17000 : y == 2001 ? 25000 : y == 2002 ? 30000
+    std::int64_t hi =
+        y == 2000   ? 17000
+        : y == 2001 ? 25000
+        : y == 2002 ? 30000
                     : 12 * nearestTen(2500.0L * awi / static_cast<long double>(t.averageWageIndex[2000]));
     if (y > 2000) {
       const bool noCola = y <= t.dataYear && t.increase[y - 1] == 0;
@@ -222,15 +229,18 @@ Model model(const Record& s, BirthDate born, CalendarMonth start, CalendarMonth 
       const CalendarMonth m{y, mo};
       const std::int64_t inForce = piaWithIncreasesAt(pia, b, m, t);
       int from = 0;
-      if (early > 0) from = m < fra ? -early : -std::max(early - withheldMonths, 0);
-      else if (allCredits > 0) from = (m >= CalendarMonth{start.year + 1, 1} || m >= at70) ? allCredits : creditsBefore;
+      if (early > 0)
+        from = m < fra ? -early : -std::max(early - withheldMonths, 0);
+      else if (allCredits > 0)
+        from = (m >= CalendarMonth{start.year + 1, 1} || m >= at70) ? allCredits : creditsBefore;
       year.push_back({modelBenefit(inForce, from) / 100, 0});
     }
     // The test: below the full age, from 2000, in whole checks before the full-age month.
     std::int64_t refund = 0;
     if (early > 0 && y >= 2000 && y <= fra.year) {
       const bool fraYear = y == fra.year;
-      const std::int64_t exempt = fraYear ? higher[static_cast<std::size_t>(y)] : lower[static_cast<std::size_t>(y)];
+      const std::int64_t exempt =
+          fraYear ? higher[static_cast<std::size_t>(y)] : lower[static_cast<std::size_t>(y)];
       long double earned = 0;
       for (int mo = 1; mo <= 12; ++mo)
         if (!fraYear || mo < fra.month) earned += monthlyEarnings({y, mo});
@@ -272,22 +282,24 @@ TEST(PaymentStream, AgreesWithAnIndependentModelOverATableOfWorkers) {
     const Record s = recordOf(born, 1986, 2025, 40'000.0F, {FutureEarnings::Kind::AMOUNT, 12'000'000});
     const int b = s.worker.birthYear;
     const CalendarMonth fra = attaining(born, normalRetirementAgeMonths(b));
-    const CalendarMonth starts[] = {firstMonthAtAge(born, 62), attaining(born, 64 * 12), fra,
-                                    attaining(born, 68 * 12), attaining(born, 69 * 12), attaining(born, 70 * 12)};
+    const CalendarMonth starts[] = {
+        firstMonthAtAge(born, 62), attaining(born, 64 * 12), fra,
+        attaining(born, 68 * 12),  attaining(born, 69 * 12), attaining(born, 70 * 12)};
     const CalendarMonth stops[] = {attaining(born, 63 * 12), attaining(born, 66 * 12), fra};
     for (const CalendarMonth start : starts)
       for (const CalendarMonth stop : stops) {
         const int lastYear = std::min(start.year + 12, 2050);
         const Model expected = model(s, born, start, stop, lastYear);
         const PaymentStream p = paymentStreamOf(s.worker, start, stop, lastYear, s.tables);
-        const std::string label = "born " + std::to_string(born.year) + "-" + std::to_string(born.month) + "-" +
-                                  std::to_string(born.day) + " start " + monthName(start) + " stop " +
+        const std::string label = "born " + std::to_string(born.year) + "-" + std::to_string(born.month) +
+                                  "-" + std::to_string(born.day) + " start " + monthName(start) + " stop " +
                                   monthName(stop);
         ASSERT_EQ(p.months.size(), expected.months.size()) << label;
         for (std::size_t k = 0; k < p.months.size(); ++k) {
           withheldSeen += expected.months[k].withheld > 0 ? 1 : 0;
           EXPECT_EQ(p.months[k].due, expected.months[k].due) << label << " " << monthName(p.months[k].month);
-          EXPECT_EQ(p.months[k].withheld, expected.months[k].withheld) << label << " " << monthName(p.months[k].month);
+          EXPECT_EQ(p.months[k].withheld, expected.months[k].withheld)
+              << label << " " << monthName(p.months[k].month);
         }
         ASSERT_EQ(p.years.size(), expected.refunds.size()) << label;
         for (std::size_t k = 0; k < p.years.size(); ++k) {

@@ -31,7 +31,8 @@ void saveCaseA() {
 }
 
 std::vector<std::string> payments(std::vector<std::string> more) {
-  std::vector<std::string> args = {"payments", "--wages", "PUBLIC.WAG", "--born", "1964", "--start", "2026-01"};
+  std::vector<std::string> args = {"payments", "--wages", "PUBLIC.WAG", "--born",
+                                   "1964",     "--start", "2026-01"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -106,7 +107,8 @@ TEST_F(PaymentsCommand, RefusesWhatItCannotCompute) {
       {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964"}, 2, "--start"},
       {{"payments", "--born", "1964", "--start", "2026-01"}, 2, "--wages FILE or --last-name NAME"},
       {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964", "--start", "2026-13"}, 2, "YYYY-MM"},
-      {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964", "--start", "2025-12"}, 1,
+      {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964", "--start", "2025-12"},
+       1,
        "from the first month at 62 (2026-01) to the month of 70 (2034-01)"},
       {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964", "--start", "2034-02"}, 1, "the month of 70"},
       {payments({"--work-until", "2030"}), 2, "YYYY-MM"},
@@ -114,7 +116,8 @@ TEST_F(PaymentsCommand, RefusesWhatItCannotCompute) {
       {payments({"--work-until", "2051-01"}), 1, "1951-01 to 2050-12"},
       {payments({"--through", "2025"}), 1, "--through 2025"},
       {payments({"--json", "--csv"}), 2, "give one of them"},
-      {{"payments", "--wages", "NONE.WAG", "--born", "1964", "--start", "2026-01"}, 1,
+      {{"payments", "--wages", "NONE.WAG", "--born", "1964", "--start", "2026-01"},
+       1,
        "not insured in January 2026: 0 of the 40 credits needed"},
       {{"payments", "--wages", "MISSING.WAG", "--born", "1964", "--start", "2026-01"}, 1, "MISSING.WAG"},
   };
