@@ -51,14 +51,15 @@ constexpr std::string_view PAYMENTS_HELP =
     "increases each December), the months of reduction or of delayed credit in force\n"
     "(the credits of the start's year from the next January), the benefit due to the\n"
     "dime, and in whole dollars what is due, withheld and paid. Each year: the\n"
-    "earnings, the exempt amount of the earnings test, what it withheld, what was paid\n"
-    "back after the year, and what was paid. Earnings continue through --work-until\n"
-    "(else they stop with the start), a year's spread evenly over its months. Below\n"
-    "the full retirement age $1 of each $2 above the exempt amount is withheld, $1 of\n"
-    "each $3 in the year it is reached (its months before it), in whole checks from\n"
-    "January or the start; the first year pays a month without work in full. The\n"
-    "reduction is figured again at the full age for the months withheld. The test is\n"
-    "modelled from 2000 on. Amounts are in the dollars of each month.\n";
+    "earnings, the exempt amount of the earnings test, what it withheld, what was\n"
+    "paid back after the year, and what was paid. Earnings continue through\n"
+    "--work-until (else they stop with the start), a year's spread evenly over its\n"
+    "months. Below the full retirement age $1 of each $2 above the exempt amount is\n"
+    "withheld, $1 of each $3 in the year it is reached (its months before it), in\n"
+    "whole checks from January or the start; the first year pays a month without\n"
+    "work in full. The reduction is figured again at the full age for the months\n"
+    "withheld. The test is modelled from 2000 on. Amounts are in the dollars of each\n"
+    "month.\n";
 
 }  // namespace
 
@@ -128,14 +129,14 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"last-name", "NAME", "the earner's last name; it names the wage file"},
         {"first-name", "NAME", "the earner's first name, for the heading"},
         {"born", "DATE", "born YYYY (as on January 2) or YYYY-MM-DD, 1918 to 1980"},
-        {"start", "YYYY-MM", "the first month paid: from the first at 62 to the month of 70"},
-        {"work-until", "YYYY-MM", "the last month worked, 1951 to 2050 (default: before --start)"},
+        {"start", "YYYY-MM", "the first month paid: the first at 62 to the month of 70"},
+        {"work-until", "YYYY-MM", "last month worked, 1951 to 2050 (default: before --start)"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
         {"through", "YEAR", "the last year shown, to 2050 (default 2050)"},
         {"year", "YEAR", "the current year, to 2050 (default: the data year)"},
         {"rate", "PERCENT", "inflation after the data year, % a year (above -100)"},
         {"data-year", "YEAR", "the edition, 1993 to 2026 (default 2026); not 1992"},
-        {"json", "", "prints the months, the years and the adjustment at FRA as JSON"},
+        {"json", "", "prints the months, the years and the full-age adjustment"},
         {"csv", "", "prints a row a month and a row a year as CSV"}},
        {},
        PAYMENTS_HELP});
