@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "benefits/core/chosen_edition.hpp"
 #include "benefits/core/earnings_test.hpp"
 #include "benefits/core/edition_computation.hpp"
 #include "benefits/core/own_benefit.hpp"
@@ -128,6 +129,62 @@ TEST(PaymentStream, WithheldMonthsLowerTheReductionFromTheFullAge) {
   EXPECT_EQ(p.fullAge.reductionMonths, 60 - withheld);
   EXPECT_EQ(p.monthOf({2027, 3})->monthsFromNormalAge, -(60 - withheld));
   EXPECT_EQ(p.fullAge.due, p.monthOf({2027, 3})->due);
+}
+
+// Born 1918-07-02 with $4,261 a year 1951-1979, a start at 62 in July 1980: the PIA with the
+// increases to June 1980 is $433.70, times 144/180 $346.96, rounded up to the dime $347.00.
+TEST(PaymentStream, PaysTheRoundingOfItsMonthBefore1982) {
+  const Record s = recordOf({1918, 7, 2}, 1951, 1979, 4'261.0F, {});
+  const PaymentStream p = paymentStreamOf(s.worker, {1980, 7}, {1980, 6}, 1983, s.tables);
+  ASSERT_TRUE(p.insured.fullyInsured());
+  EXPECT_EQ(p.months.front().piaInForce, 43'370);
+  EXPECT_EQ(p.months.front().benefitCents, 34'700);
+  EXPECT_EQ(p.months.front().due, 347);
+}
+
+// Before 2000 the test reached ages up to 70 under other rules; those years withhold nothing and
+// say they were not tested.
+TEST(PaymentStream, LeavesTheEarningsTestOutBefore2000) {
+  const Record s = recordOf({1933, 1, 15}, 1955, 1990, 40'000.0F, {FutureEarnings::Kind::LAST_YEAR, 0});
+  const PaymentStream p = paymentStreamOf(s.worker, {1995, 2}, {2001, 12}, 2001, s.tables);
+  for (const StreamYear& y : p.years) {
+    EXPECT_EQ(y.testModelled, y.year >= 2000) << y.year;
+    EXPECT_EQ(y.withheld, 0) << y.year;
+  }
+  EXPECT_EQ(p.fullAge.monthsWithheld, 0);
+}
+
+// The stream's first month is the amount the report's table of starting ages shows for it, but
+// where the table gives a start at 68 or 69 the credits of its own year from the first month: the
+// stream pays those from January (the table is to be read from the stream).
+TEST(PaymentStream, StartsWithTheReportsAmountForEachAge) {
+  PersonalData personal;
+  personal.fullName = "JANE PUBLIC";
+  personal.dataYear = 2026;
+  personal.birthYear = 1962.0F;
+  personal.birthDate = BirthDate{1962, 6, 15};
+  personal.currentYear = 2026.0F;
+  personal.inflationRate = 0.025F;
+  BenefitTables tables;
+  buildBenefitTables(tables, personal);
+  WageTable wages;
+  for (int y = 1984; y <= 2025; ++y)
+    wages[y] = 55'000.0F;
+  const std::optional<BenefitComputation> c = computeBenefit(personal, wages, tables);
+  ASSERT_TRUE(c.has_value());
+  const EditionComputation& figures = std::get<EditionComputation>(c->figures);
+  const EditionTables& t = std::get<EditionTables>(tables);
+  const Worker w = workerOf(personal.birthDate, wages, {}, t);
+  for (const ClaimingAge& row : figures.claimingAges.ages) {
+    const CalendarMonth start{row.year, row.month};
+    const PaymentStream p = paymentStreamOf(w, start, start.plusMonths(-1), row.year, t);
+    if (p.months.front().monthsFromNormalAge == row.monthsFromNormalAge) {
+      EXPECT_EQ(p.months.front().due, row.monthlyBenefit) << row.age;
+    } else {
+      EXPECT_TRUE(row.age == 68 || row.age == 69) << row.age;
+      EXPECT_LT(p.months.front().due, row.monthlyBenefit) << row.age;
+    }
+  }
 }
 
 // ---- An independent model of the payments, from the rules as stated. It takes from the core
