@@ -35,6 +35,16 @@ measure "benefits report --data-year 2026 (text)" "$build/benefits" report --las
   --first-name Rosalind --born 1961 --year 2026 --data-year 2026
 measure "benefits report --data-year 2026 --json" "$build/benefits" report --last-name Abernethy \
   --first-name Rosalind --born 1961 --year 2026 --data-year 2026 --json
+# payments --json writes every month to 2050; it and report --json are set against the least a
+# process costs, /bin/true.
+measure "/bin/true" /bin/true
+true_ns=$last_ns
+measure "benefits report --data-year 2026 --json (insured)" "$build/benefits" report --last-name Abernethy \
+  --first-name Rosalind --born 1961-07-04 --year 2026 --data-year 2026 --future-earnings 60000 --json
+ratio "  report --json / /bin/true" "$last_ns" "$true_ns"
+measure "benefits payments --json (to 2050)" "$build/benefits" payments --last-name Abernethy \
+  --born 1961-07-04 --start 2026-03 --future-earnings 60000 --work-until 2027-06 --json
+ratio "  payments --json / /bin/true" "$last_ns" "$true_ns"
 measure "annuity solve (sample data)" "$build/annuity" solve --balance 500000 --interest 9 --inflation 5 \
   --retire 65 --life 85
 measure "annuity solve --csv (sample data)" "$build/annuity" solve --balance 500000 --interest 9 \

@@ -46,6 +46,23 @@ constexpr std::string_view COUPLE_HELP =
     "each start without the later increases. A person not insured gets the spousal\n"
     "part only. Amounts are in the dollars of the month they are paid.\n\n";
 
+// What each month's figures are and what the earnings test assumes.
+constexpr std::string_view PAYMENTS_HELP =
+    "Each month from --start: the PIA in force (figured again each January with the\n"
+    "earnings of the year before, paid when it rises by $1 or more, with the\n"
+    "increases each December), the months of reduction or of delayed credit in force\n"
+    "(the credits of the start's year from the next January), the benefit due to the\n"
+    "dime, and in whole dollars what is due, withheld and paid. Each year: the\n"
+    "earnings, the exempt amount of the earnings test, what it withheld, what was\n"
+    "paid back after the year, and what was paid. Earnings continue through\n"
+    "--work-until (else they stop with the start), a year's spread evenly over its\n"
+    "months. Below the full retirement age $1 of each $2 above the exempt amount is\n"
+    "withheld, $1 of each $3 in the year it is reached (its months before it), in\n"
+    "whole checks from January or the start; the first year pays a month without\n"
+    "work in full. The reduction is figured again at the full age for the months\n"
+    "withheld. The test is modelled from 2000 on. Amounts are in the dollars of each\n"
+    "month.\n";
+
 }  // namespace
 
 int runBenefitsCommandLine(int argc, char** argv) {
@@ -105,6 +122,27 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"csv", "", "prints one row a pair with every figure as CSV"}},
        {},
        coupleHelp});
+  program.commands.push_back(
+      {"payments",
+       "(--wages FILE | --last-name NAME) --born DATE --start YYYY-MM [--work-until YYYY-MM] "
+       "[--future-earnings DOLLARS|last] [--through YEAR] [--year YEAR] [--rate PERCENT] "
+       "[--data-year YEAR] [--json | --csv]",
+       "the payments month by month from a start, with the earnings test",
+       {{"wages", "FILE", "the wage file"},
+        {"last-name", "NAME", "the earner's last name; it names the wage file"},
+        {"first-name", "NAME", "the earner's first name, for the heading"},
+        {"born", "DATE", "born YYYY (as on January 2) or YYYY-MM-DD, 1918 to 1980"},
+        {"start", "YYYY-MM", "the first month paid: the first at 62 to the month of 70"},
+        {"work-until", "YYYY-MM", "last month worked, 1951 to 2050 (default: before --start)"},
+        {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
+        {"through", "YEAR", "the last year shown, to 2050 (default 2050)"},
+        {"year", "YEAR", "the current year, to 2050 (default: the data year)"},
+        {"rate", "PERCENT", "inflation after the data year, % a year (above -100)"},
+        {"data-year", "YEAR", "the edition, 1993 to 2026 (default 2026); not 1992"},
+        {"json", "", "prints the months, the years and the full-age adjustment"},
+        {"csv", "", "prints a row a month and a row a year as CSV"}},
+       {},
+       PAYMENTS_HELP});
   program.commands[0].run = [&program](std::ostream& out, int c, char** v) {
     return runImport(program.commands[0], out, c, v);
   };
@@ -113,6 +151,9 @@ int runBenefitsCommandLine(int argc, char** argv) {
   };
   program.commands[2].run = [&program](std::ostream& out, int c, char** v) {
     return runCouple(program.commands[2], out, c, v);
+  };
+  program.commands[3].run = [&program](std::ostream& out, int c, char** v) {
+    return runPayments(program.commands[3], out, c, v);
   };
   return commandline::runCommandLine(program, argc, argv);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of benefits beside the interactive program: import, report and couple.
+// The commands of benefits beside the interactive program: import, report, couple and payments.
 
 #include <ostream>
 #include <string>
@@ -21,5 +21,6 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
 int runImport(const commandline::Command& self, std::ostream& out, int argc, char** argv);
 int runReport(const commandline::Command& self, std::ostream& out, int argc, char** argv);
 int runCouple(const commandline::Command& self, std::ostream& out, int argc, char** argv);
+int runPayments(const commandline::Command& self, std::ostream& out, int argc, char** argv);
 
 }  // namespace benefits

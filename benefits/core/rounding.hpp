@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "benefits/core/calendar_month.hpp"
 #include "benefits/core/whole_units.hpp"
 
 namespace benefits {
@@ -25,6 +26,12 @@ inline constexpr int LAST_YEAR_ROUNDED_UP = 1981;
 
 constexpr bool roundsUpToTheDime(int year) noexcept {
   return year <= LAST_YEAR_ROUNDED_UP;
+}
+
+// A benefit paid for a month before June 1982, when the rounding down took effect, is rounded up.
+inline constexpr CalendarMonth FIRST_MONTH_ROUNDED_DOWN{1982, 6};
+constexpr bool roundsUpToTheDimeInMonth(CalendarMonth month) noexcept {
+  return month < FIRST_MONTH_ROUNDED_DOWN;
 }
 
 // amount x numerator / divisor rounded down to a whole unit of the amount; 0 for a divisor not

@@ -5,10 +5,16 @@
 
 #include <cstdint>
 
+#include "benefits/core/calendar_month.hpp"
+
 namespace benefits {
 
 // The amount (cents) for a start `monthsFromNormalAge` months from the normal retirement age, as
 // monthsFromNormalRetirement (starting_month.hpp) counts them: negative early, positive late.
 std::int64_t adjustedForStartingAge(std::int64_t cents, int monthsFromNormalAge, int birthYear) noexcept;
+// The same amount as paid for `month`: before June 1982 rounded up to the dime, as the PIA and the
+// increases of those months were, from it on down.
+std::int64_t adjustedForStartingAgeInMonth(std::int64_t cents, int monthsFromNormalAge, int birthYear,
+                                           CalendarMonth month) noexcept;
 
 }  // namespace benefits

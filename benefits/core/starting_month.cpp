@@ -9,6 +9,7 @@ namespace {
 
 // Attaining 62 on the 1st of a month (a birth on the 2nd) leaves that whole month at 62.
 constexpr int DAY_ATTAINING_ON_THE_FIRST = 2;
+constexpr CalendarMonth LAST_MONTH_ATTAINED_COUNTS{1981, 8};
 
 }  // namespace
 
@@ -18,7 +19,9 @@ CalendarMonth firstMonthThroughoutAge(const BirthDate& date, int age) noexcept {
 }
 
 CalendarMonth firstMonthAtAge(const BirthDate& date, int age) noexcept {
-  if (age > FIRST_CLAIMING_AGE) return monthAttaining(date, age * MONTHS_PER_YEAR);
+  const CalendarMonth attained = monthAttaining(date, age * MONTHS_PER_YEAR);
+  // The 1981 amendments made 62 a month lived throughout only for those attaining it after August 1981.
+  if (age > FIRST_CLAIMING_AGE || attained <= LAST_MONTH_ATTAINED_COUNTS) return attained;
   return firstMonthThroughoutAge(date, age);
 }
 

@@ -11,7 +11,8 @@
 namespace benefits {
 
 // The first month a benefit is paid at `age` (62 to 70). At 62 the first month the person is 62
-// throughout: the month of birth for a birth on the 1st or the 2nd, the month after it otherwise.
+// throughout: the month of birth for a birth on the 1st or the 2nd, the month after it otherwise;
+// for one who attained 62 before September 1981, the month 62 was attained.
 // At 63 to 70 the month the age is attained.
 CalendarMonth firstMonthAtAge(const BirthDate& date, int age) noexcept;
 

@@ -124,9 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         MonthCase{
             "January1Of1938", {1938, 1, 1}, 1937, {2002, 12}, {2000, 1}, -35, {2000, 12}, {2007, 12}, 60},
         MonthCase{"January2Of1938", {1938, 1, 2}, 1938, {2003, 3}, {2000, 1}, -38, {2001, 1}, {2008, 1}, 58},
-        // The earliest date of birth the program takes counts as born in 1917.
+        // The earliest date of birth the program takes counts as born in 1917; attaining 62 on
+        // December 31, 1979, before the whole-month rule, it could start in December.
         MonthCase{
-            "January1Of1918", {1918, 1, 1}, 1917, {1982, 12}, {1980, 1}, -35, {1980, 12}, {1987, 12}, 60}),
+            "January1Of1918", {1918, 1, 1}, 1917, {1982, 12}, {1979, 12}, -36, {1980, 12}, {1987, 12}, 60}),
     [](const ::testing::TestParamInfo<MonthCase>& info) { return std::string(info.param.name); });
 
 // A year of birth alone gives the months of the whole-year computation: every age in January of the
