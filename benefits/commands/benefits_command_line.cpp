@@ -56,9 +56,10 @@ int runBenefitsCommandLine(int argc, char** argv) {
                                  "[--data-year YEAR]",
                                  EDITIONS_HELP};
   program.commands.push_back({"import",
-                              "STATEMENT.xml [--last-name NAME] [--replace]",
+                              "STATEMENT.xml [--last-name NAME] [--wages FILE] [--replace]",
                               "reads a Social Security earnings statement (XML) into the wage file",
                               {{"last-name", "NAME", "names the wage file after NAME, not the statement"},
+                               {"wages", "FILE", "writes FILE instead (a spouse of the same last name)"},
                                {"replace", "", "replaces an existing wage file, the old kept as .BAK"}},
                               {},
                               IMPORT_HELP});

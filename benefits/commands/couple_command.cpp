@@ -205,6 +205,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     p.firstName = typedCp437(given.value(o.option("first-name")));
     p.bornText = given.value(o.option("born"));
     const bool pathGiven = given.has(o.option("wages"));
+    if (pathGiven && given.value(o.option("wages")).empty())
+      return fail("--" + o.option("wages") + " is empty: give the wage file's path");
     if (!pathGiven && p.lastName.empty())
       return fail("--" + o.option("last-name") + " has no character the program can hold");
     // The screen's entry needs a name; without one the wage file's path names the person.

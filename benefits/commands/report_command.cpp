@@ -240,6 +240,7 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   // A path given with --wages is the system's own; the one the last name names is a screen name
   // (and its messages are in the screen's code page).
   const bool pathGiven = given.has("wages");
+  if (pathGiven && given.value("wages").empty()) return fail("--wages is empty: give the wage file's path");
   const std::string wagesFile =
       pathGiven ? given.value("wages") : files::diskFileName(state.personal.wageFileName);
   WageTable wages;
