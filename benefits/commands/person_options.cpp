@@ -26,17 +26,20 @@ std::optional<std::string> readBornOption(const commandline::GivenOptions& given
   return given.readWholeYear(name, into.year);
 }
 
-std::optional<std::string> readFutureEarningsOption(const commandline::GivenOptions& given,
-                                                    std::string_view name, FutureEarnings& into) {
+std::optional<OptionProblem> readFutureEarningsOption(const commandline::GivenOptions& given,
+                                                      std::string_view name, FutureEarnings& into) {
   const std::string assumed = given.value(name);
   if (assumed == "last") {
     into = {FutureEarnings::Kind::LAST_YEAR, 0};
     return std::nullopt;
   }
   float amount = 0.0F;
-  if (given.readNumber(name, amount) || !(amount >= 0.0F))
-    return "--" + std::string(name) + " " + assumed +
-           ": give dollars a year (60000), or last for the last year's amount";
+  const bool read = !given.readNumber(name, amount) && amount == amount;
+  if (!read || amount < 0.0F)
+    return OptionProblem{"--" + std::string(name) + " " + assumed +
+                             (read ? ": the dollars a year cannot be below 0"
+                                   : ": give dollars a year (60000), or last for the last year's amount"),
+                         read};
   into = {FutureEarnings::Kind::AMOUNT, centsOf(amount)};
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/commands/option_problem.hpp"
 #include "benefits/core/birth_date.hpp"
 #include "benefits/core/records.hpp"
 #include "commandline/command_line.hpp"
@@ -23,9 +24,10 @@ struct BornOption {
 std::optional<std::string> readBornOption(const commandline::GivenOptions& given, std::string_view name,
                                           BornOption& into);
 
-// Reads --NAME DOLLARS|last (given) into `into`; the usage problem when it is neither.
-std::optional<std::string> readFutureEarningsOption(const commandline::GivenOptions& given,
-                                                    std::string_view name, FutureEarnings& into);
+// Reads --NAME DOLLARS|last (given) into `into`; the problem when it is neither (out of range for
+// dollars below 0).
+std::optional<OptionProblem> readFutureEarningsOption(const commandline::GivenOptions& given,
+                                                      std::string_view name, FutureEarnings& into);
 
 // The assumption as the JSON of report and couple show it: {"assumed": "none" | "amount" | "last"}
 // with the yearly dollars of the last two (`cents`: the amount or the last year's).

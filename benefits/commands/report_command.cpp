@@ -187,7 +187,7 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   int dataYear = DATA_YEAR;
   if (given.has("data-year")) {
     const std::optional<int> edition = editionNamed(given.value("data-year"));
-    if (!edition) return commandline::usageError("benefits", self, editionProblem(given.value("data-year")));
+    if (!edition) return refuseOption(self, editionProblem(given.value("data-year")));
     dataYear = *edition;
   }
 
@@ -205,10 +205,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   FutureEarnings future;
   if (given.has("future-earnings")) {
     if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
-      return commandline::usageError("benefits", self, *problem);
-    if (dataYear == DATA_YEAR)
-      return commandline::usageError("benefits", self,
-                                     "--future-earnings counts in the editions after 1992 (--data-year)");
+      return refuseOption(self, *problem);
+    if (dataYear == DATA_YEAR) return fail("--future-earnings counts in the editions after 1992 (--data-year)");
   }
   if (const auto problem = given.readNumber("rate", ratePercent))
     return commandline::usageError("benefits", self, *problem);

@@ -208,12 +208,13 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   saveCaseA();
   std::vector<std::string> args = CASE_A;
   args.emplace_back("2026");
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--future-earnings", "lots"}, {"--future-earnings", "-5"}}) {
+  // A word is no number (2); dollars below 0 are a number out of range (1).
+  for (const auto& [bad, status] : {std::pair<std::vector<std::string>, int>{{"--future-earnings", "lots"}, 2},
+                                    {{"--future-earnings", "-5"}, 1}}) {
     std::vector<std::string> with = args;
     with.insert(with.end(), bad.begin(), bad.end());
     const CommandRun run = benefitsCommand(with);
-    EXPECT_EQ(run.status, 2) << bad[1];
+    EXPECT_EQ(run.status, status) << bad[1];
     EXPECT_NE(run.err.find("--future-earnings"), std::string::npos) << run.err;
   }
   std::vector<std::string> dated = args;
@@ -223,7 +224,7 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   EXPECT_NE(run.err.find("a calendar date"), std::string::npos) << run.err;
   std::vector<std::string> in1992(CASE_A.begin(), CASE_A.end() - 1);
   in1992.insert(in1992.end(), {"--future-earnings", "last"});
-  EXPECT_EQ(benefitsCommand(in1992).status, 2);
+  EXPECT_EQ(benefitsCommand(in1992).status, 1);
   args.insert(args.end(), {"--future-earnings", "60000"});
   const CommandRun text = benefitsCommand(args);
   ASSERT_EQ(text.status, 0) << text.err;
@@ -245,14 +246,21 @@ TEST_F(BenefitsEditions, TheDefaultIs1992WithoutStartingAges) {
   EXPECT_FALSE(nlohmann::json::parse(benefitsCommand(args).out).contains("claiming_ages"));
 }
 
-TEST_F(BenefitsEditions, ADataYearOutsideTheEditionsIsAUsageErrorNamingTheRange) {
+TEST_F(BenefitsEditions, ADataYearOutsideTheEditionsIsRefusedNamingTheRange) {
   saveCaseA();
-  for (const char* bad : {"1991", "2027", "nineteen", "2026.0", "", "+2026", "02026"}) {
+  // A year outside the editions is out of range (1); what is no year cannot be read (2).
+  for (const auto& [bad, status] : {std::pair<const char*, int>{"1991", 1},
+                                    {"2027", 1},
+                                    {"nineteen", 2},
+                                    {"2026.0", 2},
+                                    {"", 2},
+                                    {"+2026", 2},
+                                    {"02026", 2}}) {
     SCOPED_TRACE(bad);
     std::vector<std::string> args = CASE_A;
     args.emplace_back(bad);
     const CommandRun run = benefitsCommand(args);
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, status);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("the data years run from 1992 to 2026"), std::string::npos) << run.err;
   }
@@ -275,7 +283,8 @@ TEST(BenefitsEditionOption, StartsTheInteractiveProgramOnlyAlone) {
       {{"--data-year", "2026"}, 2026, std::nullopt},
       {{"--data-year=1999"}, 1999, std::nullopt},
       {{"--data-year", "1992"}, 1992, std::nullopt},
-      {{"--data-year", "2027"}, std::nullopt, 2},
+      {{"--data-year", "2027"}, std::nullopt, 1},
+      {{"--data-year", "20x7"}, std::nullopt, 2},
       {{"--data-year"}, std::nullopt, 2},
       {{"--data-year", "2026", "report"}, std::nullopt, 2},
       {{"report", "--data-year", "2026"}, std::nullopt, std::nullopt},
