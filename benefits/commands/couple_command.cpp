@@ -18,6 +18,7 @@
 #include "benefits/core/couple_rules.hpp"
 #include "benefits/core/number_rules.hpp"
 #include "benefits/core/own_benefit.hpp"
+#include "benefits/core/shown_figures.hpp"
 #include "benefits/core/starting_month.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
@@ -242,6 +243,9 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
         computeBenefit(p.state.personal, p.wages, p.state.tables);
     const auto* figures = computation ? std::get_if<EditionComputation>(&computation->figures) : nullptr;
     if (figures == nullptr) return fail("the program cannot compute a benefit for these years");
+    if (const auto beyond = figuresBeyondTheirFields(*computation))
+      return fail("--rate " + given.value("rate") + ": at this inflation rate, for " + shownFullName(p) + ", " +
+                  *beyond + "; give a lower rate");
     p.figures = *figures;
   }
   // Every person's tables are the edition's at the rate: one set serves both.

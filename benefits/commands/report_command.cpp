@@ -10,10 +10,12 @@
 #include "benefits/commands/person_options.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/number_rules.hpp"
+#include "benefits/core/shown_figures.hpp"
 #include "benefits/core/whole_units.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
+#include "commandline/visible_text.hpp"
 
 namespace benefits {
 namespace {
@@ -225,6 +227,9 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (state.rateDropped)
     std::cerr << "benefits report: note: the current year is the data year " << dataYear
               << ", so the inflation rate is not used\n";
+  if (state.rateHeldAsZero)
+    std::cerr << "benefits report: note: --rate " << commandline::visible(given.value("rate"))
+              << " is below the smallest rate the program holds, so it counts as 0\n";
   if (dateGiven && dataYear != DATA_YEAR) state.personal.birthDate = *bornOn;
   state.personal.futureEarnings = future;
   const PersonalData& personal = state.personal;
@@ -250,6 +255,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");
+  if (const auto beyond = figuresBeyondTheirFields(*computation))
+    return fail("--rate " + given.value("rate") + ": at this inflation rate " + *beyond + "; give a lower rate");
   if (!wages.holdsWages())
     return fail(wagesFile +
                 " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "
