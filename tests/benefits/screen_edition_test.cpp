@@ -213,7 +213,7 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   ASSERT_GE(lines.size(), 42U + 1U + 2U + 9U + 2U);
   EXPECT_EQ(lines[9], "Social Security Monthly Benefit Payment for insured = $ 4152 ");
   EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
-  EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
+  EXPECT_EQ(lines[14], "The annual inflation rate projected after 2026 is 0 per cent / year.");
   EXPECT_EQ(lines[42], "");
   // Born March 2, 1959: 66 and 10 months. At 62 (March 2021) only 1986-2020 count: AIME 11,095, PIA 3262.20,
   // 58 months early x 170/240 = 2310.725. At 70 (March 2029) Case B's 4152.40 (no increase from 2026 at the

@@ -231,6 +231,29 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   EXPECT_NE(text.out.find("Earnings after 2025, the last year in the file: $60,000 a year assumed"),
             std::string::npos)
       << text.out;
+  // Cents are counted, and said in the text as the JSON gives them.
+  args.back() = "1000.5";
+  const CommandRun cents = benefitsCommand(args);
+  EXPECT_NE(cents.out.find("in the file: $1,000.50 a year assumed"), std::string::npos) << cents.out;
+  args.back() = "1000.05";
+  EXPECT_NE(benefitsCommand(args).out.find("in the file: $1,000.05 a year assumed"), std::string::npos);
+  args.emplace_back("--json");
+  args[args.size() - 2] = "1000.5";
+  EXPECT_EQ(nlohmann::json::parse(benefitsCommand(args).out)["future_earnings"]["yearly"], 1000.5);
+}
+
+// The screens' M/D/YYYY is the month first, as --help says: 04/07/1964 is April 7, as 1964-04-07.
+TEST_F(BenefitsEditions, BornTakesTheScreensDateWithTheMonthFirst) {
+  saveCaseA();
+  std::vector<std::string> args = CASE_A;
+  args.insert(args.end(), {"2026", "--json"});
+  args[6] = "04/07/1964";
+  const CommandRun run = benefitsCommand(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["born"], nlohmann::json({{"year", 1964}, {"month", 4}, {"day", 7}}));
+  args[6] = "1964-04-07";
+  EXPECT_EQ(benefitsCommand(args).out, run.out);
+  EXPECT_NE(benefitsCommand({"report", "--help"}).out.find("YYYY-MM-DD or M/D/YYYY"), std::string::npos);
 }
 
 TEST_F(BenefitsEditions, TheDefaultIs1992WithoutStartingAges) {
