@@ -70,7 +70,7 @@ int runBenefitsCommandLine(int argc, char** argv) {
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
-        {"born", "DATE", "YYYY (as on January 2), YYYY-MM-DD or M/D/YYYY, 1918 to 1980"},
+        {"born", "DATE", "YYYY, YYYY-MM-DD or M/D/YYYY (month first), 1918 to 1980"},
         {"year", "YEAR", "the current year, whole, to 2050 (earlier: the data year)"},
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},

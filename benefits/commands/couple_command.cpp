@@ -61,7 +61,8 @@ std::optional<std::array<int, 2>> agesOfDeath(std::string_view text) {
   const std::array<std::string_view, 2> parts = {text.substr(0, comma), text.substr(comma + 1)};
   for (std::size_t k = 0; k < 2; ++k) {
     const std::string_view part = parts[k];
-    if (part.empty() || part.size() > MOST_DIGITS || part.find_first_not_of("0123456789") != std::string_view::npos)
+    if (part.empty() || part.size() > MOST_DIGITS ||
+        part.find_first_not_of("0123456789") != std::string_view::npos)
       return std::nullopt;
     std::from_chars(part.data(), part.data() + part.size(), ages[k]);
   }
@@ -187,10 +188,11 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
                            return age >= FIRST_AGE_OF_DEATH && age <= LAST_AGE_OF_DEATH;
                          });
     if (!inRange)
-      return refuseOption(self, {"--lives-to " + given.value("lives-to") + ": give two whole ages of death, " +
-                                     std::to_string(FIRST_AGE_OF_DEATH) + " to " +
-                                     std::to_string(LAST_AGE_OF_DEATH) + ", the first person's and the spouse's (90,95)",
-                                 livesTo.has_value()});
+      return refuseOption(
+          self, {"--lives-to " + given.value("lives-to") + ": give two whole ages of death, " +
+                     std::to_string(FIRST_AGE_OF_DEATH) + " to " + std::to_string(LAST_AGE_OF_DEATH) +
+                     ", the first person's and the spouse's (90,95)",
+                 livesTo.has_value()});
   }
   std::array<BornOption, 2> born;
   std::array<FutureEarnings, 2> future;
@@ -244,8 +246,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     const auto* figures = computation ? std::get_if<EditionComputation>(&computation->figures) : nullptr;
     if (figures == nullptr) return fail("the program cannot compute a benefit for these years");
     if (const auto beyond = figuresBeyondTheirFields(*computation))
-      return fail("--rate " + given.value("rate") + ": at this inflation rate, for " + shownFullName(p) + ", " +
-                  *beyond + "; give a lower rate");
+      return fail("--rate " + given.value("rate") + ": at this inflation rate, for " + shownFullName(p) +
+                  ", " + *beyond + "; give a lower rate");
     p.figures = *figures;
   }
   // Every person's tables are the edition's at the rate: one set serves both.

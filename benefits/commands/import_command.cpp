@@ -76,7 +76,8 @@ std::string birthDateTaken(const Statement& statement) {
 
 std::string importSummary(const Statement& statement, const ImportedFile& written) {
   std::string text = "Wrote " + commandline::visible(written.wageFile);
-  if (!written.backup.empty()) text += " (the old one is kept as " + commandline::visible(written.backup) + ")";
+  if (!written.backup.empty())
+    text += " (the old one is kept as " + commandline::visible(written.backup) + ")";
   // A year posted with an amount of 0 is no year of earnings, but it is said.
   std::vector<int> earned;
   for (const int y : statement.years)
@@ -119,10 +120,11 @@ std::string importSummary(const Statement& statement, const ImportedFile& writte
     // being earned is estimated the same way, one that ended years ago is not.
     const bool stillEarning = !earned.empty() && earned.back() >= LAST_DATA_YEAR - 1;
     text += "Today's estimate: benefits report ";
-    if (!written.wagesOption.empty()) text += optionWords("--wages", commandline::visible(written.wagesOption)) + " ";
+    if (!written.wagesOption.empty())
+      text += optionWords("--wages", commandline::visible(written.wagesOption)) + " ";
     text += optionWords("--last-name", shownName) + " " +
-            optionWords("--first-name", commandline::visible(firstShown)) + " --born " + bornText + " --year " +
-            std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) +
+            optionWords("--first-name", commandline::visible(firstShown)) + " --born " + bornText +
+            " --year " + std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) +
             (stillEarning ? " --future-earnings last" : "") + "\n";
     if (stillEarning)
       text += "It assumes " + std::to_string(earned.back()) +
@@ -212,9 +214,9 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
                     : messageForOutput(saved.reason(), {screenName, backupFileName(screenName)}));
   // The last name to type as the file's name was written: where the locale cannot write one of
   // its letters, the stand-in the file name has ("M_LLER" for M_LLER.WAG, not "M?LLER").
-  out << importSummary(statement, {wageFile, present ? backup : std::string(),
-                                   files::diskFileName(codepage::upperCased(lastName)),
-                                   wagesOption.value_or(std::string())});
+  out << importSummary(
+      statement, {wageFile, present ? backup : std::string(),
+                  files::diskFileName(codepage::upperCased(lastName)), wagesOption.value_or(std::string())});
   return commandline::EXIT_OK;
 }
 

@@ -59,8 +59,9 @@ std::optional<std::string> screenNameOfPath(std::string_view path) {
     wchar_t wide = 0;
     const std::size_t used = std::mbrtowc(&wide, path.data() + i, path.size() - i, &state);
     if (used == 0 || used > path.size() - i) return std::nullopt;  // a NUL, or a broken sequence
-    const std::optional<std::uint8_t> code = wide < 0x80 ? std::optional(static_cast<std::uint8_t>(wide))
-                                                         : codepage::unicodeToCp437(static_cast<char32_t>(wide));
+    const std::optional<std::uint8_t> code = wide < 0x80
+                                                 ? std::optional(static_cast<std::uint8_t>(wide))
+                                                 : codepage::unicodeToCp437(static_cast<char32_t>(wide));
     if (!code) return std::nullopt;
     screen += static_cast<char>(*code);
     i += used;

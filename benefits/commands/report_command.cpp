@@ -208,7 +208,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (given.has("future-earnings")) {
     if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
       return refuseOption(self, *problem);
-    if (dataYear == DATA_YEAR) return fail("--future-earnings counts in the editions after 1992 (--data-year)");
+    if (dataYear == DATA_YEAR)
+      return fail("--future-earnings counts in the editions after 1992 (--data-year)");
   }
   if (const auto problem = given.readNumber("rate", ratePercent))
     return commandline::usageError("benefits", self, *problem);
@@ -256,7 +257,8 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");
   if (const auto beyond = figuresBeyondTheirFields(*computation))
-    return fail("--rate " + given.value("rate") + ": at this inflation rate " + *beyond + "; give a lower rate");
+    return fail("--rate " + given.value("rate") + ": at this inflation rate " + *beyond +
+                "; give a lower rate");
   if (!wages.holdsWages())
     return fail(wagesFile +
                 " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "

@@ -167,7 +167,8 @@ TEST(EditionScreens, AnAbsurdRateIsRefusedWithTheFigureItWouldMake) {
     Next next = Next::MainMenu;
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
     const std::string screen = r.console().screenText();
-    EXPECT_EQ(screen.find("At the inflation rate entered, the benefit starting at ") != std::string::npos, refused)
+    EXPECT_EQ(screen.find("At the inflation rate entered, the benefit starting at ") != std::string::npos,
+              refused)
         << screen;
     EXPECT_EQ(next == Next::PersonalDataMenu, refused);
     if (refused) {

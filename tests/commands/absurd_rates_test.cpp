@@ -27,16 +27,17 @@ class AbsurdRates : public test_support::InTemporaryDirectory {
   void SetUp() override {
     InTemporaryDirectory::SetUp();
     ASSERT_EQ(benefitsCommand({"import", std::string(EXAMPLES) + "/daniel-statement.xml"}).status, 0);
-    ASSERT_EQ(benefitsCommand({"import", std::string(EXAMPLES) + "/margaret-statement.xml", "--wages", "M.WAG"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        benefitsCommand({"import", std::string(EXAMPLES) + "/margaret-statement.xml", "--wages", "M.WAG"})
+            .status,
+        0);
   }
 };
 
 std::vector<std::string> report(const std::string& born, const std::string& year, const std::string& edition,
                                 const std::string& rate) {
-  return {"report", "--last-name", "Holloway", "--first-name", "Daniel", "--born",    born,
-          "--year", year,          "--data-year", edition,    "--rate",       rate};
+  return {"report", "--last-name", "Holloway",    "--first-name", "Daniel", "--born", born,
+          "--year", year,          "--data-year", edition,        "--rate", rate};
 }
 
 // Every number of a JSON document, to find one held at the arithmetic's ceiling.
@@ -57,23 +58,26 @@ TEST_F(AbsurdRates, ARateWhoseFiguresLeaveTheirFieldsIsRefusedWithTheFigure) {
   const std::string beyond = "a month the report can show; give a lower rate\n";
   const Case cases[] = {
       {report("1963-03-18", "2050", "1993", "30"),
-       "benefits report: --rate 30: at this inflation rate the benefit starting at 62 in April 2025 would be $"},
+       "benefits report: --rate 30: at this inflation rate the benefit starting at 62 in April 2025 would be "
+       "$"},
       {report("1963-03-18", "2050", "2026", "70"),
-       "benefits report: --rate 70: at this inflation rate the benefit starting at 62 in April 2025 would be $"},
+       "benefits report: --rate 70: at this inflation rate the benefit starting at 62 in April 2025 would be "
+       "$"},
       // Paid in 2026's dollars the amounts fit; the start at 69 in its own dollars does not.
       {report("1963-03-18", "2026", "2026", "300"),
-       "benefits report: --rate 300: at this inflation rate the benefit starting at 69 in March 2032 would be $"},
+       "benefits report: --rate 300: at this inflation rate the benefit starting at 69 in March 2032 would "
+       "be $"},
       // The amounts fit, but the projection to 2050 would be held at the ceiling.
       {report("1960", "2026", "2026", "150"),
        "benefits report: --rate 150: at this inflation rate the wage index projected to 2045 passes the "
        "largest amount the program holds; give a lower rate\n"},
-      {{"couple", "--wages", "HOLLOWAY.WAG", "--born", "1963-03-18", "--spouse-wages", "M.WAG", "--spouse-born",
-        "1965-11-02", "--rate", "40", "--year", "2050"},
+      {{"couple", "--wages", "HOLLOWAY.WAG", "--born", "1963-03-18", "--spouse-wages", "M.WAG",
+        "--spouse-born", "1965-11-02", "--rate", "40", "--year", "2050"},
        "benefits couple: --rate 40: at this inflation rate, for HOLLOWAY, the benefit starting at 64"},
       {report("1963-03-18", "2050", "2026", "20"), ""},
       {report("1960", "2026", "2026", "100"), ""},
-      {{"couple", "--wages", "HOLLOWAY.WAG", "--born", "1963-03-18", "--spouse-wages", "M.WAG", "--spouse-born",
-        "1965-11-02", "--rate", "35", "--year", "2050", "--lives-to", "120,120"},
+      {{"couple", "--wages", "HOLLOWAY.WAG", "--born", "1963-03-18", "--spouse-wages", "M.WAG",
+        "--spouse-born", "1965-11-02", "--rate", "35", "--year", "2050", "--lives-to", "120,120"},
        ""},
   };
   for (const Case& c : cases) {
@@ -109,8 +113,9 @@ TEST_F(AbsurdRates, ARateTooSmallToHoldIsSaidToCountAsZero) {
             "as 0\n");
   const CommandRun dataYear = benefitsCommand(report("1963-03-18", "1992", "1992", "3"));
   EXPECT_EQ(dataYear.status, 0);
-  EXPECT_EQ(dataYear.err,
-            "benefits report: note: the current year is the data year 1992, so the inflation rate is not used\n");
+  EXPECT_EQ(
+      dataYear.err,
+      "benefits report: note: the current year is the data year 1992, so the inflation rate is not used\n");
 }
 
 }  // namespace

@@ -350,7 +350,8 @@ TEST(BenefitsCommandLine, HelpVersionAndUsage) {
   EXPECT_EQ(version.out, "benefits " + std::string(commandline::projectVersion()) + "\n");
   const CommandRun help = benefitsCommand({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("benefits import STATEMENT.xml [--last-name NAME] [--replace]"), std::string::npos);
+  EXPECT_NE(help.out.find("benefits import STATEMENT.xml [--last-name NAME] [--wages FILE] [--replace]"),
+            std::string::npos);
   EXPECT_NE(help.out.find("benefits report --last-name NAME"), std::string::npos);
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"frob"}, {"-h"}, {"--help", "extra"}, {"--"}, {"--version", "import"}}) {

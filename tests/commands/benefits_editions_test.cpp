@@ -209,8 +209,9 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   std::vector<std::string> args = CASE_A;
   args.emplace_back("2026");
   // A word is no number (2); dollars below 0 are a number out of range (1).
-  for (const auto& [bad, status] : {std::pair<std::vector<std::string>, int>{{"--future-earnings", "lots"}, 2},
-                                    {{"--future-earnings", "-5"}, 1}}) {
+  for (const auto& [bad, status] :
+       {std::pair<std::vector<std::string>, int>{{"--future-earnings", "lots"}, 2},
+        {{"--future-earnings", "-5"}, 1}}) {
     std::vector<std::string> with = args;
     with.insert(with.end(), bad.begin(), bad.end());
     const CommandRun run = benefitsCommand(with);
@@ -250,7 +251,8 @@ TEST_F(BenefitsEditions, BornTakesTheScreensDateWithTheMonthFirst) {
   args[6] = "04/07/1964";
   const CommandRun run = benefitsCommand(args);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out)["born"], nlohmann::json({{"year", 1964}, {"month", 4}, {"day", 7}}));
+  EXPECT_EQ(nlohmann::json::parse(run.out)["born"],
+            nlohmann::json({{"year", 1964}, {"month", 4}, {"day", 7}}));
   args[6] = "1964-04-07";
   EXPECT_EQ(benefitsCommand(args).out, run.out);
   EXPECT_NE(benefitsCommand({"report", "--help"}).out.find("YYYY-MM-DD or M/D/YYYY"), std::string::npos);

@@ -26,9 +26,8 @@ std::vector<std::string> report(std::vector<std::string> more) {
   return args;
 }
 std::vector<std::string> couple(std::vector<std::string> more) {
-  std::vector<std::string> args = {"benefits", "couple",        "--wages",       "A.WAG",
-                                   "--born",   "1961",          "--spouse-wages", "B.WAG",
-                                   "--spouse-born", "1963"};
+  std::vector<std::string> args = {"benefits", "couple",         "--wages", "A.WAG",         "--born",
+                                   "1961",     "--spouse-wages", "B.WAG",   "--spouse-born", "1963"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -94,14 +93,18 @@ TEST(ExitStatus, OneSchemeForBothPrograms) {
        "benefits report: --data-year \"1991\" is not an edition: the data years run from 1992 to 2026"},
       {report({"--born", "1961", "--year", "2000", "--future-earnings", "last"}), 1,
        "benefits report: --future-earnings counts in the editions after 1992"},
-      {report({"--born", "1961", "--year", "2051"}), 1, "benefits report: --year 2051: the current year must"},
+      {report({"--born", "1961", "--year", "2051"}), 1,
+       "benefits report: --year 2051: the current year must"},
       {report({"--born", "1961", "--year", "2000", "--wages", ""}), 1, "benefits report: --wages is empty"},
-      {couple({"--lives-to", "121,90"}), 1, "benefits couple: --lives-to 121,90: give two whole ages of death, 50"},
+      {couple({"--lives-to", "121,90"}), 1,
+       "benefits couple: --lives-to 121,90: give two whole ages of death, 50"},
       {couple({"--lives-to", "85,1000"}), 1, "benefits couple: --lives-to 85,1000: give two whole ages"},
-      {couple({"--spouse-future-earnings", "-0.5"}), 1, "benefits couple: --spouse-future-earnings -0.5: the"},
+      {couple({"--spouse-future-earnings", "-0.5"}), 1,
+       "benefits couple: --spouse-future-earnings -0.5: the"},
       {couple({"--data-year", "1992"}), 1, "benefits couple: --data-year 1992: the couple's benefits"},
       {couple({"--data-year", "2030"}), 1, "benefits couple: --data-year \"2030\" is not an edition"},
-      {{"benefits", "couple", "--wages=", "--born", "1961", "--spouse-wages", "B.WAG", "--spouse-born", "1963"},
+      {{"benefits", "couple", "--wages=", "--born", "1961", "--spouse-wages", "B.WAG", "--spouse-born",
+        "1963"},
        1,
        "benefits couple: --wages is empty"},
       {{"benefits", "import", "a.xml", "--wages", ""}, 1, "benefits import: a.xml: No such file"},

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "benefits/core/wage_file.hpp"
 #include "command_run.hpp"
 #include "files/file_access.hpp"
-#include "../benefits/screen_support.hpp"
 
 namespace benefits {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(ImportRoad, TheSecondSpouseOfOneLastNameGoesToTheFileGiven) {
   EXPECT_EQ(again.err,
             "benefits import: HOLLOWAY-M.WAG already exists: --replace would replace it and keep the old one "
             "as HOLLOWAY-M.BAK\n");
-  const CommandRun replaced = benefitsCommand({"import", CAREER_GAP, "--wages", "HOLLOWAY-M.WAG", "--replace"});
+  const CommandRun replaced =
+      benefitsCommand({"import", CAREER_GAP, "--wages", "HOLLOWAY-M.WAG", "--replace"});
   EXPECT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_TRUE(files::filePresent("HOLLOWAY-M.BAK"));
 
@@ -109,37 +110,53 @@ TEST_F(ImportRoad, TheEstimateLineSaysWhatItTookAndAssumes) {
     std::string said;      // a line the summary holds
   };
   const std::vector<Case> cases = {
-      {"ANN LEE SMITH", "1962-05-01", {{2020, "50000"}, {2025, "61000"}},
+      {"ANN LEE SMITH",
+       "1962-05-01",
+       {{2020, "50000"}, {2025, "61000"}},
        "benefits report --last-name SMITH --first-name ANN --born 1962-05-01 --year 2026 --data-year 2026 "
        "--future-earnings last",
        "It assumes 2025's earnings every year until you start, as SSA's statement does."},
       // Earned to 2024, two years before the data year: the record may have ended.
-      {"ANN SMITH", "1962-05-01", {{2020, "50000"}, {2024, "61000"}},
+      {"ANN SMITH",
+       "1962-05-01",
+       {{2020, "50000"}, {2024, "61000"}},
        "benefits report --last-name SMITH --first-name ANN --born 1962-05-01 --year 2026 --data-year 2026",
        "It assumes no earnings after 2024 (--future-earnings DOLLARS assumes some)."},
       // 2025 posted with nothing is a record that ended in 2020.
-      {"ANN SMITH", "1962-05-01", {{2020, "50000"}, {2025, "0"}},
+      {"ANN SMITH",
+       "1962-05-01",
+       {{2020, "50000"}, {2025, "0"}},
        "benefits report --last-name SMITH --first-name ANN --born 1962-05-01 --year 2026 --data-year 2026",
        "It assumes no earnings after 2020 (--future-earnings DOLLARS assumes some)."},
-      {"ANN SMITH", "1962-05-01", {{2025, "-1"}, {2024, "100"}},
+      {"ANN SMITH",
+       "1962-05-01",
+       {{2025, "-1"}, {2024, "100"}},
        "benefits report --last-name SMITH --first-name ANN --born 1962-05-01 --year 2026 --data-year 2026",
        "Not yet posted: 2025."},
       // One word, or one and a suffix, gives no first name: none is invented.
-      {"SMITH", "1962-05-01", {{2025, "100"}},
+      {"SMITH",
+       "1962-05-01",
+       {{2025, "100"}},
        "benefits report --last-name SMITH --first-name '' --born 1962-05-01 --year 2026 --data-year 2026 "
        "--future-earnings last",
        "For a married couple, benefits couple adds the spousal and survivor benefits."},
-      {"SMITH JR", "1962-05-01", {{2025, "100"}},
+      {"SMITH JR",
+       "1962-05-01",
+       {{2025, "100"}},
        "benefits report --last-name SMITH --first-name '' --born 1962-05-01 --year 2026 --data-year 2026 "
        "--future-earnings last",
        "Born in 1962: enter this year of birth on the PERSONAL DATA screen, with the last name SMITH."},
       // A date written with its time is taken as the date, and said to be.
-      {"ANN SMITH", "1961-07-04T00:00:00", {{2025, "100"}},
+      {"ANN SMITH",
+       "1961-07-04T00:00:00",
+       {{2025, "100"}},
        "benefits report --last-name SMITH --first-name ANN --born 1961-07-04 --year 2026 --data-year 2026 "
        "--future-earnings last",
        "The statement's date of birth \"1961-07-04T00:00:00\" is taken as 1961-07-04."},
       // A day the calendar lacks leaves the year alone, and says so.
-      {"ANN SMITH", "1961-02-29", {{2025, "100"}},
+      {"ANN SMITH",
+       "1961-02-29",
+       {{2025, "100"}},
        "benefits report --last-name SMITH --first-name ANN --born 1961 --year 2026 --data-year 2026 "
        "--future-earnings last",
        "The statement's date of birth \"1961-02-29\" is no calendar date: only its year, 1961, is taken (as "
