@@ -129,9 +129,10 @@ std::string importSummary(const Statement& statement, const ImportedFile& writte
     if (stillEarning)
       text += "It assumes " + std::to_string(earned.back()) +
               "'s earnings every year until you start, as SSA's statement does.\n";
+    else if (earned.empty())
+      text += "It assumes no earnings (--future-earnings DOLLARS assumes some).\n";
     else
-      text += "It assumes no earnings after " +
-              (earned.empty() ? std::string("the statement") : std::to_string(earned.back())) +
+      text += "It assumes no earnings after " + std::to_string(earned.back()) +
               " (--future-earnings DOLLARS assumes some).\n";
     text += "For a married couple, benefits couple adds the spousal and survivor benefits.\n";
   }
