@@ -26,8 +26,9 @@ Next calculateBenefit(Program& program) {
   // The range check above already holds the years inside what the computation accepts.
   if (!computation) return showBenefitResult(program);
   // An absurd rate is answered with the figure it would make, and the rate entered stays to be
-  // changed.
+  // changed. No earlier result stays for PRINT Report to print beside the data that was refused.
   if (const auto beyond = figuresBeyondTheirFields(*computation)) {
+    program.result = BenefitResult{};
     ui.clear();
     ui.reverse();
     ui.locate(10, 1);

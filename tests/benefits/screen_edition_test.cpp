@@ -163,6 +163,7 @@ TEST(EditionScreens, AnAbsurdRateIsRefusedWithTheFigureItWouldMake) {
     setUpCaseB(r.program, 2050);
     r.program.personal.inflationRate = percent / 100.0F;
     buildBenefitTables(r.program.tables, r.program.personal);
+    r.program.result.monthlyBenefit = 1234.0F;  // an earlier calculation's
     r.dev.key(charKey('x')).key(charKey('x'));
     Next next = Next::MainMenu;
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
