@@ -76,9 +76,10 @@ int runBenefitsCommandLine(int argc, char** argv) {
                                  "[--data-year YEAR]",
                                  EDITIONS_HELP};
   program.commands.push_back({"import",
-                              "STATEMENT.xml [--last-name NAME] [--replace]",
+                              "STATEMENT.xml [--last-name NAME] [--wages FILE] [--replace]",
                               "reads a Social Security earnings statement (XML) into the wage file",
                               {{"last-name", "NAME", "names the wage file after NAME, not the statement"},
+                               {"wages", "FILE", "writes FILE instead (a spouse of the same last name)"},
                                {"replace", "", "replaces an existing wage file, the old kept as .BAK"}},
                               {},
                               IMPORT_HELP});
@@ -89,7 +90,7 @@ int runBenefitsCommandLine(int argc, char** argv) {
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
-        {"born", "DATE", "born YYYY (as on January 2) or YYYY-MM-DD, 1918 to 1980"},
+        {"born", "DATE", "YYYY, YYYY-MM-DD or M/D/YYYY (month first), 1918 to 1980"},
         {"year", "YEAR", "the current year, whole, to 2050 (earlier: the data year)"},
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},

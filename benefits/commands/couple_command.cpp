@@ -1,5 +1,6 @@
 // benefits couple: a married couple's own records, every pair of starting ages and, with ages of
 // death, the household's lifetime totals, as text, CSV or JSON.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "benefits/core/couple_rules.hpp"
 #include "benefits/core/number_rules.hpp"
 #include "benefits/core/own_benefit.hpp"
+#include "benefits/core/shown_figures.hpp"
 #include "benefits/core/starting_month.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
@@ -51,18 +53,19 @@ struct Person {
   Worker worker;
 };
 
-// "A,B": two whole ages of death in FIRST_AGE_OF_DEATH..LAST_AGE_OF_DEATH.
+// "A,B": two whole ages, in digits alone; their range is the caller's to check.
 std::optional<std::array<int, 2>> agesOfDeath(std::string_view text) {
+  constexpr std::size_t MOST_DIGITS = 9;  // any more could not be held, and no age has them
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
   std::array<int, 2> ages{};
   const std::array<std::string_view, 2> parts = {text.substr(0, comma), text.substr(comma + 1)};
   for (std::size_t k = 0; k < 2; ++k) {
     const std::string_view part = parts[k];
-    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos)
+    if (part.empty() || part.size() > MOST_DIGITS ||
+        part.find_first_not_of("0123456789") != std::string_view::npos)
       return std::nullopt;
     std::from_chars(part.data(), part.data() + part.size(), ages[k]);
-    if (ages[k] < FIRST_AGE_OF_DEATH || ages[k] > LAST_AGE_OF_DEATH) return std::nullopt;
   }
   return ages;
 }
@@ -130,11 +133,11 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
 
   // The couple's rules are the law's since 1983; the 1992 edition's float arithmetic has no months.
   int dataYear = LAST_DATA_YEAR;
-  if (const auto problem = readDataYearOption(given, dataYear)) return usage(*problem);
+  if (const auto problem = readDataYearOption(given, dataYear)) return refuseOption(self, *problem);
   if (!capabilitiesOf(dataYear).computesCouples)
-    return usage("--data-year " + given.value("data-year") +
-                 ": the couple's benefits are computed to the month, in the editions after 1992 only (" +
-                 std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
+    return fail("--data-year " + given.value("data-year") +
+                ": the couple's benefits are computed to the month, in the editions after 1992 only (" +
+                std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
   float currentYear = static_cast<float>(dataYear);
   if (const auto problem = given.readWholeYear("year", currentYear)) return usage(*problem);
   float ratePercent = 0.0F;
@@ -142,10 +145,15 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   std::optional<std::array<int, 2>> livesTo;
   if (given.has("lives-to")) {
     livesTo = agesOfDeath(given.value("lives-to"));
-    if (!livesTo)
-      return usage("--lives-to " + given.value("lives-to") + ": give two whole ages of death, " +
-                   std::to_string(FIRST_AGE_OF_DEATH) + " to " + std::to_string(LAST_AGE_OF_DEATH) +
-                   ", the first person's and the spouse's (90,95)");
+    const bool inRange = livesTo && std::ranges::all_of(*livesTo, [](int age) {
+                           return age >= FIRST_AGE_OF_DEATH && age <= LAST_AGE_OF_DEATH;
+                         });
+    if (!inRange)
+      return refuseOption(
+          self, {"--lives-to " + given.value("lives-to") + ": give two whole ages of death, " +
+                     std::to_string(FIRST_AGE_OF_DEATH) + " to " + std::to_string(LAST_AGE_OF_DEATH) +
+                     ", the first person's and the spouse's (90,95)",
+                 livesTo.has_value()});
   }
   std::array<BornOption, 2> born;
   std::array<FutureEarnings, 2> future;
@@ -154,7 +162,7 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     if (const auto problem = readBornOption(given, o.option("born"), born[k])) return usage(*problem);
     if (given.has(o.option("future-earnings")))
       if (const auto problem = readFutureEarningsOption(given, o.option("future-earnings"), future[k]))
-        return usage(*problem);
+        return refuseOption(self, *problem);
   }
   if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
 
@@ -189,6 +197,9 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
         computeBenefit(p.state.personal, p.wages, p.state.tables);
     const EditionComputation* figures = computation ? wholeCentFigures(*computation) : nullptr;
     if (figures == nullptr) return fail("the program cannot compute a benefit for these years");
+    if (const auto beyond = figuresBeyondTheirFields(*computation))
+      return fail("--rate " + given.value("rate") + ": at this inflation rate, for " + shownFullName(p) +
+                  ", " + *beyond + "; give a lower rate");
     p.figures = *figures;
   }
   // Every person's tables are the edition's at the rate: one set serves both.

@@ -105,7 +105,7 @@ void writeOwnRecord(std::ostream& out, const CoupleOwnRecord& p) {
     out << pia << "\n  " << normalAge << "\n";
   out << "  in " << monthInWords(p.normalAgeMonth) << ". ";
   if (p.insured)
-    out << "Insured: " << p.credits << " credits of the " << p.creditsNeeded << " needed.\n";
+    out << "Insured: " << p.credits << " credits, " << p.creditsNeeded << " needed.\n";
   else
     out << "Not insured: " << p.credits << " of the " << p.creditsNeeded << " credits needed;\n"
         << "  no retirement benefit of their own, the spousal part only.\n";

@@ -20,9 +20,10 @@ std::optional<int> editionNamed(std::string_view text) noexcept {
   return year;
 }
 
-std::string editionProblem(std::string_view text) {
-  return "--data-year \"" + std::string(text) + "\" is not an edition: the data years run from " +
-         std::to_string(DATA_YEAR) + " to " + std::to_string(LAST_DATA_YEAR);
+OptionProblem editionProblem(std::string_view text) {
+  return {"--data-year \"" + std::string(text) + "\" is not an edition: the data years run from " +
+              std::to_string(DATA_YEAR) + " to " + std::to_string(LAST_DATA_YEAR),
+          numbers::parseWholeYear(text).has_value()};
 }
 
 InteractiveStart readInteractiveStart(int argc, char** argv) {
@@ -43,8 +44,9 @@ InteractiveStart readInteractiveStart(int argc, char** argv) {
   start.dataYear = editionNamed(*value);
   if (!start.dataYear) {
     // As every message that may quote the command line: its control characters made visible.
-    std::cerr << "benefits: " << commandline::visible(editionProblem(*value)) << " (see benefits --help)\n";
-    start.exitStatus = commandline::EXIT_USAGE;
+    const OptionProblem problem = editionProblem(*value);
+    std::cerr << "benefits: " << commandline::visible(problem.words) << " (see benefits --help)\n";
+    start.exitStatus = problem.outOfRange ? commandline::EXIT_FAILED : commandline::EXIT_USAGE;
   }
   return start;
 }

@@ -49,21 +49,36 @@ std::string optionWords(std::string_view option, const std::string& value) {
 // What separates the names of a statement's name: any white space, a tab or a line break as a blank.
 constexpr std::string_view BLANKS = " \t\n\r\f\v";
 
-// The first blank-separated word of a name; empty when the name has fewer than two.
-std::string_view firstName(std::string_view name) noexcept {
+// The first name of a statement's name: its first word, when a word comes before the last name
+// (lastName's view into `name`); empty for a name of one word, "SMITH JR" included.
+std::string_view firstName(std::string_view name, std::string_view last) noexcept {
   const std::size_t start = name.find_first_not_of(BLANKS);
-  if (start == std::string_view::npos) return {};
+  if (start == std::string_view::npos || last.empty()) return {};
+  const std::size_t lastAt = static_cast<std::size_t>(last.data() - name.data());
+  if (lastAt <= start) return {};
   const std::size_t end = name.find_first_of(BLANKS, start);
-  if (end == std::string_view::npos) return {};
-  return name.substr(start, end - start);
+  return name.substr(start, (end == std::string_view::npos ? name.size() : end) - start);
+}
+
+// What was taken from a DateOfBirth that is not written as a calendar date alone.
+std::string birthDateTaken(const Statement& statement) {
+  const std::string& written = statement.birthDateText;
+  const std::string shown = "The statement's date of birth \"" + commandline::visible(written) + "\"";
+  if (statement.birthDate.year != 0) {
+    const std::string taken = dateText(statement.birthDate);
+    return written == taken ? std::string() : shown + " is taken as " + taken + ".\n";
+  }
+  if (written.size() <= 4) return {};
+  return shown + " is no calendar date: only its year, " + std::to_string(statement.birthYear) +
+         ", is taken (as born on January 2); give --born YYYY-MM-DD for the day.\n";
 }
 
 }  // namespace
 
-std::string importSummary(const Statement& statement, const std::string& wageFile, const std::string& backup,
-                          const std::string& lastNameShown) {
-  std::string text = "Wrote " + commandline::visible(wageFile);
-  if (!backup.empty()) text += " (the old one is kept as " + commandline::visible(backup) + ")";
+std::string importSummary(const Statement& statement, const ImportedFile& written) {
+  std::string text = "Wrote " + commandline::visible(written.wageFile);
+  if (!written.backup.empty())
+    text += " (the old one is kept as " + commandline::visible(written.backup) + ")";
   // A year posted with an amount of 0 is no year of earnings, but it is said.
   std::vector<int> earned;
   for (const int y : statement.years)
@@ -77,7 +92,7 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
             std::to_string(earned.back());
   if (zero > 0) text += ", and " + years(zero) + " posted with no earnings";
   text += ".\nNot yet posted: " + yearList(statement.notPosted) + ".\n";
-  const std::string shownName = commandline::visible(lastNameShown);
+  const std::string shownName = commandline::visible(written.lastNameShown);
   const int born = statement.birthYear;
   // The range is the report's: a date of birth on January 1 counts as the year before.
   PersonalData bornAs;
@@ -91,19 +106,40 @@ std::string importSummary(const Statement& statement, const std::string& wageFil
   else if (!accepted)
     text += "Born in " + std::to_string(born) + ": " + birthYearRefusal(bornAs) +
             ", so a calculation for this year of birth is refused.\n";
-  else
+  else if (written.wagesOption.empty())
     text += "Born in " + std::to_string(born) +
             ": enter this year of birth on the PERSONAL DATA screen, with the last name " + shownName + ".\n";
+  else
+    // The screens find a wage file by the last name alone; another path is for the commands.
+    text += "Born in " + std::to_string(born) + ": the commands read this file with --wages.\n";
+  text += birthDateTaken(statement);
   if (accepted) {
     const BirthDate& day = statement.birthDate;
     const std::string bornText = day.year != 0 ? dateText(day) : std::to_string(born);
-    const std::string_view first = firstName(statement.name);
+    // A first name the statement does not give is left empty: the report is then prepared for the
+    // last name alone, never for an invented one.
+    const std::string_view first = firstName(statement.name, benefits::lastName(statement.name));
     const std::string firstShown =
-        first.empty() ? "FIRST" : cp437ForOutput(codepage::upperCased(typedCp437FromUtf8(first)));
-    text += "Today's estimate: benefits report " + optionWords("--last-name", shownName) + " " +
+        first.empty() ? std::string() : cp437ForOutput(codepage::upperCased(typedCp437FromUtf8(first)));
+    // SSA's statement assumes the latest earnings go on until the start; a record that is still
+    // being earned is estimated the same way, one that ended years ago is not.
+    const bool stillEarning = !earned.empty() && earned.back() >= LAST_DATA_YEAR - 1;
+    text += "Today's estimate: benefits report ";
+    if (!written.wagesOption.empty())
+      text += optionWords("--wages", commandline::visible(written.wagesOption)) + " ";
+    text += optionWords("--last-name", shownName) + " " +
             optionWords("--first-name", commandline::visible(firstShown)) + " --born " + bornText +
             " --year " + std::to_string(LAST_DATA_YEAR) + " --data-year " + std::to_string(LAST_DATA_YEAR) +
-            "\n";
+            (stillEarning ? " --future-earnings last" : "") + "\n";
+    if (stillEarning)
+      text += "It assumes " + std::to_string(earned.back()) +
+              "'s earnings every year until you start, as SSA's statement does.\n";
+    else if (earned.empty())
+      text += "It assumes no earnings (--future-earnings DOLLARS assumes some).\n";
+    else
+      text += "It assumes no earnings after " + std::to_string(earned.back()) +
+              " (--future-earnings DOLLARS assumes some).\n";
+    text += "For a married couple, benefits couple adds the spousal and survivor benefits.\n";
   }
   return text;
 }
@@ -140,22 +176,37 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
                               "--last-name"));
   }
   // The file is handled by its screen name, as the screens handle it; it is shown as the system
-  // names it.
-  const std::string screenName = screenWageFileName(lastName);
+  // names it. A path given with --wages is the system's own, handled by the screen name that names
+  // it on disk.
+  const std::optional<std::string> wagesOption =
+      given.has("wages") ? std::optional(given.value("wages")) : std::nullopt;
+  std::string screenName;
+  if (wagesOption) {
+    if (wagesOption->empty()) return fail("--wages is empty: give the path of the wage file to write");
+    const std::optional<std::string> named = screenNameOfPath(*wagesOption);
+    if (!named) return fail("--wages " + *wagesOption + ": the program cannot name this path; give another");
+    screenName = *named;
+  } else {
+    screenName = screenWageFileName(lastName);
+  }
   const std::string wageFile = files::diskFileName(screenName);
   const std::string backup = files::diskFileName(backupFileName(screenName));
   // A name that begins with a full stop ("." in a statement) would make a hidden file that no
   // listing shows.
   const std::string from = lastNameOption ? "given with --last-name" : "of the statement";
-  // A name of blanks alone leaves nothing before the file's ending.
-  if (screenName == screenWageFileName(""))
-    return fail("the last name " + from +
-                " is blank: it has no character that makes a file name; give another with --last-name");
-  if (wageFile.starts_with('.'))
-    return fail(wageFile + " would be a hidden file: the last name " + from +
-                " begins with a full stop; give another with --last-name");
+  if (!wagesOption) {
+    // A name of blanks alone leaves nothing before the file's ending.
+    if (screenName == screenWageFileName(""))
+      return fail("the last name " + from +
+                  " is blank: it has no character that makes a file name; give another with --last-name");
+    if (wageFile.starts_with('.'))
+      return fail(wageFile + " would be a hidden file: the last name " + from +
+                  " begins with a full stop; give another with --last-name");
+  }
+  // A spouse of the same last name is the usual collision: the other file is what they need.
   const std::string exists =
-      wageFile + " already exists; --replace replaces it and keeps the old one as " + backup;
+      wageFile + " already exists: --replace would replace it and keep the old one as " + backup +
+      (wagesOption ? "" : "; --wages FILE writes another file instead (a spouse's of the same last name)");
   const bool present = files::filePresent(screenName);
   if (present && !replace) return fail(exists);
   // Without --replace the file is only created, and not if another program (another import)
@@ -169,8 +220,9 @@ int runImport(const commandline::Command& self, std::ostream& out, int argc, cha
                     : messageForOutput(saved.reason(), {screenName, backupFileName(screenName)}));
   // The last name to type as the file's name was written: where the locale cannot write one of
   // its letters, the stand-in the file name has ("M_LLER" for M_LLER.WAG, not "M?LLER").
-  out << importSummary(statement, wageFile, present ? backup : std::string(),
-                       files::diskFileName(codepage::upperCased(lastName)));
+  out << importSummary(
+      statement, {wageFile, present ? backup : std::string(),
+                  files::diskFileName(codepage::upperCased(lastName)), wagesOption.value_or(std::string())});
   return commandline::EXIT_OK;
 }
 

@@ -68,6 +68,24 @@ std::string typedCp437FromUtf8(std::string_view utf8Text) {
   return cp437FromText(utf8Text, nextUtf8Character);
 }
 
+std::optional<std::string> screenNameOfPath(std::string_view path) {
+  std::string screen;
+  std::mbstate_t state{};
+  for (std::size_t i = 0; i < path.size();) {
+    wchar_t wide = 0;
+    const std::size_t used = std::mbrtowc(&wide, path.data() + i, path.size() - i, &state);
+    if (used == 0 || used > path.size() - i) return std::nullopt;  // a NUL, or a broken sequence
+    const std::optional<std::uint8_t> code = wide < 0x80
+                                                 ? std::optional(static_cast<std::uint8_t>(wide))
+                                                 : codepage::unicodeToCp437(static_cast<char32_t>(wide));
+    if (!code) return std::nullopt;
+    screen += static_cast<char>(*code);
+    i += used;
+  }
+  if (files::diskFileName(screen) != path) return std::nullopt;
+  return screen;
+}
+
 std::string cp437ForOutput(std::string_view cp437) {
   return codepage::localeText(cp437);
 }

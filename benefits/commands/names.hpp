@@ -2,6 +2,7 @@
 // Names given on the command line or in a statement, held as the screens hold typed names.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace benefits {
 std::string typedCp437(std::string_view localeText);
 // The same for UTF-8 text whatever the locale (a statement's text).
 std::string typedCp437FromUtf8(std::string_view utf8Text);
+
+// The screen name under which the file functions find a path as the system names it (in the
+// locale's encoding): the same bytes for ASCII, each other character by its CP437 code. Nothing
+// when a character has no code or would be found under another spelling.
+std::optional<std::string> screenNameOfPath(std::string_view path);
 
 // CP437 text of the screens for a terminal or a file in the locale's encoding.
 std::string cp437ForOutput(std::string_view cp437);

@@ -8,6 +8,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
+#include "benefits/commands/option_problem.hpp"
 #include "benefits/commands/person_options.hpp"
 #include "benefits/core/benefit_report.hpp"
 #include "benefits/core/core.hpp"
@@ -256,18 +257,14 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   if (const auto problem = given.missing({"born", "start"})) return usage(*problem);
   if (!given.has("wages") && !given.has("last-name"))
     return usage("give --wages FILE or --last-name NAME (whose wage file is used)");
-  if (given.has("json") && given.has("csv")) return usage("--json and --csv: give one of them");
+  if (const auto problem = given.csvWithJson()) return usage(*problem);
 
   int dataYear = LAST_DATA_YEAR;
-  if (given.has("data-year")) {
-    const std::optional<int> edition = editionNamed(given.value("data-year"));
-    if (!edition) return usage(editionProblem(given.value("data-year")));
-    if (*edition == DATA_YEAR)
-      return usage(
-          "--data-year 1992: payments are computed month by month, in the editions after 1992 only (" +
-          std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
-    dataYear = *edition;
-  }
+  if (const auto problem = readDataYearOption(given, dataYear)) return refuseOption(self, *problem);
+  if (!capabilitiesOf(dataYear).paysMonthByMonth)
+    return fail("--data-year " + given.value("data-year") +
+                ": payments are computed month by month, in the editions after 1992 only (" +
+                std::to_string(DATA_YEAR + 1) + " to " + std::to_string(LAST_DATA_YEAR) + ")");
   const std::optional<CalendarMonth> start = yearMonthNamed(given.value("start"));
   if (!start)
     return usage("--start " + given.value("start") + ": give the first month paid as YYYY-MM (2029-07)");
@@ -289,7 +286,7 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   FutureEarnings future;
   if (given.has("future-earnings"))
     if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
-      return usage(*problem);
+      return refuseOption(self, *problem);
   if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
   if (workUntil && (*workUntil < FIRST_WORK_MONTH || *workUntil > LAST_WORK_MONTH))
     return fail("--work-until " + given.value("work-until") + ": the last month worked must be " +

@@ -30,22 +30,25 @@ std::optional<std::string> readBornOption(const commandline::GivenOptions& given
   return given.readWholeYear(name, into.year);
 }
 
-std::optional<std::string> readFutureEarningsOption(const commandline::GivenOptions& given,
-                                                    std::string_view name, FutureEarnings& into) {
+std::optional<OptionProblem> readFutureEarningsOption(const commandline::GivenOptions& given,
+                                                      std::string_view name, FutureEarnings& into) {
   const std::string assumed = given.value(name);
   if (assumed == "last") {
     into = {FutureEarnings::Kind::LAST_YEAR, 0};
     return std::nullopt;
   }
   float amount = 0.0F;
-  if (given.readNumber(name, amount) || !(amount >= 0.0F))
-    return "--" + std::string(name) + " " + assumed +
-           ": give dollars a year (60000), or last for the last year's amount";
+  const bool read = !given.readNumber(name, amount) && amount == amount;
+  if (!read || amount < 0.0F)
+    return OptionProblem{"--" + std::string(name) + " " + assumed +
+                             (read ? ": the dollars a year cannot be below 0"
+                                   : ": give dollars a year (60000), or last for the last year's amount"),
+                         read};
   into = {FutureEarnings::Kind::AMOUNT, centsOf(amount)};
   return std::nullopt;
 }
 
-std::optional<std::string> readDataYearOption(const commandline::GivenOptions& given, int& dataYear) {
+std::optional<OptionProblem> readDataYearOption(const commandline::GivenOptions& given, int& dataYear) {
   dataYear = LAST_DATA_YEAR;
   if (!given.has("data-year")) return std::nullopt;
   const std::optional<int> edition = editionNamed(given.value("data-year"));
@@ -64,6 +67,8 @@ std::optional<std::string> loadPersonWages(const commandline::GivenOptions& give
                                            std::string_view wagesOption, const PersonalData& personal,
                                            std::string& wagesFile, WageTable& wages) {
   const bool pathGiven = given.has(wagesOption);
+  if (pathGiven && given.value(wagesOption).empty())
+    return "--" + std::string(wagesOption) + " is empty: give the wage file's path";
   wagesFile = pathGiven ? given.value(wagesOption) : files::diskFileName(personal.wageFileName);
   const outcome::Result<void> loaded =
       pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(personal.wageFileName, wages);

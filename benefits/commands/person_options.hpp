@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "benefits/commands/option_problem.hpp"
 #include "benefits/core/birth_date.hpp"
 #include "benefits/core/personal_data.hpp"
 #include "benefits/core/records.hpp"
@@ -24,12 +25,13 @@ struct BornOption {
 std::optional<std::string> readBornOption(const commandline::GivenOptions& given, std::string_view name,
                                           BornOption& into);
 
-// Reads --NAME DOLLARS|last (given) into `into`; the usage problem when it is neither.
-std::optional<std::string> readFutureEarningsOption(const commandline::GivenOptions& given,
-                                                    std::string_view name, FutureEarnings& into);
+// Reads --NAME DOLLARS|last (given) into `into`; the problem when it is neither (out of range for
+// dollars below 0).
+std::optional<OptionProblem> readFutureEarningsOption(const commandline::GivenOptions& given,
+                                                      std::string_view name, FutureEarnings& into);
 
 // --data-year as the commands read it: the edition named, or the newest without the option.
-std::optional<std::string> readDataYearOption(const commandline::GivenOptions& given, int& dataYear);
+std::optional<OptionProblem> readDataYearOption(const commandline::GivenOptions& given, int& dataYear);
 
 // Why a current year (--year, given or the data year's) is out of the edition's range.
 std::string currentYearRefusal(const commandline::GivenOptions& given, int dataYear);

@@ -10,10 +10,12 @@
 #include "benefits/commands/person_options.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/number_rules.hpp"
+#include "benefits/core/shown_figures.hpp"
 #include "benefits/core/whole_units.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
+#include "commandline/visible_text.hpp"
 
 namespace benefits {
 namespace {
@@ -192,8 +194,7 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
     return commandline::usageError("benefits", self, *problem);
 
   int dataYear = LAST_DATA_YEAR;
-  if (const auto problem = readDataYearOption(given, dataYear))
-    return commandline::usageError("benefits", self, *problem);
+  if (const auto problem = readDataYearOption(given, dataYear)) return refuseOption(self, *problem);
   const EditionCapabilities edition = capabilitiesOf(dataYear);
 
   float currentYear = 0.0F;
@@ -205,19 +206,17 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   const float birthYear = born.year;
   const std::optional<BirthDate>& bornOn = born.date;
   if (bornOn && !edition.takesBirthDate)
-    return commandline::usageError("benefits", self,
-                                   "--born " + given.value("born") +
-                                       ": a date of birth counts in the editions after 1992 (--data-year); "
-                                       "this edition takes the year alone");
+    return fail("--born " + given.value("born") +
+                ": a date of birth counts in the editions after 1992 (--data-year); this edition takes the "
+                "year alone");
   if (const auto problem = given.readWholeYear("year", currentYear))
     return commandline::usageError("benefits", self, *problem);
   FutureEarnings future;
   if (given.has("future-earnings")) {
     if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
-      return commandline::usageError("benefits", self, *problem);
+      return refuseOption(self, *problem);
     if (!edition.takesFutureEarnings)
-      return commandline::usageError("benefits", self,
-                                     "--future-earnings counts in the editions after 1992 (--data-year)");
+      return fail("--future-earnings counts in the editions after 1992 (--data-year)");
   }
   if (const auto problem = given.readNumber("rate", ratePercent))
     return commandline::usageError("benefits", self, *problem);
@@ -236,6 +235,9 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (state.rateDropped)
     std::cerr << "benefits report: note: the current year is the data year " << dataYear
               << ", so the inflation rate is not used\n";
+  if (state.rateHeldAsZero)
+    std::cerr << "benefits report: note: --rate " << commandline::visible(given.value("rate"))
+              << " is below the smallest rate the program holds, so it counts as 0\n";
   if (bornOn) state.personal.birthDate = *bornOn;
   state.personal.futureEarnings = future;
   const PersonalData& personal = state.personal;
@@ -250,6 +252,9 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
 
   const std::optional<BenefitComputation> computation = computeBenefit(state.personal, wages, state.tables);
   if (!computation) return fail("the program cannot compute a benefit for these years");
+  if (const auto beyond = figuresBeyondTheirFields(*computation))
+    return fail("--rate " + given.value("rate") + ": at this inflation rate " + *beyond +
+                "; give a lower rate");
   if (!wages.holdsWages())
     return fail(wagesFile +
                 " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "

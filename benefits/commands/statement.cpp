@@ -329,7 +329,12 @@ outcome::Result<Statement> readGathered(const Gathered& g) {
     if (!year || (date.size() > 4 && date[4] != '-'))
       return refused(g.born.line, "the DateOfBirth is not a date (YYYY-MM-DD)");
     s.birthYear = *year;
-    if (const std::optional<BirthDate> day = readBirthDate(date); day && date.size() > 4) s.birthDate = *day;
+    s.birthDateText = std::string(date);
+    // Some writers give a date as a timestamp of its midnight: the day is the part before the time.
+    constexpr std::size_t DATE_LENGTH = 10;
+    const std::string_view day =
+        date.size() > DATE_LENGTH && date[DATE_LENGTH] == 'T' ? date.substr(0, DATE_LENGTH) : date;
+    if (const std::optional<BirthDate> read = readBirthDate(day); read && day.size() > 4) s.birthDate = *read;
   }
   if (!g.recordSeen) return refused(0, "no EarningsRecord: this is not an earnings statement");
   std::set<int> seen;

@@ -15,6 +15,7 @@ struct Statement {
   std::string name;            // the Name of the user information as written (UTF-8), may be empty
   int birthYear = 0;           // from DateOfBirth; 0 when the statement has none
   BirthDate birthDate{};       // the whole DateOfBirth when it is a calendar date; year 0 otherwise
+  std::string birthDateText;   // the DateOfBirth as written, trimmed; empty when there is none
   WageTable wages;             // every year without a posted amount is 0
   std::vector<int> years;      // the years that came in with an amount, ascending
   std::vector<int> notPosted;  // years whose amount is not yet posted (-1), ascending
@@ -25,6 +26,8 @@ struct Statement {
 // is answered in a time and memory of its size.
 // Elements are matched by their local name, whatever the prefix or namespace; a namespace
 // declaration whose value lost its quotes in the start tag of the root is quoted again first.
+//  - A DateOfBirth is a date (YYYY-MM-DD), a date with a time after "T" (whose date is taken), or a
+//    year that begins anything else (whose year alone is taken).
 //  - Each Earnings row of the EarningsRecord with startYear = endYear gives that year its
 //    FicaEarnings, truncated to whole dollars; -1 means not yet posted (the year stays 0).
 //  - A row of several years is skipped when it ends before 1951 and refused when it reaches into

@@ -15,10 +15,13 @@
 namespace benefits {
 namespace {
 
-// Whole dollars of cents with a comma every three digits: "$60,000".
-std::string wholeDollarsWithCommas(std::int64_t cents) {
+// Dollars of cents with a comma every three digits, and the cents when there are any: "$60,000",
+// "$1,000.50". An amount assumed is counted to the cent, and said as counted.
+std::string dollarsWithCommas(std::int64_t cents) {
   std::string out = "$";
   out += numbers::groupedThousands(static_cast<long long>(cents / 100));
+  if (const std::int64_t rest = cents % 100; rest != 0)
+    out += (rest < 10 ? ".0" : ".") + std::to_string(rest);
   return out;
 }
 
@@ -54,12 +57,12 @@ std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile
     case FutureEarnings::Kind::NONE:
       return after + "none assumed (benefits report --future-earnings assumes some).";
     case FutureEarnings::Kind::AMOUNT:
-      return after + wholeDollarsWithCommas(future.cents) +
+      return after + dollarsWithCommas(future.cents) +
              " a year assumed, at most each year's taxable maximum, through the year before each start.";
     case FutureEarnings::Kind::LAST_YEAR:
       break;
   }
-  return after + wholeDollarsWithCommas(future.cents) +
+  return after + dollarsWithCommas(future.cents) +
          " a year (that year's amount) assumed, at most each year's taxable maximum, through the year "
          "before each start.";
 }
@@ -227,8 +230,14 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.line("This report uses the program version dated " + number(dataYear));
   out.line("The current year is                        " + number(personal.currentYear));
   out.end();
-  out.line("The annual inflation rate since" + number(dataYear) + "was" +
-           number(percentFromRate(personal.inflationRate)) + "per cent / year.");
+  // The original's rate was the one since its data year; a later edition's data end in its data
+  // year, and its rate is the projection of the years after it.
+  if (personal.dataYear == DATA_YEAR)
+    out.line("The annual inflation rate since" + number(dataYear) + "was" +
+             number(percentFromRate(personal.inflationRate)) + "per cent / year.");
+  else
+    out.line("The annual inflation rate projected after" + number(dataYear) + "is" +
+             number(percentFromRate(personal.inflationRate)) + "per cent / year.");
   for (int i = 0; i < 3; ++i)
     out.end();
   out.line("                        WAGES INPUT DATA");

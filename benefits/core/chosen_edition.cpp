@@ -45,6 +45,7 @@ EditionCapabilities capabilitiesOf(int dataYear) noexcept {
   return {.takesBirthDate = true,
           .takesFutureEarnings = true,
           .computesCouples = true,
+          .paysMonthByMonth = true,
           .asksRateInDataYear = true,
           .countsCredits = true,
           .listsStartingAges = true,

@@ -32,6 +32,9 @@ struct EditionCapabilities {
   bool takesFutureEarnings = false;
   // A married couple's benefits, which need the months of each start.
   bool computesCouples = false;
+  // What is paid month by month after a start: credits from January, recomputation, the earnings
+  // test.
+  bool paysMonthByMonth = false;
   // The rate asked even when the current year is the data year: it projects the years after the
   // data year, which the table of starting ages reaches. Otherwise the rate is then not used.
   bool asksRateInDataYear = false;

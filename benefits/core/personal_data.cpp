@@ -64,8 +64,15 @@ EnteredPersonalData enterPersonalDataAtOnce(std::string_view typedLastName, std:
   enterNames(p, typedLastName, typedFirstName);
   p.birthYear = birthYear;
   p.currentYear = currentYear;
-  settleCurrentYear(p, [&p, ratePercent] { p.inflationRate = rateFromPercent(ratePercent); });
-  entered.rateDropped = ratePercent != 0.0F && p.inflationRate == 0.0F;
+  bool asked = false;
+  settleCurrentYear(p, [&p, &asked, ratePercent] {
+    asked = true;
+    p.inflationRate = rateFromPercent(ratePercent);
+  });
+  // A rate too small to be a fraction at all is not dropped by the year: it is zero once held.
+  const bool heldAsZero = rateFromPercent(ratePercent) == 0.0F;
+  entered.rateHeldAsZero = ratePercent != 0.0F && heldAsZero && asked;
+  entered.rateDropped = ratePercent != 0.0F && p.inflationRate == 0.0F && !entered.rateHeldAsZero;
   buildBenefitTables(entered.tables, p);
   showYearsAsTheMenu(p);
   return entered;

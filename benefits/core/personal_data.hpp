@@ -56,7 +56,8 @@ void showYearsAsTheMenu(PersonalData& personal) noexcept;
 struct EnteredPersonalData {
   PersonalData personal;
   BenefitTables tables;
-  bool rateDropped = false;  // a rate other than 0 was given, and the screen would not use it
+  bool rateDropped = false;     // a rate other than 0 was given, and the screen would not use it
+  bool rateHeldAsZero = false;  // a rate other than 0 was given and used, but it is 0 once held
 };
 EnteredPersonalData enterPersonalDataAtOnce(std::string_view typedLastName, std::string_view typedFirstName,
                                             float birthYear, float currentYear, float ratePercent,

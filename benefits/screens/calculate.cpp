@@ -1,5 +1,8 @@
 // CALCULATE: the range check, the progress message and the hand-over to the result screen.
+#include "benefits/core/benefit_report.hpp"
+#include "benefits/core/shown_figures.hpp"
 #include "benefits/screens/program.hpp"
+#include "kit/page.hpp"
 
 namespace benefits {
 
@@ -21,7 +24,24 @@ Next calculateBenefit(Program& program) {
   ui.writeLine();
   const auto computation = computeBenefit(program.personal, program.wages, program.tables);
   // The range check above already holds the years inside what the computation accepts.
-  if (computation) program.result = computation->result;
+  if (!computation) return showBenefitResult(program);
+  // An absurd rate is answered with the figure it would make, and the rate entered stays to be
+  // changed. No earlier result stays for PRINT Report to print beside the data that was refused.
+  if (const auto beyond = figuresBeyondTheirFields(*computation)) {
+    program.result = BenefitResult{};
+    ui.clear();
+    ui.reverse();
+    ui.locate(10, 1);
+    constexpr std::size_t WIDTH = 79;
+    for (const std::string& line : wrappedWords("At the inflation rate entered, " + *beyond + ".", WIDTH))
+      ui.writeLine(line);
+    ui.writeLine();
+    ui.writeLine("Please enter a lower rate in PERSONAL DATA.");
+    ui.normal();
+    kit::pressAnyKey(ui);
+    return Next::PersonalDataMenu;
+  }
+  program.result = computation->result;
   return showBenefitResult(program);
 }
 

@@ -19,14 +19,15 @@ void writeWrapped(kit::Ui& ui, std::string_view words) {
     ui.writeLine(line);
 }
 
-// The second page: the benefit at each starting age, the rows of the report.
+// The second page: the benefit at each starting age, the rows of the report. Their longest form
+// (some ages not insured, earnings assumed after the file) takes 20 rows, which end on row 22
+// above the prompt only without a blank row under the title.
 Next showStartingAges(Program& program) {
   kit::Ui& ui = program.ui;
   ui.normal();
   ui.clear();
   ui.locate(2, 1);
   ui.writeLine("                 MONTHLY BENEFIT BY STARTING AGE, " + program.personal.fullName);
-  ui.writeLine();
   for (const std::string& line : startingAgeLines(program.personal, program.result))
     ui.writeLine(line);
   kit::pressAnyKey(ui);

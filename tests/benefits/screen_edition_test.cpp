@@ -137,8 +137,55 @@ TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
   const std::vector<std::string> table = startingAgeLines(r.program.personal, r.program.result);
   ASSERT_GE(table.size(), 11U);
   for (std::size_t i = 0; i < table.size(); ++i)
-    EXPECT_EQ(r.row(4 + static_cast<int>(i)), table[i]);
-  EXPECT_EQ(r.row(6), "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
+    EXPECT_EQ(r.row(3 + static_cast<int>(i)), table[i]);
+  EXPECT_EQ(r.row(5), "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
+}
+
+// The longest table: ages not insured, said in words, and earnings assumed after the file's last
+// year. It ends above the prompt of row 23, and nothing scrolls.
+TEST(EditionScreens, CalculatesSecondPageHoldsItsLongestTableWithoutScrolling) {
+  ScriptedRun r;
+  setUpCaseB(r.program, 2026);
+  r.program.wages = WageTable{};
+  for (int year = 2020; year <= 2024; ++year)
+    r.program.wages[year] = 60'000.0F;
+  r.program.personal.futureEarnings = {FutureEarnings::Kind::LAST_YEAR, 0};
+  r.dev.key(charKey('x')).key(charKey('x'));
+  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  const std::vector<std::string> table = startingAgeLines(r.program.personal, r.program.result);
+  ASSERT_EQ(table.size(), 20U);
+  EXPECT_EQ(r.row(2), "                 MONTHLY BENEFIT BY STARTING AGE, JANE PUBLIC");
+  for (std::size_t i = 0; i < table.size(); ++i)
+    EXPECT_EQ(r.row(3 + static_cast<int>(i)), table[i]);
+  EXPECT_EQ(r.row(23), "Press any key to continue");
+  EXPECT_EQ(r.console().scrollCount(), 0U);
+}
+
+// A rate at which the amounts would pass the seven digits shown is answered with the figure, and
+// the rate entered waits in PERSONAL DATA to be changed; at a rate short of it the table fits.
+TEST(EditionScreens, AnAbsurdRateIsRefusedWithTheFigureItWouldMake) {
+  for (const auto& [percent, refused] : {std::pair{70.0F, true}, std::pair{300.0F, true}, {20.0F, false}}) {
+    SCOPED_TRACE(percent);
+    ScriptedRun r;
+    setUpCaseB(r.program, 2050);
+    r.program.personal.inflationRate = percent / 100.0F;
+    buildBenefitTables(r.program.tables, r.program.personal);
+    r.program.result.monthlyBenefit = 1234.0F;  // an earlier calculation's
+    r.dev.key(charKey('x')).key(charKey('x'));
+    Next next = Next::MainMenu;
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
+    const std::string screen = r.console().screenText();
+    EXPECT_EQ(screen.find("At the inflation rate entered, the benefit starting at ") != std::string::npos,
+              refused)
+        << screen;
+    EXPECT_EQ(next == Next::PersonalDataMenu, refused);
+    if (refused) {
+      EXPECT_NE(screen.find("a month the report can show.\n"), std::string::npos) << screen;
+      EXPECT_EQ(r.program.result.monthlyBenefit, 0.0F);
+    } else {
+      EXPECT_EQ(r.console().scrollCount(), 0U);
+    }
+  }
 }
 
 // "No wages" only for a file without any: a worker not insured is told so in words.
@@ -176,7 +223,7 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   EXPECT_EQ(lines[9], "Social Security Monthly Benefit Payment for insured = $ 4152 ");
   EXPECT_EQ(lines[10], "(the start at the normal age, 66 and 10 months, in 2026 dollars)");
   EXPECT_EQ(lines[11], "This report uses the program version dated  2026 ");
-  EXPECT_EQ(lines[14], "The annual inflation rate since 2026 was 0 per cent / year.");
+  EXPECT_EQ(lines[14], "The annual inflation rate projected after 2026 is 0 per cent / year.");
   EXPECT_EQ(lines[42], "");
   // Born March 2, 1959: 66 and 10 months. At 62 (March 2021) only 1986-2020 count: AIME 11,095, PIA 3262.20,
   // 58 months early x 170/240 = 2310.725. At 70 (March 2029) Case B's 4152.40 (no increase from 2026 at the

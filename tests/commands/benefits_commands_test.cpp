@@ -71,7 +71,9 @@ TEST_F(BenefitsCommands, ImportWritesTheFileThePersonalDataScreenLoads) {
       "Born in 1961: enter this year of birth on the PERSONAL DATA screen, with the last name ABERNETHY.\n"
       "Today's estimate: benefits report --last-name ABERNETHY --first-name ROSALIND --born 1961-07-04 "
       "--year "
-      "2026 --data-year 2026\n");
+      "2026 --data-year 2026\n"
+      "It assumes no earnings after 1991 (--future-earnings DOLLARS assumes some).\n"
+      "For a married couple, benefits couple adds the spousal and survivor benefits.\n");
   const outcome::Result<Statement> read = readStatementFile(STATEMENT);
   EXPECT_EQ(fileBytes("ABERNETH.WAG"), formatWageFile(read.value().wages));
 
@@ -352,7 +354,8 @@ TEST(BenefitsCommandLine, HelpVersionAndUsage) {
   EXPECT_EQ(version.out, "benefits " + std::string(commandline::projectVersion()) + "\n");
   const CommandRun help = benefitsCommand({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("benefits import STATEMENT.xml [--last-name NAME] [--replace]"), std::string::npos);
+  EXPECT_NE(help.out.find("benefits import STATEMENT.xml [--last-name NAME] [--wages FILE] [--replace]"),
+            std::string::npos);
   EXPECT_NE(help.out.find("benefits report --last-name NAME"), std::string::npos);
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"frob"}, {"-h"}, {"--help", "extra"}, {"--"}, {"--version", "import"}}) {
@@ -553,8 +556,8 @@ TEST_F(BenefitsCommands, NamesTheFileAsItIsOnDisk) {
   ASSERT_EQ(benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"}).status, 0);
   EXPECT_TRUE(std::filesystem::exists("M_LLER.WAG"));
   const CommandRun again = benefitsCommand({"import", STATEMENT, "--last-name", "M\xfcller"});
-  EXPECT_NE(again.err.find("benefits import: M_LLER.WAG already exists; --replace replaces it and keeps the "
-                           "old one as M_LLER.BAK"),
+  EXPECT_NE(again.err.find("benefits import: M_LLER.WAG already exists: --replace would replace it and keep "
+                           "the old one as M_LLER.BAK"),
             std::string::npos)
       << again.err;
 }

@@ -240,12 +240,14 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   saveCaseA();
   std::vector<std::string> args = CASE_A;
   args.emplace_back("2026");
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--future-earnings", "lots"}, {"--future-earnings", "-5"}}) {
+  // A word is no number (2); dollars below 0 are a number out of range (1).
+  for (const auto& [bad, status] :
+       {std::pair<std::vector<std::string>, int>{{"--future-earnings", "lots"}, 2},
+        {{"--future-earnings", "-5"}, 1}}) {
     std::vector<std::string> with = args;
     with.insert(with.end(), bad.begin(), bad.end());
     const CommandRun run = benefitsCommand(with);
-    EXPECT_EQ(run.status, 2) << bad[1];
+    EXPECT_EQ(run.status, status) << bad[1];
     EXPECT_NE(run.err.find("--future-earnings"), std::string::npos) << run.err;
   }
   std::vector<std::string> dated = args;
@@ -264,7 +266,7 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
        {std::pair{withFuture, "--future-earnings counts in the editions after 1992"},
         std::pair{withDate, "--born 1964-01-15: a date of birth counts in the editions after 1992"}}) {
     const CommandRun r = benefitsCommand(refused);
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 1);  // well formed, but not taken by this edition
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
   }
@@ -274,6 +276,30 @@ TEST_F(BenefitsEditions, FutureEarningsAndDatesAreReadOrRefused) {
   EXPECT_NE(text.out.find("Earnings after 2025, the last year in the file: $60,000 a year assumed"),
             std::string::npos)
       << text.out;
+  // Cents are counted, and said in the text as the JSON gives them.
+  args.back() = "1000.5";
+  const CommandRun cents = benefitsCommand(args);
+  EXPECT_NE(cents.out.find("in the file: $1,000.50 a year assumed"), std::string::npos) << cents.out;
+  args.back() = "1000.05";
+  EXPECT_NE(benefitsCommand(args).out.find("in the file: $1,000.05 a year assumed"), std::string::npos);
+  args.emplace_back("--json");
+  args[args.size() - 2] = "1000.5";
+  EXPECT_EQ(nlohmann::json::parse(benefitsCommand(args).out)["future_earnings"]["yearly"], 1000.5);
+}
+
+// The screens' M/D/YYYY is the month first, as --help says: 04/07/1964 is April 7, as 1964-04-07.
+TEST_F(BenefitsEditions, BornTakesTheScreensDateWithTheMonthFirst) {
+  saveCaseA();
+  std::vector<std::string> args = CASE_A;
+  args.insert(args.end(), {"2026", "--json"});
+  args[6] = "04/07/1964";
+  const CommandRun run = benefitsCommand(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["born"],
+            nlohmann::json({{"year", 1964}, {"month", 4}, {"day", 7}}));
+  args[6] = "1964-04-07";
+  EXPECT_EQ(benefitsCommand(args).out, run.out);
+  EXPECT_NE(benefitsCommand({"report", "--help"}).out.find("YYYY-MM-DD or M/D/YYYY"), std::string::npos);
 }
 
 TEST_F(BenefitsEditions, TheDefaultIsTheNewestEditionAnd1992IsTheOriginal) {
@@ -304,14 +330,21 @@ TEST_F(BenefitsEditions, TheDefaultIsTheNewestEditionAnd1992IsTheOriginal) {
   }
 }
 
-TEST_F(BenefitsEditions, ADataYearOutsideTheEditionsIsAUsageErrorNamingTheRange) {
+TEST_F(BenefitsEditions, ADataYearOutsideTheEditionsIsRefusedNamingTheRange) {
   saveCaseA();
-  for (const char* bad : {"1991", "2027", "nineteen", "2026.0", "", "+2026", "02026"}) {
+  // A year outside the editions is out of range (1); what is no year cannot be read (2).
+  for (const auto& [bad, status] : {std::pair<const char*, int>{"1991", 1},
+                                    {"2027", 1},
+                                    {"nineteen", 2},
+                                    {"2026.0", 2},
+                                    {"", 2},
+                                    {"+2026", 2},
+                                    {"02026", 2}}) {
     SCOPED_TRACE(bad);
     std::vector<std::string> args = CASE_A;
     args.emplace_back(bad);
     const CommandRun run = benefitsCommand(args);
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, status);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("the data years run from 1992 to 2026"), std::string::npos) << run.err;
   }
@@ -334,7 +367,8 @@ TEST(BenefitsEditionOption, StartsTheInteractiveProgramOnlyAlone) {
       {{"--data-year", "2026"}, 2026, std::nullopt},
       {{"--data-year=1999"}, 1999, std::nullopt},
       {{"--data-year", "1992"}, 1992, std::nullopt},
-      {{"--data-year", "2027"}, std::nullopt, 2},
+      {{"--data-year", "2027"}, std::nullopt, 1},
+      {{"--data-year", "20x7"}, std::nullopt, 2},
       {{"--data-year"}, std::nullopt, 2},
       {{"--data-year", "2026", "report"}, std::nullopt, 2},
       {{"report", "--data-year", "2026"}, std::nullopt, std::nullopt},

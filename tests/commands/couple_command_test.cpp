@@ -136,7 +136,7 @@ TEST_F(CoupleCommand, BadInputIsRefusedWithItsReason) {
   const Case cases[] = {
       {{"couple", "--wages", "PUBLIC.WAG", "--born", "1964", "--spouse-wages", "NONE.WAG", "--spouse-born",
         "1966", "--data-year", "1992"},
-       2,
+       1,
        "after 1992 only"},
       {{"couple", "--wages", "PUBLIC.WAG", "--born", "1964", "--spouse-wages", "SAME.WAG", "--spouse-born",
         "1966"},

@@ -82,7 +82,7 @@ TEST(CoupleOutput, TextShowsTheRecordsAndTheGrids) {
   };
   EXPECT_TRUE(has("JOHN SMITH, born 1966-07-19"));
   EXPECT_TRUE(has("  PIA $2,609.80, $2,710.30 with the increases to date; normal age 67"));
-  EXPECT_TRUE(has("  in July 2033. Insured: 40 credits of the 40 needed."));
+  EXPECT_TRUE(has("  in July 2033. Insured: 40 credits, 40 needed."));
   EXPECT_TRUE(has("  in July 2033. Not insured: 20 of the 40 credits needed;"));
   EXPECT_TRUE(has("   Age      62      63      64      65      66      67      68      69      70"));
   EXPECT_TRUE(has("  From 08/2028 07/2029 07/2030 07/2031 07/2032 07/2033 07/2034 07/2035 07/2036"));

@@ -25,6 +25,12 @@ std::vector<std::string> report(std::vector<std::string> more) {
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
+std::vector<std::string> couple(std::vector<std::string> more) {
+  std::vector<std::string> args = {"benefits", "couple",         "--wages", "A.WAG",         "--born",
+                                   "1961",     "--spouse-wages", "B.WAG",   "--spouse-born", "1963"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
 std::vector<std::string> solve(std::vector<std::string> more) {
   std::vector<std::string> args = {"annuity",    "solve", "--balance", "500000",
                                    "--interest", "9",     "--retire",  "65"};
@@ -74,8 +80,36 @@ TEST(ExitStatus, OneSchemeForBothPrograms) {
        "annuity solve: --inflation \"five\" is not a number"},
       {solve({"--inflation", "5", "--life", "85", "--csv=yes"}), 2, "annuity solve: --csv takes no value"},
       {solve({"--inflation", "5", "--life", "85", "--life", "90"}), 2, "annuity solve: --life is given more"},
-      // 1: refused data, or a failure.
-      {report({"--born", "1990", "--year", "2000"}), 1, "benefits report: --born 1990: the program computes"},
+      {report({"--born", "1961", "--year", "2000", "--data-year", "2026", "--future-earnings", "lots"}), 2,
+       "benefits report: --future-earnings lots: give dollars a year"},
+      {report({"--born", "1961", "--year", "2000", "--data-year", "20x6"}), 2,
+       "benefits report: --data-year \"20x6\" is not an edition"},
+      {couple({"--lives-to", "85"}), 2, "benefits couple: --lives-to 85: give two whole ages"},
+      {couple({"--lives-to", "85,9O"}), 2, "benefits couple: --lives-to 85,9O: give two whole ages"},
+      // 1: refused data, a value out of its range included, or a failure.
+      {report({"--born", "1961", "--year", "2000", "--data-year", "2026", "--future-earnings", "-1"}), 1,
+       "benefits report: --future-earnings -1: the dollars a year cannot be below 0"},
+      {report({"--born", "1961", "--year", "2000", "--data-year", "1991"}), 1,
+       "benefits report: --data-year \"1991\" is not an edition: the data years run from 1992 to 2026"},
+      {report({"--born", "1961", "--year", "2000", "--data-year", "1992", "--future-earnings", "last"}), 1,
+       "benefits report: --future-earnings counts in the editions after 1992"},
+      {report({"--born", "1961", "--year", "2051"}), 1,
+       "benefits report: --year 2051: the current year must"},
+      {report({"--born", "1961", "--year", "2000", "--wages", ""}), 1, "benefits report: --wages is empty"},
+      {couple({"--lives-to", "121,90"}), 1,
+       "benefits couple: --lives-to 121,90: give two whole ages of death, 50"},
+      {couple({"--lives-to", "85,1000"}), 1, "benefits couple: --lives-to 85,1000: give two whole ages"},
+      {couple({"--spouse-future-earnings", "-0.5"}), 1,
+       "benefits couple: --spouse-future-earnings -0.5: the"},
+      {couple({"--data-year", "1992"}), 1, "benefits couple: --data-year 1992: the couple's benefits"},
+      {couple({"--data-year", "2030"}), 1, "benefits couple: --data-year \"2030\" is not an edition"},
+      {{"benefits", "couple", "--wages=", "--born", "1961", "--spouse-wages", "B.WAG", "--spouse-born",
+        "1963"},
+       1,
+       "benefits couple: --wages is empty"},
+      {{"benefits", "import", "a.xml", "--wages", ""}, 1, "benefits import: a.xml: No such file"},
+      {report({"--born", "1990", "--year", "2000", "--data-year", "1992"}), 1,
+       "benefits report: --born 1990: the program computes"},
       {report({"--born", "1961", "--year", "2000", "--rate", "-100"}), 1, "benefits report: --rate must be"},
       {report({"--born", "1961", "--year", "2000"}), 1, "benefits report: Could not read NOBODY.WAG"},
       {{"benefits", "import", "missing.xml"}, 1, "benefits import: missing.xml: No such file"},

@@ -103,7 +103,7 @@ TEST_F(PaymentsCommand, RefusesWhatItCannotCompute) {
     std::string words;
   };
   const std::vector<Case> cases = {
-      {payments({"--data-year", "1992"}), 2, "editions after 1992 only"},
+      {payments({"--data-year", "1992"}), 1, "editions after 1992 only"},
       {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964"}, 2, "--start"},
       {{"payments", "--born", "1964", "--start", "2026-01"}, 2, "--wages FILE or --last-name NAME"},
       {{"payments", "--wages", "PUBLIC.WAG", "--born", "1964", "--start", "2026-13"}, 2, "YYYY-MM"},
@@ -115,7 +115,7 @@ TEST_F(PaymentsCommand, RefusesWhatItCannotCompute) {
       {payments({"--work-until", "1950-12"}), 1, "1951-01 to 2050-12"},
       {payments({"--work-until", "2051-01"}), 1, "1951-01 to 2050-12"},
       {payments({"--through", "2025"}), 1, "--through 2025"},
-      {payments({"--json", "--csv"}), 2, "give one of them"},
+      {payments({"--json", "--csv"}), 2, "--csv and --json exclude each other"},
       {{"payments", "--wages", "NONE.WAG", "--born", "1964", "--start", "2026-01"},
        1,
        "not insured in January 2026: 0 of the 40 credits needed"},

@@ -2,7 +2,8 @@
 # The "Today's estimate" line benefits import prints, pasted into a shell as it stands: for names
 # that begin with "-", hold an apostrophe, or hold what a shell would run ($(...), backquotes), the
 # report runs with status 0 on the file the import wrote, and nothing else is run. A statement's
-# name whose names are parted by a tab gives its first name alone.
+# name whose names are parted by a tab gives its first name alone. A file given with --wages is the
+# one the pasted line reads, whatever its name holds.
 # Usage: estimate_line_e2e.sh PATH_TO_BENEFITS FIXTURE_DIR
 set -euo pipefail
 benefits=$(realpath "${1:?path to benefits}")
@@ -36,6 +37,8 @@ cases=(
   "\`touch PWNED\` SMITH|\`TOUCH"
   "ANN&#9;LEE SMITH|ANN"
   "ANN&#10;LEE SMITH|ANN"
+  "--wages|her file.WAG|ANN LEE|ANN"
+  "--wages=-her.WAG|ANN LEE|ANN"
 )
 for i in "${!cases[@]}"; do
   IFS='|' read -r -a fields <<<"${cases[$i]}"
