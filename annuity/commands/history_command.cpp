@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
+#include "annuity/commands/income_options.hpp"
 #include "annuity/core/annuity_data.hpp"
 #include "annuity/core/solver.hpp"
 #include "codepage/cp437.hpp"
 #include "commandline/json_output.hpp"
+#include "numbers/number_parse.hpp"
 
 namespace annuity {
 namespace {
@@ -20,11 +23,14 @@ namespace {
 using commandline::Json;
 
 constexpr double CENTS = 100;
+constexpr double MONTHS_A_YEAR = 12;
 // Why there is no average return, and so no withdrawal of solve at it.
 constexpr const char* NO_AVERAGE = "some year loses the whole fund";
 // Dollars and cents stay exact in a double far beyond this; the limit keeps every figure of the
 // table, grown over the longest period, a number the table can print to the cent.
 constexpr double LARGEST_AMOUNT = 1e12;
+// solve's own bound on its search; at most 152 years a pass it is never reached in practice.
+constexpr long long SOLVE_SIMULATED_YEARS = 25'000'000;
 
 // ---- Figures ----
 
@@ -122,13 +128,26 @@ void put(std::vector<std::uint8_t>& line, std::size_t at, std::string_view text)
 
 // ---- The chart ----
 
+constexpr std::size_t WORST_MARKED = 5;
+
+// The indexes of the five worst starts by their sustainable withdrawal, worst first, earlier years
+// first among equals, a start in which nothing lasts below every other.
+std::vector<std::size_t> worstStarts(const std::vector<StartYear>& starts) {
+  std::vector<std::size_t> order(starts.size());
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&starts](std::size_t l, std::size_t r) {
+    return starts[l].sustainableCents.value_or(-1) < starts[r].sustainableCents.value_or(-1);
+  });
+  order.resize(std::min(order.size(), WORST_MARKED));
+  return order;
+}
+
 constexpr std::size_t CHART_ROWS = 12;     // of bars, each in two halves
 constexpr std::size_t ROWS_PER_LABEL = 3;  // a value on the axis every third row
 constexpr double VALUES_ON_AXIS = 4;       // above 0: CHART_ROWS / ROWS_PER_LABEL
 static_assert(CHART_ROWS == ROWS_PER_LABEL * 4);
 constexpr std::size_t CHART_WIDTH = 80;
-constexpr std::size_t WORST_LABELLED = 3;
-constexpr int WORST_APART = 10;  // years between two labelled worst starts
 
 // The top of the scale: the smallest of 1, 2, 2.5, 5 times a power of ten that, four times over,
 // reaches `highest`.
@@ -224,25 +243,14 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
   }
   out << shown(axis) << '\n' << shown(years) << '\n';
 
-  // The worst starts, each at least WORST_APART years from a worse one already labelled.
-  std::vector<std::size_t> order(count);
-  for (std::size_t i = 0; i < count; ++i)
-    order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&starts](std::size_t l, std::size_t r) {
-    return starts[l].sustainableCents.value_or(0) < starts[r].sustainableCents.value_or(0);
-  });
-  std::vector<std::size_t> chosen;
-  for (const std::size_t i : order) {
-    if (chosen.size() == WORST_LABELLED) break;
-    const bool apart = std::all_of(chosen.begin(), chosen.end(), [&](std::size_t j) {
-      return std::abs(starts[i].year - starts[j].year) >= WORST_APART;
-    });
-    if (apart) chosen.push_back(i);
-  }
+  // The five worst starts, each marked; named, worst first, where the name finds room (the summary
+  // names them all).
   std::vector<std::uint8_t> marks(CHART_WIDTH, ' ');
   std::vector<std::uint8_t> names(CHART_WIDTH, ' ');
   std::vector<bool> taken(CHART_WIDTH, false);
-  for (const std::size_t i : chosen) {
+  for (const std::size_t i : worstStarts(starts))
+    marks[AXIS_WIDTH + i / perColumn] = UP_TRIANGLE;
+  for (const std::size_t i : worstStarts(starts)) {
     const std::size_t column = AXIS_WIDTH + i / perColumn;
     // "none" where nothing lasts, as the summary and the table say.
     const std::string name =
@@ -255,7 +263,6 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       continue;
     std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at),
               taken.begin() + static_cast<std::ptrdiff_t>(end), true);
-    marks[column] = UP_TRIANGLE;
     put(names, at, name);
   }
   out << shown(marks) << '\n' << shown(names) << '\n';
@@ -278,37 +285,132 @@ std::string startYears(const HistoryRun& run) {
   return std::to_string(run.starts.front().year) + " to " + std::to_string(run.starts.back().year);
 }
 
+// The years the averages are taken over: from the first start to the end of the last one's period.
+std::string averageYears(const HistoryReport& report) {
+  if (report.run.starts.empty()) return "";
+  return std::to_string(report.run.starts.front().year) + "-" +
+         std::to_string(report.run.starts.back().year + report.plan.years - 1);
+}
+
+// "3.90 % a year": a monthly withdrawal against the starting fund.
+std::string yearlyRate(double monthly, double balance) {
+  return percent(monthly * MONTHS_A_YEAR / balance * 100) + " % a year";
+}
+
+// A line of words broken at blanks within 80 columns.
+void writeWords(std::ostream& out, const std::string& words) {
+  std::string line;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > CHART_WIDTH - 1) {
+      out << line << '\n';
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  out << line << '\n';
+}
+
+// What the fund pays of the tested withdrawal at the start and from each income's first month, in
+// the dollars of the first withdrawal: an income and the withdrawal are both given in them.
+void writeFundPays(std::ostream& out, const HistoryReport& report) {
+  const Incomes& incomes = report.plan.incomes;
+  if (incomes.empty()) return;
+  for (const Income& income : incomes)
+    out << (income.indexed ? "Income:             " : "Pension:            ") << incomeWords(income) << '\n';
+  const double tested = report.run.testedWithdrawal;
+  std::vector<long long> months = incomeStartMonths(incomes, report.plan.retirementAge);
+  if (months.front() != 0) months.insert(months.begin(), 0);
+  for (const long long month : months) {
+    double paid = 0;
+    for (const Income& income : incomes)
+      if (firstIncomeMonth(report.plan.retirementAge, income.age) <= month) paid += income.monthly;
+    const auto age = static_cast<float>(static_cast<long double>(report.retirementAge) +
+                                        static_cast<long double>(month) / MONTHS_A_YEAR);
+    std::string from = "From " + shortest(age) + ":";
+    from.resize(std::max<std::size_t>(from.size() + 1, 20), ' ');
+    out << from << "the fund pays " << money(tested - paid) << " a month of the tested "
+        << money(tested) << '\n';
+  }
+  out << "(in the dollars of the first withdrawal; income above it goes into the fund)\n";
+}
+
 void writeSummary(std::ostream& out, const HistoryReport& report) {
   const HistorySummary& s = report.run.summary;
+  const double balance = report.plan.balance;
   // None where fees take more than a year earns, so that the fund runs out even without a
   // withdrawal.
-  const auto withdrawalOf = [](const std::optional<long long>& cents) -> std::string {
-    return cents ? moneyOfCents(*cents) + " a month" : "none lasts, not even 0.00 a month";
+  const auto withdrawalOf = [balance](const std::optional<long long>& cents) -> std::string {
+    return cents ? moneyOfCents(*cents) + " a month, " + yearlyRate(static_cast<double>(*cents) / CENTS, balance)
+                 : "none lasts, not even 0.00 a month";
   };
+  std::string worst;
+  for (const std::size_t i : worstStarts(report.run.starts))
+    worst += (worst.empty() ? "" : ", ") + std::to_string(report.run.starts[i].year);
   out << "Start years:        " << s.startYears << ", " << startYears(report.run) << '\n'
       << "Worst start:        " << s.worstYear << ", " << withdrawalOf(s.worstCents)
-      << (s.worstCents ? " (lasts in every start year)" : "") << '\n'
+      << (s.worstCents ? " (lasts in all)" : "") << '\n'
       << "Median start:       " << s.medianYear << ", " << withdrawalOf(s.medianCents) << '\n'
       << "Best start:         " << s.bestYear << ", " << withdrawalOf(s.bestCents) << '\n'
-      << "Tested withdrawal:  " << money(report.run.testedWithdrawal) << " a month"
-      << (report.withdrawalGiven ? "" : " (the worst start's)") << '\n'
+      << "Five worst starts:  " << worst << '\n';
+  if (report.successPercent) {
+    std::string label = "Lasted in " + shortestDouble(*report.successPercent) + " %:";
+    label.resize(std::max<std::size_t>(label.size() + 1, 20), ' ');
+    out << label << withdrawalOf(s.successCents) << '\n';
+  }
+  const double tested = report.run.testedWithdrawal;
+  out << "Tested withdrawal:  " << money(tested) << " a month, " << yearlyRate(tested, balance)
+      << (report.withdrawalGiven ? "" : report.successPercent ? " (the one above)" : " (the worst start's)") << '\n'
       << "It lasted in:       " << s.lastedCount << " of " << s.startYears << " start years ("
-      << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n"
-      << "Average, " << FIRST_MARKET_YEAR << "-" << LAST_MARKET_YEAR << ": ";
+      << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n";
+  writeFundPays(out, report);
+  out << "Its final balance in start-year dollars, a start that ran out counting 0:\n"
+      << "                    " << money(s.finalBalancePercentiles[0]) << " at the 10th percentile, "
+      << money(s.finalBalancePercentiles[1]) << " at the 50th,\n"
+      << "                    " << money(s.finalBalancePercentiles[2]) << " at the 90th\n"
+      << "Average, " << averageYears(report) << ": ";
   if (std::isfinite(s.averageReturnPercent))
     out << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
         << " % inflation a year\n";
   else
     out << "none, as " << NO_AVERAGE << '\n';
   out << "solve at those:     ";
-  if (report.solveWithdrawal)
-    out << money(*report.solveWithdrawal) << " a month\n";
-  else
+  if (!report.solveWithdrawal) {
     out << "none, as " << report.solveRefusal << '\n';
+    return;
+  }
+  out << money(*report.solveWithdrawal) << " a month (--interest " << report.solveInterest << " --inflation "
+      << report.solveInflation << ")\n";
+  // The lesson of the two figures side by side.
+  const double planned = *report.solveWithdrawal;
+  if (s.worstCents && planned > 0) {
+    const double worstDollars = static_cast<double>(*s.worstCents) / CENTS;
+    const long long less = std::llround((planned - worstDollars) / planned * 100);
+    writeWords(out, "Planning at the average return and inflation gives " + money(planned) +
+                        " a month; the worst start of history allowed " +
+                        (less >= 0 ? std::to_string(less) + " % less." : std::to_string(-less) + " % more."));
+  }
 }
 
-std::string outcomeWords(const Replay& replay) {
-  return replay.lasted ? "lasted" : "ran out in " + std::to_string(*replay.ranOutIn);
+// "ran out in 1983, at 83, in its 18th year": the calendar year, the age at its end and the year
+// of the retirement.
+std::string ranOutWords(const HistoryReport& report, const StartYear& start) {
+  const Replay& replay = start.tested;
+  const int index = *replay.ranOutIn - start.year;  // 0 for the first year
+  const auto age = static_cast<float>(static_cast<long double>(report.retirementAge) + index + 1);
+  const int nth = index + 1;
+  const char* suffix = "th";
+  if (nth % 100 < 11 || nth % 100 > 13) {
+    if (nth % 10 == 1) suffix = "st";
+    if (nth % 10 == 2) suffix = "nd";
+    if (nth % 10 == 3) suffix = "rd";
+  }
+  return "ran out in " + std::to_string(*replay.ranOutIn) + ", at " + shortest(age) + ", in its " +
+         std::to_string(nth) + suffix + " year";
+}
+
+std::string outcomeWords(const HistoryReport& report, const StartYear& start) {
+  return start.tested.lasted ? "lasted" : ranOutWords(report, start);
 }
 
 // Text laid into a line at a column, the line widened with blanks as needed.
@@ -336,7 +438,7 @@ void writeTable(std::ostream& out, const HistoryReport& report) {
   };
   for (const StartYear& start : report.run.starts) {
     sustainableWidth = std::max(sustainableWidth, sustainableOf(start).size() + 1);
-    outcomeWidth = std::max(outcomeWidth, outcomeWords(start.tested).size());
+    outcomeWidth = std::max(outcomeWidth, outcomeWords(report, start).size());
     leftWidth = std::max(leftWidth, leftOf(start).size());
   }
   const std::size_t sustainableEnd = YEAR_WIDTH + sustainableWidth;
@@ -358,7 +460,7 @@ void writeTable(std::ostream& out, const HistoryReport& report) {
     if (!out.good()) return;
     std::string line = std::to_string(start.year);
     place(line, sustainableEnd - sustainableOf(start).size(), sustainableOf(start));
-    place(line, outcomeAt, outcomeWords(start.tested));
+    place(line, outcomeAt, outcomeWords(report, start));
     place(line, end - leftOf(start).size(), leftOf(start));
     out << line << '\n';
   }
@@ -451,18 +553,63 @@ std::optional<std::string> readAmount(const commandline::GivenOptions& given, st
   return std::nullopt;
 }
 
+// solve at the history's averages as the summary prints them, so that solve run with the printed
+// rates gives the printed figure: the rates to the hundredth, read as solve reads them.
+void solveAtTheAverages(HistoryReport& report, AnnuityData data) {
+  const HistorySummary& s = report.run.summary;
+  if (!std::isfinite(s.averageReturnPercent)) {
+    report.solveRefusal = NO_AVERAGE;
+    return;
+  }
+  const bool indexedIncome = std::any_of(report.plan.incomes.begin(), report.plan.incomes.end(),
+                                         [](const Income& income) { return income.indexed; });
+  if (report.plan.fixed && indexedIncome) {
+    // solve raises its incomes by the inflation that raises its withdrawal.
+    report.solveRefusal = "solve cannot raise the incomes without the withdrawal";
+    return;
+  }
+  report.solveInterest = percent(s.averageReturnPercent);
+  // A withdrawal never raised is solve's at no inflation.
+  report.solveInflation = report.plan.fixed ? "0" : percent(s.averageInflationPercent);
+  const numbers::StrictNumber interest = numbers::parseStrictNumber(report.solveInterest);
+  const numbers::StrictNumber inflation = numbers::parseStrictNumber(report.solveInflation);
+  data.interestPercent = interest.value;
+  data.inflationPercent = inflation.value;
+  WithdrawalSearch search;
+  search.refusal = Refusal::OutOfRange;
+  if (interest.status == numbers::NumberStatus::Ok && inflation.status == numbers::NumberStatus::Ok) {
+    const std::optional<WithdrawalSearch> bounded =
+        searchWithinSimulatedYears(data, SOLVE_SIMULATED_YEARS, report.plan.incomes);
+    if (bounded) search = *bounded;
+  }
+  if (search.refusal == Refusal::None)
+    report.solveWithdrawal = search.withdrawal;
+  else
+    report.solveRefusal = search.refusal == Refusal::RatesInconsistent
+                              ? "the average return is not above inflation"
+                              : "the amounts are too large or too small";
+}
+
 }  // namespace
 
 commandline::Command historyCommand() {
   return {"history",
-          "--balance B --retire AGE --life AGE [--stocks PCT] [--fees PCT] [--withdrawal W] [--csv | --json]",
+          "--balance B --retire AGE --life AGE [--stocks PCT] [--fees PCT] [--withdrawal W] "
+          "[--income D@AGE,...] [--pension D@AGE,...] [--success PCT] [--from YEAR] [--to YEAR] [--fixed] "
+          "[--csv | --json]",
           "replays the withdrawal in every start year of history since 1871",
           {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
            {"retire", "AGE", "the retirement age, in years (above 0)"},
            {"life", "AGE", "the life-expectancy age (years --retire to --life - 1)"},
            {"stocks", "PCT", "the share in stocks each January, 0 to 100 (default 60)"},
            {"fees", "PCT", "taken from each year's return, 0 to below 100 (default 0)"},
-           {"withdrawal", "W", "the monthly withdrawal tested (default: the worst start's)"},
+           {"withdrawal", "W", "the monthly withdrawal tested (default: --success's, or the worst start's)"},
+           INCOME_OPTION,
+           PENSION_OPTION,
+           {"success", "PCT", "the largest withdrawal that lasted in PCT % of the starts, 1 to 100"},
+           {"from", "YEAR", "the first start year counted (default 1871)"},
+           {"to", "YEAR", "the last start year counted (default: the last whose period is whole)"},
+           {"fixed", "", "withdrawals not raised by inflation (indexed incomes still are)"},
            {"csv", "", "prints one row per start year as CSV (CR LF line ends)"},
            {"json", "", "prints the start years and the summary as JSON"}},
           {},
@@ -472,7 +619,10 @@ commandline::Command historyCommand() {
           "next year's withdrawal raised by the year's inflation. The return is the stock\n"
           "and bond mix's, less the fees. The sustainable withdrawal of a start year is\n"
           "the largest first-year withdrawal, to the cent, that keeps every year-end\n"
-          "balance at or above 0. Past returns do not promise future ones.\n"};
+          "balance at or above 0. Incomes are monthly, in the dollars of the first\n"
+          "withdrawal, and pay from the first month at or after their age (month k at\n"
+          "--retire + k/12); they pay part of each withdrawal, the fund the rest.\n"
+          "Past returns do not promise future ones.\n"};
 }
 
 int runHistoryCommand(const commandline::Command& self, std::ostream& out, int argc, char** argv) {
@@ -517,6 +667,21 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   withdrawal = toNearestCent(withdrawal);
   if (report.plan.balance == 0) return refuse("--balance must be at least a cent, 0.01");
   if (report.withdrawalGiven && withdrawal == 0) return refuse("--withdrawal must be at least a cent, 0.01");
+  if (given.has("success")) {
+    double success = 0;
+    if (const auto problem = readAmount(given, "success", success))
+      return commandline::usageError("annuity", self, *problem);
+    if (!(success >= 1 && success <= 100)) return refuse("--success must be from 1 to 100");
+    report.successPercent = success;
+  }
+  float firstYear = FIRST_MARKET_YEAR;
+  float lastYear = LAST_MARKET_YEAR;
+  for (const auto& [name, into] :
+       {std::pair<const char*, float*>{"from", &firstYear}, {"to", &lastYear}})
+    if (const auto problem = given.readWholeYear(name, *into))
+      return commandline::usageError("annuity", self, *problem);
+  if (firstYear > lastYear) return refuse("--from " + shortest(firstYear) + " is after --to " + shortest(lastYear));
+  report.plan.fixed = given.has("fixed");
 
   // The years as solve and its cash flow count them, and its refusal of ages too large to count.
   AnnuityData data;
@@ -537,28 +702,28 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
     return refuse(std::string(text));
   }
   report.plan.years = static_cast<int>(years);
+  const IncomeOptions incomes = readIncomeOptions(given, report.retirementAge, report.lifeExpectancyAge);
+  if (incomes.usage) return commandline::usageError("annuity", self, *incomes.usage);
+  if (incomes.refusal) return refuse(*incomes.refusal);
+  report.plan.incomes = incomes.incomes;
+  report.plan.retirementAge = report.retirementAge;
 
-  const auto& history = marketYears();
+  // The start years asked that have their whole period in the history.
+  const int lastStart = LAST_MARKET_YEAR - report.plan.years + 1;
+  const int first = std::max(FIRST_MARKET_YEAR, static_cast<int>(firstYear));
+  const int last = std::min(lastStart, static_cast<int>(lastYear));
+  if (first > last)
+    return refuse("--from " + shortest(firstYear) + " --to " + shortest(lastYear) + " holds no start year whose " +
+                  std::to_string(report.plan.years) + " years the history holds (those start from " +
+                  std::to_string(FIRST_MARKET_YEAR) + " to " + std::to_string(lastStart) + ")");
+  const std::span<const MarketYear> history =
+      std::span<const MarketYear>(marketYears())
+          .subspan(static_cast<std::size_t>(first - FIRST_MARKET_YEAR),
+                   static_cast<std::size_t>(last - first + report.plan.years));
   report.run = runHistory(history, report.plan,
-                          report.withdrawalGiven ? std::optional<double>(withdrawal) : std::nullopt);
-
-  // solve at the average: a fixed return and inflation, its own single-precision search.
-  data.interestPercent = static_cast<float>(report.run.summary.averageReturnPercent);
-  data.inflationPercent = static_cast<float>(report.run.summary.averageInflationPercent);
-  if (!std::isfinite(report.run.summary.averageReturnPercent)) {
-    report.solveRefusal = NO_AVERAGE;
-  } else {
-    WithdrawalSearch search;
-    search.refusal = Refusal::OutOfRange;
-    if (std::isfinite(data.interestPercent) && std::isfinite(data.inflationPercent))
-      search = searchWithdrawal(data);
-    if (search.refusal == Refusal::None)
-      report.solveWithdrawal = search.withdrawal;
-    else
-      report.solveRefusal = search.refusal == Refusal::RatesInconsistent
-                                ? "the average return is not above inflation"
-                                : "the amounts are too large or too small";
-  }
+                          report.withdrawalGiven ? std::optional<double>(withdrawal) : std::nullopt,
+                          report.successPercent);
+  solveAtTheAverages(report, data);
 
   if (given.has("csv"))
     writeHistoryCsv(out, report);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -17,9 +19,17 @@ constexpr double CENTS = 100;
 constexpr int CENT_CHECKS = 4;
 
 FundYear<double> yearOf(const MarketYear& year, const HistoryPlan& plan, double balance,
-                        double withdrawal) noexcept {
+                        double withdrawal, HalfYearIncome<double> income = {}) noexcept {
   return fundYear<double, double>(balance, withdrawal, yearReturnPercent(year, plan),
-                                  year.inflation * PER_CENT);
+                                  plan.fixed ? 0.0 : year.inflation * PER_CENT, income);
+}
+
+// What the incomes pay in the year numbered `index` of a period, its indexed part raised by
+// `priceRise`, the prices at the year's start against the first withdrawal's.
+HalfYearIncome<double> incomeOf(const HistoryPlan& plan, long long index, double priceRise) noexcept {
+  if (plan.incomes.empty()) return {};
+  const YearIncome year = yearIncome(plan.incomes, plan.retirementAge, index);
+  return {year.indexed[0] * priceRise + year.fixed[0], year.indexed[1] * priceRise + year.fixed[1]};
 }
 
 bool lasts(std::span<const MarketYear> period, const HistoryPlan& plan, long long cents) noexcept {
@@ -38,8 +48,9 @@ Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan
                      double withdrawal) noexcept {
   Replay replay;
   double balance = plan.balance;
+  long long index = 0;
   for (const MarketYear& year : period.first(static_cast<std::size_t>(plan.years))) {
-    const FundYear<double> end = yearOf(year, plan, balance, withdrawal);
+    const FundYear<double> end = yearOf(year, plan, balance, withdrawal, incomeOf(plan, index++, replay.priceRise));
     replay.priceRise *= 1 + year.inflation;
     balance = end.balance;
     withdrawal = end.nextWithdrawal;
@@ -63,8 +74,12 @@ std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period,
   double perDollar = 1;  // the withdrawal of the year per dollar of the first year's
   double lowest = 0;
   double highest = std::numeric_limits<double>::infinity();
+  double priceRise = 1;
+  long long index = 0;
   for (const MarketYear& year : period.first(static_cast<std::size_t>(plan.years))) {
-    a = yearOf(year, plan, a, 0).balance;
+    // The incomes belong to the part without withdrawals: they do not grow with it.
+    a = yearOf(year, plan, a, 0, incomeOf(plan, index++, priceRise)).balance;
+    priceRise *= 1 + year.inflation;
     const FundYear<double> unit = yearOf(year, plan, b, perDollar);
     b = unit.balance;
     perDollar = unit.nextWithdrawal;
@@ -92,8 +107,34 @@ std::optional<long long> sustainableCents(std::span<const MarketYear> period,
   return cents;
 }
 
+std::optional<long long> successCents(const std::vector<StartYear>& starts, double percent) {
+  if (starts.empty()) return std::nullopt;
+  std::vector<long long> cents;
+  for (const StartYear& start : starts)
+    cents.push_back(start.sustainableCents.value_or(-1));
+  std::sort(cents.begin(), cents.end(), std::greater<>());
+  // The fewest starts that make up the share, counted in whole numbers so that 95 % of 20 is 19.
+  const auto n = static_cast<double>(starts.size());
+  std::size_t needed = 1;
+  while (needed < starts.size() && static_cast<double>(needed) * PER_CENT < percent * n)
+    ++needed;
+  const long long at = cents[needed - 1];
+  if (at < 0) return std::nullopt;
+  return at;
+}
+
+double nearestRankPercentile(std::vector<double> values, double percent) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto n = static_cast<double>(values.size());
+  std::size_t rank = 1;
+  while (rank < values.size() && static_cast<double>(rank) * PER_CENT < percent * n)
+    ++rank;
+  return values[rank - 1];
+}
+
 HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& plan,
-                      std::optional<double> withdrawal) {
+                      std::optional<double> withdrawal, std::optional<double> successPercent) {
   HistoryRun run;
   const auto years = static_cast<std::size_t>(plan.years);
   if (plan.years < 1 || years > history.size()) return run;
@@ -119,11 +160,18 @@ HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& pl
   summary.bestYear = run.starts[best].year;
   summary.bestCents = run.starts[best].sustainableCents;
 
-  run.testedWithdrawal = withdrawal.value_or(static_cast<double>(summary.worstCents.value_or(0)) / CENTS);
+  std::optional<long long> untested = summary.worstCents;
+  if (successPercent) untested = summary.successCents = successCents(run.starts, *successPercent);
+  run.testedWithdrawal = withdrawal.value_or(static_cast<double>(untested.value_or(0)) / CENTS);
+  std::vector<double> finals;
   for (std::size_t i = 0; i < count; ++i) {
     run.starts[i].tested = replayHistory(history.subspan(i, years), plan, run.testedWithdrawal);
     if (run.starts[i].tested.lasted) ++summary.lastedCount;
+    finals.push_back(run.starts[i].tested.lasted ? run.starts[i].tested.finalBalanceInStartDollars() : 0.0);
   }
+  constexpr double PERCENTILES[] = {10, 50, 90};
+  for (std::size_t p = 0; p < std::size(PERCENTILES); ++p)
+    summary.finalBalancePercentiles[p] = nearestRankPercentile(finals, PERCENTILES[p]);
 
   // Every year of the history lies in some start's period.
   double logReturn = 0;
