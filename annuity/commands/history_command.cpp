@@ -82,6 +82,12 @@ Json jsonHundredths(double x) {
   if (std::trunc(rounded) == rounded) return static_cast<long long>(rounded);
   return rounded;
 }
+// A figure as printed read back, in any locale.
+double decimal(const std::string& text) {
+  double x = 0;
+  std::from_chars(text.data(), text.data() + text.size(), x);
+  return x;
+}
 // A figure in JSON as it was used, a whole one as an integer.
 Json jsonExact(double x) {
   if (std::trunc(x) == x && std::abs(x) < 1e15) return static_cast<long long>(x);
@@ -311,13 +317,33 @@ void writeWords(std::ostream& out, const std::string& words) {
   out << line << '\n';
 }
 
+// A line of the summary: its label in 20 columns, the text broken at blanks within 80 columns,
+// each further line under the first.
+void writeField(std::ostream& out, std::string label, const std::string& text) {
+  constexpr std::size_t LABEL_WIDTH = 20;
+  label.resize(std::max(label.size() + 1, LABEL_WIDTH), ' ');
+  std::string line = label;
+  bool first = true;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) {
+    if (!first && line.size() + 1 + word.size() > CHART_WIDTH) {
+      out << line << '\n';
+      line = std::string(LABEL_WIDTH, ' ') + word;
+    } else {
+      line += (first ? "" : " ") + word;
+    }
+    first = false;
+  }
+  out << line << '\n';
+}
+
 // What the fund pays of the tested withdrawal at the start and from each income's first month, in
 // the dollars of the first withdrawal: an income and the withdrawal are both given in them.
 void writeFundPays(std::ostream& out, const HistoryReport& report) {
   const Incomes& incomes = report.plan.incomes;
   if (incomes.empty()) return;
   for (const Income& income : incomes)
-    out << (income.indexed ? "Income:             " : "Pension:            ") << incomeWords(income) << '\n';
+    writeField(out, income.indexed ? "Income:" : "Pension:", incomeWords(income, money(income.monthly)));
   const double tested = report.run.testedWithdrawal;
   std::vector<long long> months = incomeStartMonths(incomes, report.plan.retirementAge);
   if (months.front() != 0) months.insert(months.begin(), 0);
@@ -327,10 +353,8 @@ void writeFundPays(std::ostream& out, const HistoryReport& report) {
       if (firstIncomeMonth(report.plan.retirementAge, income.age) <= month) paid += income.monthly;
     const auto age = static_cast<float>(static_cast<long double>(report.retirementAge) +
                                         static_cast<long double>(month) / MONTHS_A_YEAR);
-    std::string from = "From " + shortest(age) + ":";
-    from.resize(std::max<std::size_t>(from.size() + 1, 20), ' ');
-    out << from << "the fund pays " << money(tested - paid) << " a month of the tested "
-        << money(tested) << '\n';
+    writeField(out, "From " + shortest(age) + ":",
+               "the fund pays " + money(tested - paid) + " a month of the tested " + money(tested));
   }
   out << "(in the dollars of the first withdrawal; income above it goes into the fund)\n";
 }
@@ -347,40 +371,39 @@ void writeSummary(std::ostream& out, const HistoryReport& report) {
   std::string worst;
   for (const std::size_t i : worstStarts(report.run.starts))
     worst += (worst.empty() ? "" : ", ") + std::to_string(report.run.starts[i].year);
-  out << "Start years:        " << s.startYears << ", " << startYears(report.run) << '\n'
-      << "Worst start:        " << s.worstYear << ", " << withdrawalOf(s.worstCents)
-      << (s.worstCents ? " (lasts in all)" : "") << '\n'
-      << "Median start:       " << s.medianYear << ", " << withdrawalOf(s.medianCents) << '\n'
-      << "Best start:         " << s.bestYear << ", " << withdrawalOf(s.bestCents) << '\n'
-      << "Five worst starts:  " << worst << '\n';
-  if (report.successPercent) {
-    std::string label = "Lasted in " + shortestDouble(*report.successPercent) + " %:";
-    label.resize(std::max<std::size_t>(label.size() + 1, 20), ' ');
-    out << label << withdrawalOf(s.successCents) << '\n';
-  }
+  writeField(out, "Start years:", std::to_string(s.startYears) + ", " + startYears(report.run));
+  writeField(out, "Worst start:",
+             std::to_string(s.worstYear) + ", " + withdrawalOf(s.worstCents) + (s.worstCents ? " (lasts in all)" : ""));
+  writeField(out, "Median start:", std::to_string(s.medianYear) + ", " + withdrawalOf(s.medianCents));
+  writeField(out, "Best start:", std::to_string(s.bestYear) + ", " + withdrawalOf(s.bestCents));
+  writeField(out, "Five worst starts:", worst);
+  if (report.successPercent)
+    writeField(out, "Lasted in " + shortestDouble(*report.successPercent) + " %:", withdrawalOf(s.successCents));
   const double tested = report.run.testedWithdrawal;
-  out << "Tested withdrawal:  " << money(tested) << " a month, " << yearlyRate(tested, balance)
-      << (report.withdrawalGiven ? "" : report.successPercent ? " (the one above)" : " (the worst start's)") << '\n'
-      << "It lasted in:       " << s.lastedCount << " of " << s.startYears << " start years ("
-      << std::llround(100.0 * s.lastedCount / std::max(1, s.startYears)) << " %)\n";
+  writeField(out, "Tested withdrawal:",
+             money(tested) + " a month, " + yearlyRate(tested, balance) +
+                 (report.withdrawalGiven ? "" : report.successPercent ? " (the one above)" : " (the worst start's)"));
+  writeField(out, "It lasted in:",
+             std::to_string(s.lastedCount) + " of " + std::to_string(s.startYears) + " start years (" +
+                 std::to_string(std::llround(100.0 * s.lastedCount / std::max(1, s.startYears))) + " %)");
   writeFundPays(out, report);
-  out << "Its final balance in start-year dollars, a start that ran out counting 0:\n"
-      << "                    " << money(s.finalBalancePercentiles[0]) << " at the 10th percentile, "
-      << money(s.finalBalancePercentiles[1]) << " at the 50th,\n"
-      << "                    " << money(s.finalBalancePercentiles[2]) << " at the 90th\n"
-      << "Average, " << averageYears(report) << ": ";
+  out << "Its final balance in start-year dollars, a start that ran out counting 0:\n";
+  constexpr const char* PERCENTILE_NAMES[] = {"  10th percentile:", "  50th percentile:", "  90th percentile:"};
+  for (std::size_t p = 0; p < std::size(PERCENTILE_NAMES); ++p)
+    writeField(out, PERCENTILE_NAMES[p], money(s.finalBalancePercentiles[p]));
   if (std::isfinite(s.averageReturnPercent))
-    out << percent(s.averageReturnPercent) << " % return, " << percent(s.averageInflationPercent)
-        << " % inflation a year\n";
+    writeField(out, "Average, " + averageYears(report) + ":",
+               percent(s.averageReturnPercent) + " % return, " + percent(s.averageInflationPercent) +
+                   " % inflation a year");
   else
-    out << "none, as " << NO_AVERAGE << '\n';
-  out << "solve at those:     ";
+    writeField(out, "Average, " + averageYears(report) + ":", std::string("none, as ") + NO_AVERAGE);
   if (!report.solveWithdrawal) {
-    out << "none, as " << report.solveRefusal << '\n';
+    writeField(out, "solve at those:", "none, as " + report.solveRefusal);
     return;
   }
-  out << money(*report.solveWithdrawal) << " a month (--interest " << report.solveInterest << " --inflation "
-      << report.solveInflation << ")\n";
+  writeField(out, "solve at those:",
+             money(*report.solveWithdrawal) + " a month (--interest " + report.solveInterest + " --inflation " +
+                 report.solveInflation + ")");
   // The lesson of the two figures side by side.
   const double planned = *report.solveWithdrawal;
   if (s.worstCents && planned > 0) {
@@ -473,7 +496,8 @@ void writeHistoryText(std::ostream& out, const HistoryReport& report) {
   out << money(plan.balance) << " at ages " << shortest(report.retirementAge) << " to "
       << shortest(report.lifeExpectancyAge) << " (" << plan.years
       << (plan.years == 1 ? " year), " : " years), ") << shortestDouble(plan.stocksPercent) << " % stocks, "
-      << shortestDouble(plan.feesPercent) << " % fees\n"
+      << shortestDouble(plan.feesPercent) << " % fees"
+      << (plan.fixed ? ", withdrawals fixed in dollars\n" : "\n")
       << "US market history " << FIRST_MARKET_YEAR << " to " << LAST_MARKET_YEAR
       << "; past returns do not promise future ones.\n\n";
   writeChart(out, report);
@@ -483,13 +507,19 @@ void writeHistoryText(std::ostream& out, const HistoryReport& report) {
 }
 
 void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {
-  out << "start_year,sustainable_withdrawal,lasted,ran_out_in,final_balance\r\n";
+  // The incomes are the plan's, the same for every start year: the JSON carries them once.
+  out << "start_year,sustainable_withdrawal,lasted,ran_out_in,ran_out_at_age,ran_out_in_year_of_retirement,"
+         "final_balance\r\n";
   for (const StartYear& start : report.run.starts) {
     if (!out.good()) return;
+    const std::optional<int>& ranOut = start.tested.ranOutIn;
+    const int index = ranOut ? *ranOut - start.year : 0;
     out << start.year << ','
         << (start.sustainableCents ? plainMoney(static_cast<double>(*start.sustainableCents) / CENTS) : "")
-        << ',' << (start.tested.lasted ? "true" : "false") << ','
-        << (start.tested.ranOutIn ? std::to_string(*start.tested.ranOutIn) : "") << ','
+        << ',' << (start.tested.lasted ? "true" : "false") << ',' << (ranOut ? std::to_string(*ranOut) : "")
+        << ','
+        << (ranOut ? shortest(static_cast<float>(static_cast<long double>(report.retirementAge) + index + 1)) : "")
+        << ',' << (ranOut ? std::to_string(index + 1) : "") << ','
         << (start.tested.lasted ? plainMoney(start.tested.finalBalanceInStartDollars()) : "") << "\r\n";
   }
 }
@@ -499,6 +529,9 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
   const auto cents = [](const std::optional<long long>& c) {
     return c ? jsonHundredths(static_cast<double>(*c) / CENTS) : Json();
   };
+  Json worstFive = Json::array();
+  for (const std::size_t i : worstStarts(report.run.starts))
+    worstFive.push_back(report.run.starts[i].year);
   Json starts = Json::array();
   for (const StartYear& start : report.run.starts) {
     starts.push_back(
@@ -506,6 +539,12 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
          {"sustainable_withdrawal", cents(start.sustainableCents)},
          {"lasted", start.tested.lasted},
          {"ran_out_in", start.tested.ranOutIn ? Json(*start.tested.ranOutIn) : Json()},
+         {"ran_out_at_age", start.tested.ranOutIn ? commandline::jsonNumber(static_cast<float>(
+                                                        static_cast<long double>(report.retirementAge) +
+                                                        (*start.tested.ranOutIn - start.year) + 1))
+                                                  : Json()},
+         {"ran_out_in_year_of_retirement",
+          start.tested.ranOutIn ? Json(*start.tested.ranOutIn - start.year + 1) : Json()},
          {"final_balance",
           start.tested.lasted ? jsonHundredths(start.tested.finalBalanceInStartDollars()) : Json()}});
   }
@@ -515,18 +554,33 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
                      {"years", report.plan.years},
                      {"stocks_percent", jsonExact(report.plan.stocksPercent)},
                      {"fees_percent", jsonExact(report.plan.feesPercent)},
+                     {"incomes", incomesJson(report.plan.incomes)},
+                     {"fixed", report.plan.fixed},
+                     {"from", report.run.starts.empty() ? Json() : Json(report.run.starts.front().year)},
+                     {"to", report.run.starts.empty() ? Json() : Json(report.run.starts.back().year)},
                      {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
                      {"withdrawal_given", report.withdrawalGiven},
+                     {"withdrawal_percent_a_year",
+                      jsonHundredths(report.run.testedWithdrawal * MONTHS_A_YEAR / report.plan.balance * 100)},
                      {"starts", starts},
                      {"summary",
                       {{"start_years", s.startYears},
                        {"worst", {{"year", s.worstYear}, {"sustainable_withdrawal", cents(s.worstCents)}}},
                        {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
                        {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
+                       {"worst_five", worstFive},
                        {"lasted", s.lastedCount},
                        {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
+                       {"success_percent", report.successPercent ? jsonExact(*report.successPercent) : Json()},
+                       {"success_withdrawal", report.successPercent ? cents(s.successCents) : Json()},
+                       {"final_balance_percentiles",
+                        {{"10", jsonHundredths(s.finalBalancePercentiles[0])},
+                         {"50", jsonHundredths(s.finalBalancePercentiles[1])},
+                         {"90", jsonHundredths(s.finalBalancePercentiles[2])}}},
                        {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
                        {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
+                       {"solve_interest_percent", report.solveWithdrawal ? jsonExact(decimal(report.solveInterest)) : Json()},
+                       {"solve_inflation_percent", report.solveWithdrawal ? jsonExact(decimal(report.solveInflation)) : Json()},
                        {"solve_withdrawal",
                         report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()},
                        {"solve_refusal", report.solveWithdrawal ? Json() : Json(report.solveRefusal)}}}};

@@ -31,12 +31,6 @@ std::string shortest(double x) {
   return {text, written.ptr};
 }
 
-std::string cents(double dollars) {
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, dollars + 0.0, std::chars_format::fixed, 2);
-  return {text, written.ptr};
-}
-
 struct GivenIncome {
   std::string words;  // "--income 2000@70", as given
   double amount, age;
@@ -101,8 +95,8 @@ IncomeOptions readIncomeOptions(const commandline::GivenOptions& given, double r
   return read;
 }
 
-std::string incomeWords(const Income& income) {
-  return cents(income.monthly) + " a month from " + shortest(income.age) +
+std::string incomeWords(const Income& income, const std::string& amount) {
+  return amount + " a month from " + shortest(income.age) +
          (income.indexed ? ", raised by inflation" : ", fixed in dollars");
 }
 

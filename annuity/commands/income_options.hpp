@@ -29,8 +29,9 @@ inline constexpr commandline::CommandOption INCOME_OPTION = {
 inline constexpr commandline::CommandOption PENSION_OPTION = {
     "pension", "D@AGE,...", "monthly income from AGE, fixed in dollars (a pension)"};
 
-// "2000.00 a month from 70, raised by inflation": an income as given, for the text outputs.
-[[nodiscard]] std::string incomeWords(const Income& income);
+// "2000.00 a month from 70, raised by inflation": an income as given, for the text outputs, its
+// amount written as the output writes money.
+[[nodiscard]] std::string incomeWords(const Income& income, const std::string& amount);
 // [{"monthly": 2000, "age": 70, "indexed": true}, ...]
 [[nodiscard]] commandline::Json incomesJson(const Incomes& incomes);
 

@@ -78,7 +78,7 @@ std::string cents(float x) {
 void writeFundPayments(std::ostream& out, const AnnuityData& data, const Incomes& incomes) {
   out << "The household spends the withdrawal; the incomes pay part of it, the fund the rest.\n";
   for (const Income& income : incomes)
-    out << (income.indexed ? "Income:   " : "Pension:  ") << incomeWords(income) << '\n';
+    out << (income.indexed ? "Income:   " : "Pension:  ") << incomeWords(income, cents(static_cast<float>(income.monthly))) << '\n';
   for (const FundPayment& p : fundPayments(data, incomes)) {
     out << "From " << age(p.age) << ": the fund pays " << cents(p.fund()) << " a month";
     if (p.income > 0) out << " of " << cents(p.withdrawal) << ", the incomes " << cents(p.income);

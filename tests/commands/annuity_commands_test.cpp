@@ -160,7 +160,8 @@ TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
       {solveArgs("3e38", "90", "5", "65", "85"), 1, shownRefusal(Refusal::OutOfRange)},
       {solveArgs("0", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
       {solveArgs("-5", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
-      {solveArgs("500000", "9", "-1", "65", "85"), 1, "annuity solve: --inflation must be greater than 0\n"},
+      {solveArgs("500000", "9", "-100", "65", "85"), 1, "annuity solve: --inflation must be greater than -100\n"},
+      {solveArgs("500000", "-100", "-101", "65", "85"), 1, "annuity solve: --interest must be greater than -100\n"},
       {[] {
          auto a = solveArgs("500000", "9", "5", "65", "85");
          a.insert(a.end(), {"--balance", "1"});

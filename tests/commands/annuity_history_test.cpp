@@ -97,7 +97,9 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = lines(csv.out);
   ASSERT_EQ(rows.size(), 124U);
-  EXPECT_EQ(rows[0], "start_year,sustainable_withdrawal,lasted,ran_out_in,final_balance\r");
+  EXPECT_EQ(rows[0],
+            "start_year,sustainable_withdrawal,lasted,ran_out_in,ran_out_at_age,ran_out_in_year_of_retirement,"
+            "final_balance\r");
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const nlohmann::json& s = j["starts"][i - 1];
     EXPECT_TRUE(rows[i].starts_with(std::to_string(s["year"].get<int>()) + ",")) << rows[i];
