@@ -76,7 +76,7 @@ std::string cents(float x) {
 
 // What the fund pays at the start and from each income's first month.
 void writeFundPayments(std::ostream& out, const AnnuityData& data, const Incomes& incomes) {
-  out << "The household spends the withdrawal; the incomes pay part of it, the fund the rest.\n";
+  out << "The household spends the withdrawal; the incomes pay part, the fund the rest.\n";
   for (const Income& income : incomes)
     out << (income.indexed ? "Income:   " : "Pension:  ") << incomeWords(income, cents(static_cast<float>(income.monthly))) << '\n';
   for (const FundPayment& p : fundPayments(data, incomes)) {
