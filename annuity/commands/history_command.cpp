@@ -734,7 +734,7 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
        {std::pair<const char*, float*>{"from", &firstYear}, {"to", &lastYear}})
     if (const auto problem = given.readWholeYear(name, *into))
       return commandline::usageError("annuity", self, *problem);
-  if (firstYear > lastYear) return refuse("--from " + shortest(firstYear) + " is after --to " + shortest(lastYear));
+  if (given.has("from") && given.has("to") && firstYear > lastYear) return refuse("--from " + shortest(firstYear) + " is after --to " + shortest(lastYear));
   report.plan.fixed = given.has("fixed");
 
   // The years as solve and its cash flow count them, and its refusal of ages too large to count.
@@ -767,9 +767,9 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   const int first = std::max(FIRST_MARKET_YEAR, static_cast<int>(firstYear));
   const int last = std::min(lastStart, static_cast<int>(lastYear));
   if (first > last)
-    return refuse("--from " + shortest(firstYear) + " --to " + shortest(lastYear) + " holds no start year whose " +
-                  std::to_string(report.plan.years) + " years the history holds (those start from " +
-                  std::to_string(FIRST_MARKET_YEAR) + " to " + std::to_string(lastStart) + ")");
+    return refuse("no start year from " + shortest(firstYear) + " to " + shortest(lastYear) + " has its " +
+                  std::to_string(report.plan.years) + " years in the history (the starts from " +
+                  std::to_string(FIRST_MARKET_YEAR) + " to " + std::to_string(lastStart) + " do)");
   const std::span<const MarketYear> history =
       std::span<const MarketYear>(marketYears())
           .subspan(static_cast<std::size_t>(first - FIRST_MARKET_YEAR),
