@@ -354,7 +354,8 @@ void writeFundPays(std::ostream& out, const HistoryReport& report) {
     const auto age = static_cast<float>(static_cast<long double>(report.retirementAge) +
                                         static_cast<long double>(month) / MONTHS_A_YEAR);
     writeField(out, "From " + shortest(age) + ":",
-               "the fund pays " + money(tested - paid) + " a month of the tested " + money(tested));
+               "the fund pays " + money(tested - paid) + " a month" +
+                   (paid > 0 ? " of the tested " + money(tested) : std::string()));
   }
   out << "(in the dollars of the first withdrawal; income above it goes into the fund)\n";
 }

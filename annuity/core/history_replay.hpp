@@ -39,17 +39,17 @@ struct Replay {
   [[nodiscard]] double finalBalanceInStartDollars() const noexcept { return finalBalance / priceRise; }
 };
 [[nodiscard]] Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan,
-                                   double withdrawal) noexcept;
+                                   double withdrawal);
 
 // The largest first-year monthly withdrawal, in whole cents, whose replay of `period` keeps every
 // year-end balance at or above 0: each balance is a + b x withdrawal, so the bound is exact, then
 // checked by replay (it lasts, a cent more does not). Nothing when not even no withdrawal lasts (a
 // year whose fees take more than the fund earns and holds).
 [[nodiscard]] std::optional<long long> sustainableCents(std::span<const MarketYear> period,
-                                                        const HistoryPlan& plan) noexcept;
+                                                        const HistoryPlan& plan);
 // The same bound before it is taken down to the cent; nothing as above. A replay with it ends at 0.
 [[nodiscard]] std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period,
-                                                          const HistoryPlan& plan) noexcept;
+                                                          const HistoryPlan& plan);
 
 struct StartYear {
   int year = 0;
