@@ -366,7 +366,8 @@ void writeSummary(std::ostream& out, const HistoryReport& report) {
   // None where fees take more than a year earns, so that the fund runs out even without a
   // withdrawal.
   const auto withdrawalOf = [balance](const std::optional<long long>& cents) -> std::string {
-    return cents ? moneyOfCents(*cents) + " a month, " + yearlyRate(static_cast<double>(*cents) / CENTS, balance)
+    return cents ? moneyOfCents(*cents) + " a month, " +
+                       yearlyRate(static_cast<double>(*cents) / CENTS, balance)
                  : "none lasts, not even 0.00 a month";
   };
   std::string worst;
@@ -374,22 +375,27 @@ void writeSummary(std::ostream& out, const HistoryReport& report) {
     worst += (worst.empty() ? "" : ", ") + std::to_string(report.run.starts[i].year);
   writeField(out, "Start years:", std::to_string(s.startYears) + ", " + startYears(report.run));
   writeField(out, "Worst start:",
-             std::to_string(s.worstYear) + ", " + withdrawalOf(s.worstCents) + (s.worstCents ? " (lasts in all)" : ""));
+             std::to_string(s.worstYear) + ", " + withdrawalOf(s.worstCents) +
+                 (s.worstCents ? " (lasts in all)" : ""));
   writeField(out, "Median start:", std::to_string(s.medianYear) + ", " + withdrawalOf(s.medianCents));
   writeField(out, "Best start:", std::to_string(s.bestYear) + ", " + withdrawalOf(s.bestCents));
   writeField(out, "Five worst starts:", worst);
   if (report.successPercent)
-    writeField(out, "Lasted in " + shortestDouble(*report.successPercent) + " %:", withdrawalOf(s.successCents));
+    writeField(out,
+               "Lasted in " + shortestDouble(*report.successPercent) + " %:", withdrawalOf(s.successCents));
   const double tested = report.run.testedWithdrawal;
   writeField(out, "Tested withdrawal:",
              money(tested) + " a month, " + yearlyRate(tested, balance) +
-                 (report.withdrawalGiven ? "" : report.successPercent ? " (the one above)" : " (the worst start's)"));
+                 (report.withdrawalGiven  ? ""
+                  : report.successPercent ? " (the one above)"
+                                          : " (the worst start's)"));
   writeField(out, "It lasted in:",
              std::to_string(s.lastedCount) + " of " + std::to_string(s.startYears) + " start years (" +
                  std::to_string(std::llround(100.0 * s.lastedCount / std::max(1, s.startYears))) + " %)");
   writeFundPays(out, report);
   out << "Its final balance in start-year dollars, a start that ran out counting 0:\n";
-  constexpr const char* PERCENTILE_NAMES[] = {"  10th percentile:", "  50th percentile:", "  90th percentile:"};
+  constexpr const char* PERCENTILE_NAMES[] = {
+      "  10th percentile:", "  50th percentile:", "  90th percentile:"};
   for (std::size_t p = 0; p < std::size(PERCENTILE_NAMES); ++p)
     writeField(out, PERCENTILE_NAMES[p], money(s.finalBalancePercentiles[p]));
   if (std::isfinite(s.averageReturnPercent))
@@ -403,8 +409,8 @@ void writeSummary(std::ostream& out, const HistoryReport& report) {
     return;
   }
   writeField(out, "solve at those:",
-             money(*report.solveWithdrawal) + " a month (--interest " + report.solveInterest + " --inflation " +
-                 report.solveInflation + ")");
+             money(*report.solveWithdrawal) + " a month (--interest " + report.solveInterest +
+                 " --inflation " + report.solveInflation + ")");
   // The lesson of the two figures side by side.
   const double planned = *report.solveWithdrawal;
   if (s.worstCents && planned > 0) {
@@ -498,9 +504,8 @@ void writeHistoryText(std::ostream& out, const HistoryReport& report) {
       << shortest(report.lifeExpectancyAge) << " (" << plan.years
       << (plan.years == 1 ? " year), " : " years), ") << shortestDouble(plan.stocksPercent) << " % stocks, "
       << shortestDouble(plan.feesPercent) << " % fees"
-      << (plan.fixed ? ", withdrawals fixed in dollars\n" : "\n")
-      << "US market history " << FIRST_MARKET_YEAR << " to " << LAST_MARKET_YEAR
-      << "; past returns do not promise future ones.\n\n";
+      << (plan.fixed ? ", withdrawals fixed in dollars\n" : "\n") << "US market history " << FIRST_MARKET_YEAR
+      << " to " << LAST_MARKET_YEAR << "; past returns do not promise future ones.\n\n";
   writeChart(out, report);
   out << '\n';
   writeSummary(out, report);
@@ -519,7 +524,8 @@ void writeHistoryCsv(std::ostream& out, const HistoryReport& report) {
         << (start.sustainableCents ? plainMoney(static_cast<double>(*start.sustainableCents) / CENTS) : "")
         << ',' << (start.tested.lasted ? "true" : "false") << ',' << (ranOut ? std::to_string(*ranOut) : "")
         << ','
-        << (ranOut ? shortest(static_cast<float>(static_cast<long double>(report.retirementAge) + index + 1)) : "")
+        << (ranOut ? shortest(static_cast<float>(static_cast<long double>(report.retirementAge) + index + 1))
+                   : "")
         << ',' << (ranOut ? std::to_string(index + 1) : "") << ','
         << (start.tested.lasted ? plainMoney(start.tested.finalBalanceInStartDollars()) : "") << "\r\n";
   }
@@ -549,42 +555,45 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
          {"final_balance",
           start.tested.lasted ? jsonHundredths(start.tested.finalBalanceInStartDollars()) : Json()}});
   }
-  const Json json = {{"balance", jsonHundredths(report.plan.balance)},
-                     {"retirement_age", commandline::jsonNumber(report.retirementAge)},
-                     {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
-                     {"years", report.plan.years},
-                     {"stocks_percent", jsonExact(report.plan.stocksPercent)},
-                     {"fees_percent", jsonExact(report.plan.feesPercent)},
-                     {"incomes", incomesJson(report.plan.incomes)},
-                     {"fixed", report.plan.fixed},
-                     {"from", report.run.starts.empty() ? Json() : Json(report.run.starts.front().year)},
-                     {"to", report.run.starts.empty() ? Json() : Json(report.run.starts.back().year)},
-                     {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
-                     {"withdrawal_given", report.withdrawalGiven},
-                     {"withdrawal_percent_a_year",
-                      jsonHundredths(report.run.testedWithdrawal * MONTHS_A_YEAR / report.plan.balance * 100)},
-                     {"starts", starts},
-                     {"summary",
-                      {{"start_years", s.startYears},
-                       {"worst", {{"year", s.worstYear}, {"sustainable_withdrawal", cents(s.worstCents)}}},
-                       {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
-                       {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
-                       {"worst_five", worstFive},
-                       {"lasted", s.lastedCount},
-                       {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
-                       {"success_percent", report.successPercent ? jsonExact(*report.successPercent) : Json()},
-                       {"success_withdrawal", report.successPercent ? cents(s.successCents) : Json()},
-                       {"final_balance_percentiles",
-                        {{"10", jsonHundredths(s.finalBalancePercentiles[0])},
-                         {"50", jsonHundredths(s.finalBalancePercentiles[1])},
-                         {"90", jsonHundredths(s.finalBalancePercentiles[2])}}},
-                       {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
-                       {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
-                       {"solve_interest_percent", report.solveWithdrawal ? jsonExact(decimal(report.solveInterest)) : Json()},
-                       {"solve_inflation_percent", report.solveWithdrawal ? jsonExact(decimal(report.solveInflation)) : Json()},
-                       {"solve_withdrawal",
-                        report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()},
-                       {"solve_refusal", report.solveWithdrawal ? Json() : Json(report.solveRefusal)}}}};
+  const Json json = {
+      {"balance", jsonHundredths(report.plan.balance)},
+      {"retirement_age", commandline::jsonNumber(report.retirementAge)},
+      {"life_expectancy_age", commandline::jsonNumber(report.lifeExpectancyAge)},
+      {"years", report.plan.years},
+      {"stocks_percent", jsonExact(report.plan.stocksPercent)},
+      {"fees_percent", jsonExact(report.plan.feesPercent)},
+      {"incomes", incomesJson(report.plan.incomes)},
+      {"fixed", report.plan.fixed},
+      {"from", report.run.starts.empty() ? Json() : Json(report.run.starts.front().year)},
+      {"to", report.run.starts.empty() ? Json() : Json(report.run.starts.back().year)},
+      {"withdrawal", jsonHundredths(report.run.testedWithdrawal)},
+      {"withdrawal_given", report.withdrawalGiven},
+      {"withdrawal_percent_a_year",
+       jsonHundredths(report.run.testedWithdrawal * MONTHS_A_YEAR / report.plan.balance * 100)},
+      {"starts", starts},
+      {"summary",
+       {{"start_years", s.startYears},
+        {"worst", {{"year", s.worstYear}, {"sustainable_withdrawal", cents(s.worstCents)}}},
+        {"median", {{"year", s.medianYear}, {"sustainable_withdrawal", cents(s.medianCents)}}},
+        {"best", {{"year", s.bestYear}, {"sustainable_withdrawal", cents(s.bestCents)}}},
+        {"worst_five", worstFive},
+        {"lasted", s.lastedCount},
+        {"lasted_percent", jsonHundredths(100.0 * s.lastedCount / std::max(1, s.startYears))},
+        {"success_percent", report.successPercent ? jsonExact(*report.successPercent) : Json()},
+        {"success_withdrawal", report.successPercent ? cents(s.successCents) : Json()},
+        {"final_balance_percentiles",
+         {{"10", jsonHundredths(s.finalBalancePercentiles[0])},
+          {"50", jsonHundredths(s.finalBalancePercentiles[1])},
+          {"90", jsonHundredths(s.finalBalancePercentiles[2])}}},
+        {"average_return_percent", jsonHundredths(s.averageReturnPercent)},
+        {"average_inflation_percent", jsonHundredths(s.averageInflationPercent)},
+        {"solve_interest_percent",
+         report.solveWithdrawal ? jsonExact(decimal(report.solveInterest)) : Json()},
+        {"solve_inflation_percent",
+         report.solveWithdrawal ? jsonExact(decimal(report.solveInflation)) : Json()},
+        {"solve_withdrawal",
+         report.solveWithdrawal ? commandline::jsonNumber(*report.solveWithdrawal) : Json()},
+        {"solve_refusal", report.solveWithdrawal ? Json() : Json(report.solveRefusal)}}}};
   out << commandline::jsonText(json) << '\n';
 }
 
@@ -731,11 +740,11 @@ int runHistoryCommand(const commandline::Command& self, std::ostream& out, int a
   }
   float firstYear = FIRST_MARKET_YEAR;
   float lastYear = LAST_MARKET_YEAR;
-  for (const auto& [name, into] :
-       {std::pair<const char*, float*>{"from", &firstYear}, {"to", &lastYear}})
+  for (const auto& [name, into] : {std::pair<const char*, float*>{"from", &firstYear}, {"to", &lastYear}})
     if (const auto problem = given.readWholeYear(name, *into))
       return commandline::usageError("annuity", self, *problem);
-  if (given.has("from") && given.has("to") && firstYear > lastYear) return refuse("--from " + shortest(firstYear) + " is after --to " + shortest(lastYear));
+  if (given.has("from") && given.has("to") && firstYear > lastYear)
+    return refuse("--from " + shortest(firstYear) + " is after --to " + shortest(lastYear));
   report.plan.fixed = given.has("fixed");
 
   // The years as solve and its cash flow count them, and its refusal of ages too large to count.

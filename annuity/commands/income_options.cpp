@@ -82,7 +82,8 @@ IncomeOptions readIncomeOptions(const commandline::GivenOptions& given, double r
     else if (!(monthly > 0))
       read.refusal = quoted + "the amount must be at least a cent, 0.01";
     else if (!(item.age >= retirementAge))
-      read.refusal = quoted + "the age " + shortest(item.age) + " is before --retire " + shortest(retirementAge);
+      read.refusal =
+          quoted + "the age " + shortest(item.age) + " is before --retire " + shortest(retirementAge);
     else if (!(item.age < lifeExpectancyAge))
       read.refusal =
           quoted + "the age " + shortest(item.age) + " is not before --life " + shortest(lifeExpectancyAge);
@@ -118,8 +119,9 @@ commandline::Json jsonValue(double x) {
 commandline::Json incomesJson(const Incomes& incomes) {
   commandline::Json list = commandline::Json::array();
   for (const Income& income : incomes)
-    list.push_back(
-        {{"monthly", jsonValue(income.monthly)}, {"age", jsonValue(income.age)}, {"indexed", income.indexed}});
+    list.push_back({{"monthly", jsonValue(income.monthly)},
+                    {"age", jsonValue(income.age)},
+                    {"indexed", income.indexed}});
   return list;
 }
 

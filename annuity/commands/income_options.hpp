@@ -13,9 +13,9 @@
 namespace annuity {
 
 struct IncomeOptions {
-  Incomes incomes;                    // --income first, then --pension, each in the order given
-  std::optional<std::string> usage;   // a value that does not read: status 2
-  std::optional<std::string> refusal; // a value that reads but cannot be used: status 1
+  Incomes incomes;                     // --income first, then --pension, each in the order given
+  std::optional<std::string> usage;    // a value that does not read: status 2
+  std::optional<std::string> refusal;  // a value that reads but cannot be used: status 1
 };
 
 // Both options read and checked against the ages: an income starts at or after --retire and

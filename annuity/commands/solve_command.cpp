@@ -78,7 +78,8 @@ std::string cents(float x) {
 void writeFundPayments(std::ostream& out, const AnnuityData& data, const Incomes& incomes) {
   out << "The household spends the withdrawal; the incomes pay part, the fund the rest.\n";
   for (const Income& income : incomes)
-    out << (income.indexed ? "Income:   " : "Pension:  ") << incomeWords(income, cents(static_cast<float>(income.monthly))) << '\n';
+    out << (income.indexed ? "Income:   " : "Pension:  ")
+        << incomeWords(income, cents(static_cast<float>(income.monthly))) << '\n';
   for (const FundPayment& p : fundPayments(data, incomes)) {
     out << "From " << age(p.age) << ": the fund pays " << cents(p.fund()) << " a month";
     if (p.income > 0) out << " of " << cents(p.withdrawal) << ", the incomes " << cents(p.income);
@@ -112,8 +113,9 @@ void writeSolveText(std::ostream& out, const AnnuityData& data, const Incomes& i
       data,
       [&out](const CashFlowRow& row) {
         out << rightAligned(age(row.age), AGE) << rightAligned(dollars(row.interest), INTEREST)
-            << rightAligned(dollars(row.monthlyWithdrawal), WITHDRAWAL) << rightAligned(dollars(row.income), INCOME)
-            << rightAligned(dollars(row.yearEndBalance), BALANCE) << '\n';
+            << rightAligned(dollars(row.monthlyWithdrawal), WITHDRAWAL)
+            << rightAligned(dollars(row.income), INCOME) << rightAligned(dollars(row.yearEndBalance), BALANCE)
+            << '\n';
         return out.good();
       },
       incomes);
@@ -199,8 +201,8 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
   // The DATA MENU's rule holds for the amount and the ages. The rates need only what the
   // arithmetic needs: a run in today's dollars has no inflation, and prices may fall; neither a
   // fund nor prices can lose more than all.
-  for (float AnnuityData::*value : {&AnnuityData::initialBalance, &AnnuityData::retirementAge,
-                                    &AnnuityData::lifeExpectancyAge})
+  for (float AnnuityData::*value :
+       {&AnnuityData::initialBalance, &AnnuityData::retirementAge, &AnnuityData::lifeExpectancyAge})
     if (!(data.*value > 0.0F))
       return commandline::failure("annuity", self,
                                   "--" + std::string(optionOf(value)) + " must be greater than 0");
@@ -215,7 +217,8 @@ int runSolve(const commandline::Command& self, std::ostream& out, int argc, char
   // The screens search as long as it takes, showing each pass; a command answers at once or says
   // why not. 25 million years take about a second on a current machine, and the searches
   // of real plans need a few thousand.
-  const std::optional<WithdrawalSearch> bounded = searchWithinSimulatedYears(data, MOST_SIMULATED_YEARS, incomes.incomes);
+  const std::optional<WithdrawalSearch> bounded =
+      searchWithinSimulatedYears(data, MOST_SIMULATED_YEARS, incomes.incomes);
   if (!bounded)
     return commandline::failure(
         "annuity", self,

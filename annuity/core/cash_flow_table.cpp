@@ -46,9 +46,9 @@ std::vector<FundPayment> fundPayments(const AnnuityData& data, const Incomes& in
       for (const Income& i : incomes)
         if (firstIncomeMonth(data.retirementAge, i.age) <= month)
           paid += i.indexed ? static_cast<long double>(i.monthly) * income.raise() : i.monthly;
-      payments.push_back(FundPayment{
-          static_cast<float>(static_cast<long double>(data.retirementAge) + static_cast<long double>(month) / MONTHS),
-          monthly, static_cast<float>(paid)});
+      payments.push_back(FundPayment{static_cast<float>(static_cast<long double>(data.retirementAge) +
+                                                        static_cast<long double>(month) / MONTHS),
+                                     monthly, static_cast<float>(paid)});
     }
     monthly = advanceYear(data, 0.0F, monthly).nextWithdrawal;
     income.advance();

@@ -15,7 +15,7 @@ struct CashFlowRow {
   float interest;           // credited this year
   float monthlyWithdrawal;  // in force this year, before the inflation raise
   float yearEndBalance;
-  float income = 0.0F;      // the other incomes of the year's last month, in that year's dollars
+  float income = 0.0F;  // the other incomes of the year's last month, in that year's dollars
 };
 
 // The fund replayed with data.monthlyWithdrawal over exactly the years the search simulates

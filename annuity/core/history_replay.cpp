@@ -18,8 +18,8 @@ constexpr double CENTS = 100;
 // within this many steps either way.
 constexpr int CENT_CHECKS = 4;
 
-FundYear<double> yearOf(const MarketYear& year, const HistoryPlan& plan, double balance,
-                        double withdrawal, HalfYearIncome<double> income = {}) noexcept {
+FundYear<double> yearOf(const MarketYear& year, const HistoryPlan& plan, double balance, double withdrawal,
+                        HalfYearIncome<double> income = {}) noexcept {
   return fundYear<double, double>(balance, withdrawal, yearReturnPercent(year, plan),
                                   plan.fixed ? 0.0 : year.inflation * PER_CENT, income);
 }
@@ -120,18 +120,15 @@ double yearReturnPercent(const MarketYear& year, const HistoryPlan& plan) noexce
          plan.feesPercent;
 }
 
-Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan,
-                     double withdrawal) {
+Replay replayHistory(std::span<const MarketYear> period, const HistoryPlan& plan, double withdrawal) {
   return replay(period, plan, withdrawal, yearIncomes(plan));
 }
 
-std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period,
-                                            const HistoryPlan& plan) {
+std::optional<double> sustainableWithdrawal(std::span<const MarketYear> period, const HistoryPlan& plan) {
   return bound(period, plan, yearIncomes(plan));
 }
 
-std::optional<long long> sustainableCents(std::span<const MarketYear> period,
-                                          const HistoryPlan& plan) {
+std::optional<long long> sustainableCents(std::span<const MarketYear> period, const HistoryPlan& plan) {
   return cents(period, plan, yearIncomes(plan));
 }
 

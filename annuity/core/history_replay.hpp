@@ -63,7 +63,7 @@ struct HistorySummary {
   // sustainable withdrawal, a start in which nothing lasts below every other.
   int worstYear = 0, medianYear = 0, bestYear = 0;
   std::optional<long long> worstCents, medianCents, bestCents;
-  int lastedCount = 0;  // start years in which the tested withdrawal lasted
+  int lastedCount = 0;                    // start years in which the tested withdrawal lasted
   std::optional<long long> successCents;  // for the success share asked, when one was
   // The tested withdrawal's final balance in start-year dollars at the 10th, 50th and 90th
   // percentile of the start years (nearest rank: the lower middle of an even count), a start that

@@ -198,7 +198,7 @@ TEST(HistoryRun, TheWithdrawalThatLastedInAShareOfTheStarts) {
     std::optional<long long> cents;
   };
   // 400 lasts in 1 of 5 (20 %), 300 in 2, 200 in 3 (60 %), 100 in 4 (80 %), nothing in all 5.
-  const Case cases[] = {{1, 400},  {20, 400}, {20.01, 300}, {40, 300}, {50, 200},
+  const Case cases[] = {{1, 400},  {20, 400}, {20.01, 300},         {40, 300},          {50, 200},
                         {60, 200}, {80, 100}, {80.5, std::nullopt}, {100, std::nullopt}};
   for (const Case& c : cases)
     EXPECT_EQ(successCents(starts, c.percent), c.cents) << c.percent;

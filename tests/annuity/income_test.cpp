@@ -42,7 +42,8 @@ double modelSustainable(double balance, double returnPercent, double inflationPe
         b *= 1 + returnPercent / 100;
       }
       for (const ModelIncome& income : incomes)
-        if (year * 12 + month >= income.startTwelfths) a += income.indexed ? income.monthly * prices : income.monthly;
+        if (year * 12 + month >= income.startTwelfths)
+          a += income.indexed ? income.monthly * prices : income.monthly;
       b -= prices;
     }
     prices *= 1 + inflationPercent / 100;
@@ -56,8 +57,8 @@ TEST(Incomes, AnIncomePaysFromTheFirstMonthAtOrAfterItsAge) {
     double retire, age;
     long long month;
   };
-  const Case cases[] = {{65, 65, 0},   {65, 70, 60},        {65, 65.25, 3},  {65, 66.4, 17},
-                        {65.5, 67, 18}, {65, 65.0001, 1},   {65, 64, 0},     {60.1F, 62.1F, 24}};
+  const Case cases[] = {{65, 65, 0},    {65, 70, 60},     {65, 65.25, 3}, {65, 66.4, 17},
+                        {65.5, 67, 18}, {65, 65.0001, 1}, {65, 64, 0},    {60.1F, 62.1F, 24}};
   for (const Case& c : cases)
     EXPECT_EQ(firstIncomeMonth(c.retire, c.age), c.month) << c.retire << " " << c.age;
 }

@@ -56,11 +56,15 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     std::string b, i, f, r, l;
     std::size_t years;
   };
-  const Case cases[] = {{"500000", "9", "5", "65", "85", 20},   {"500000", "9", "5", "65", "84.5", 19},
-                        {"250000", "6", "3", "65.5", "85", 19}, {"1e8", "12", "2", "40", "100", 60},
-                        {"1000", "5", "1", "70", "71", 1},      {"100000", "3.5", "3.4", "60", "95", 35},
+  const Case cases[] = {{"500000", "9", "5", "65", "85", 20},
+                        {"500000", "9", "5", "65", "84.5", 19},
+                        {"250000", "6", "3", "65.5", "85", 19},
+                        {"1e8", "12", "2", "40", "100", 60},
+                        {"1000", "5", "1", "70", "71", 1},
+                        {"100000", "3.5", "3.4", "60", "95", 35},
                         // In today's dollars, and with prices falling: the command's rates.
-                        {"1000000", "2", "0", "65", "95", 30},  {"1000000", "1", "-2", "65", "95", 30}};
+                        {"1000000", "2", "0", "65", "95", 30},
+                        {"1000000", "1", "-2", "65", "95", 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.b + " " + c.i + " " + c.f + " " + c.r + " " + c.l);
     AnnuityData data;
@@ -162,8 +166,10 @@ TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
       {solveArgs("3e38", "90", "5", "65", "85"), 1, shownRefusal(Refusal::OutOfRange)},
       {solveArgs("0", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
       {solveArgs("-5", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
-      {solveArgs("500000", "9", "-100", "65", "85"), 1, "annuity solve: --inflation must be greater than -100\n"},
-      {solveArgs("500000", "-100", "-101", "65", "85"), 1, "annuity solve: --interest must be greater than -100\n"},
+      {solveArgs("500000", "9", "-100", "65", "85"), 1,
+       "annuity solve: --inflation must be greater than -100\n"},
+      {solveArgs("500000", "-100", "-101", "65", "85"), 1,
+       "annuity solve: --interest must be greater than -100\n"},
       {[] {
          auto a = solveArgs("500000", "9", "5", "65", "85");
          a.insert(a.end(), {"--balance", "1"});
@@ -256,9 +262,11 @@ TEST(AnnuitySolve, TakesIncomesIntoTheWithdrawal) {
   EXPECT_NEAR(j["fund_pays"][1]["fund"].get<double>(), (withdrawal - 2000) * std::pow(1.03, 5), 0.05);
 
   // The text says what the fund pays, and its five columns fit 80.
-  const CommandRun text = annuityCommand(withIncome(plan, {"--income", "2000@70", "--pension", "300.5@67.5"}));
+  const CommandRun text =
+      annuityCommand(withIncome(plan, {"--income", "2000@70", "--pension", "300.5@67.5"}));
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("\nIncome:   2000.00 a month from 70, raised by inflation\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nIncome:   2000.00 a month from 70, raised by inflation\n"), std::string::npos)
+      << text.out;
   EXPECT_NE(text.out.find("\nPension:  300.50 a month from 67.5, fixed in dollars\n"), std::string::npos);
   EXPECT_NE(text.out.find("\nFrom 67.5: the fund pays "), std::string::npos);
   EXPECT_NE(text.out.find("MONTHLY INCOME"), std::string::npos);
@@ -273,8 +281,8 @@ TEST(AnnuitySolve, TakesIncomesIntoTheWithdrawal) {
   EXPECT_NE(rows[1].find(",1000,"), std::string::npos) << rows[1];
   EXPECT_NE(rows[30].find(",1000,"), std::string::npos) << rows[30];
   // The balances never go below 0, not even in a year before a large income.
-  const CommandRun late =
-      annuityCommand(withIncome(solveArgs("100000", "5", "3", "65", "80"), {"--income", "20000@79", "--json"}));
+  const CommandRun late = annuityCommand(
+      withIncome(solveArgs("100000", "5", "3", "65", "80"), {"--income", "20000@79", "--json"}));
   ASSERT_EQ(late.status, 0) << late.err;
   for (const nlohmann::json& year : nlohmann::json::parse(late.out)["years"])
     EXPECT_GE(year["year_end_balance"].get<double>(), 0) << year;
@@ -289,8 +297,12 @@ TEST(AnnuitySolve, RefusesAnIncomeItCannotUse) {
   const Case cases[] = {
       {{"--income", "2000@60"}, 1, "annuity solve: --income 2000@60: the age 60 is before --retire 65\n"},
       {{"--income", "2000@95"}, 1, "annuity solve: --income 2000@95: the age 95 is not before --life 95\n"},
-      {{"--pension", "2000@70,0@71"}, 1, "annuity solve: --pension 0@71: the amount must be greater than 0\n"},
-      {{"--income", "0.004@70"}, 1, "annuity solve: --income 0.004@70: the amount must be at least a cent, 0.01\n"},
+      {{"--pension", "2000@70,0@71"},
+       1,
+       "annuity solve: --pension 0@71: the amount must be greater than 0\n"},
+      {{"--income", "0.004@70"},
+       1,
+       "annuity solve: --income 0.004@70: the amount must be at least a cent, 0.01\n"},
       {{"--income", "2000"}, 2, "annuity solve: --income \"2000\" is not DOLLARS@AGE"},
       {{"--income", "2000@70,"}, 2, "annuity solve: --income \"\" is not DOLLARS@AGE"},
       {{"--income", "$2000@70"}, 2, "annuity solve: --income \"$2000@70\" is not DOLLARS@AGE"},

@@ -99,9 +99,10 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = lines(csv.out);
   ASSERT_EQ(rows.size(), 124U);
-  EXPECT_EQ(rows[0],
-            "start_year,sustainable_withdrawal,lasted,ran_out_in,ran_out_at_age,ran_out_in_year_of_retirement,"
-            "final_balance\r");
+  EXPECT_EQ(
+      rows[0],
+      "start_year,sustainable_withdrawal,lasted,ran_out_in,ran_out_at_age,ran_out_in_year_of_retirement,"
+      "final_balance\r");
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const nlohmann::json& s = j["starts"][i - 1];
     EXPECT_TRUE(rows[i].starts_with(std::to_string(s["year"].get<int>()) + ",")) << rows[i];
@@ -271,8 +272,8 @@ TEST(AnnuityHistory, TheInflationRaisedFiguresOfThe1998Study) {
   const Case cases[] = {{"100", 39}, {"75", 40}, {"50", 39}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stocks);
-    const nlohmann::json j =
-        historyJson(thirtyYears({"--withdrawal", "3333.33", "--stocks", c.stocks, "--from", "1926", "--to", "1966"}));
+    const nlohmann::json j = historyJson(
+        thirtyYears({"--withdrawal", "3333.33", "--stocks", c.stocks, "--from", "1926", "--to", "1966"}));
     EXPECT_EQ(j["from"], 1926);
     EXPECT_EQ(j["to"], 1966);
     EXPECT_EQ(j["summary"]["start_years"], 41);
@@ -294,9 +295,13 @@ TEST(AnnuityHistory, SolveAtTheAveragesAsPrinted) {
     const nlohmann::json j = historyJson(thirtyYears(more));
     const nlohmann::json& s = j["summary"];
     ASSERT_TRUE(s["solve_withdrawal"].is_number()) << s;
-    std::vector<std::string> args = {"annuity", "solve", "--balance", "1000000", "--interest",
-                                     s["solve_interest_percent"].dump(), "--inflation",
-                                     s["solve_inflation_percent"].dump(), "--retire", "65", "--life", "95", "--json"};
+    std::vector<std::string> args = {"annuity",     "solve",
+                                     "--balance",   "1000000",
+                                     "--interest",  s["solve_interest_percent"].dump(),
+                                     "--inflation", s["solve_inflation_percent"].dump(),
+                                     "--retire",    "65",
+                                     "--life",      "95",
+                                     "--json"};
     if (!more.empty()) args.insert(args.end(), more.begin(), more.begin() + 2);
     const CommandRun solve = test_support::runCommand(runAnnuityCommandLine, args);
     ASSERT_EQ(solve.status, 0) << solve.err;
@@ -330,8 +335,9 @@ TEST(AnnuityHistory, SaysWhenAndAtWhatAgeAStartRanOut) {
   for (const char* retire : {"65", "60.5"}) {
     SCOPED_TRACE(retire);
     const double retireAge = std::string(retire) == "65" ? 65 : 60.5;
-    const std::vector<std::string> args = {"--balance", "1000000", "--retire", retire, "--life",
-                                           std::string(retire) == "65" ? "95" : "90.5", "--withdrawal", "5000"};
+    const std::vector<std::string> args = {
+        "--balance",    "1000000", "--retire", retire, "--life", std::string(retire) == "65" ? "95" : "90.5",
+        "--withdrawal", "5000"};
     const nlohmann::json j = historyJson(args);
     const CommandRun text = history(args);
     int ranOut = 0;
@@ -348,7 +354,8 @@ TEST(AnnuityHistory, SaysWhenAndAtWhatAgeAStartRanOut) {
       key += ' ';
       const std::size_t row = text.out.find(key);
       ASSERT_NE(row, std::string::npos);
-      EXPECT_NE(text.out.substr(row, text.out.find('\n', row + 1) - row).find(outcome.str()), std::string::npos)
+      EXPECT_NE(text.out.substr(row, text.out.find('\n', row + 1) - row).find(outcome.str()),
+                std::string::npos)
           << outcome.str();
       EXPECT_EQ(s["ran_out_at_age"].get<double>(), age);
       EXPECT_EQ(s["ran_out_in_year_of_retirement"], in - year + 1);
@@ -356,7 +363,8 @@ TEST(AnnuityHistory, SaysWhenAndAtWhatAgeAStartRanOut) {
     EXPECT_GT(ranOut, 10);
   }
   // A withdrawal of the whole fund runs out in the first year everywhere.
-  const CommandRun first = history({"--balance", "1000", "--retire", "65", "--life", "66", "--withdrawal", "1000"});
+  const CommandRun first =
+      history({"--balance", "1000", "--retire", "65", "--life", "66", "--withdrawal", "1000"});
   EXPECT_NE(first.out.find("\n1871 "), std::string::npos);
   EXPECT_NE(first.out.find("ran out in 1871, at 66, in its 1st year"), std::string::npos) << first.out;
 }
@@ -467,15 +475,20 @@ TEST(AnnuityHistory, RefusesInCommandLineWords) {
       {thirtyYears({"--stocks", "-1"}), 1, "annuity history: --stocks must be from 0 to 100"},
       {thirtyYears({"--fees", "100"}), 1, "annuity history: --fees must be at least 0 and below 100"},
       {thirtyYears({"--withdrawal", "0"}), 1, "annuity history: --withdrawal must be greater than 0"},
-      {thirtyYears({"--income", "2000@64.9"}), 1, "annuity history: --income 2000@64.9: the age 64.9 is before --retire 65"},
-      {thirtyYears({"--pension", "2000@95"}), 1, "annuity history: --pension 2000@95: the age 95 is not before --life 95"},
-      {thirtyYears({"--income", "-1@70"}), 1, "annuity history: --income -1@70: the amount must be greater than 0"},
+      {thirtyYears({"--income", "2000@64.9"}), 1,
+       "annuity history: --income 2000@64.9: the age 64.9 is before --retire 65"},
+      {thirtyYears({"--pension", "2000@95"}), 1,
+       "annuity history: --pension 2000@95: the age 95 is not before --life 95"},
+      {thirtyYears({"--income", "-1@70"}), 1,
+       "annuity history: --income -1@70: the amount must be greater than 0"},
       {thirtyYears({"--income", "2000@"}), 2, "annuity history: --income \"2000@\" is not DOLLARS@AGE"},
       {thirtyYears({"--success", "0.5"}), 1, "annuity history: --success must be from 1 to 100"},
       {thirtyYears({"--success", "100.01"}), 1, "annuity history: --success must be from 1 to 100"},
       {thirtyYears({"--success", "most"}), 2, "annuity history: --success \"most\" is not a number"},
       {thirtyYears({"--from", "1967", "--to", "1966"}), 1, "annuity history: --from 1967 is after --to 1966"},
-      {thirtyYears({"--from", "1994"}), 1, "annuity history: no start year from 1994 to 2022 has its 30 years in the history (the starts from 1871 to 1993 do)\n"},
+      {thirtyYears({"--from", "1994"}), 1,
+       "annuity history: no start year from 1994 to 2022 has its 30 years in the history (the starts from "
+       "1871 to 1993 do)\n"},
       {thirtyYears({"--to", "1870"}), 1, "annuity history: no start year from 1871 to 1870 has"},
       {thirtyYears({"--from", "1926.5"}), 2, "annuity history: --from \"1926.5\" is not a whole year"},
       {thirtyYears({"--fixed", "yes"}), 2, "annuity history: unexpected argument \"yes\""},
