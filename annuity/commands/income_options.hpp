@@ -25,9 +25,9 @@ struct IncomeOptions {
 
 // The help lines of the two options.
 inline constexpr commandline::CommandOption INCOME_OPTION = {
-    "income", "D@AGE,...", "monthly income from AGE, raised by inflation (Social Security)"};
+    "income", "D@AGE,...", "monthly from AGE, raised by inflation (Social Security)"};
 inline constexpr commandline::CommandOption PENSION_OPTION = {
-    "pension", "D@AGE,...", "monthly income from AGE, fixed in dollars (a pension)"};
+    "pension", "D@AGE,...", "monthly from AGE, fixed in dollars (a pension)"};
 
 // "2000.00 a month from 70, raised by inflation": an income as given, for the text outputs, its
 // amount written as the output writes money.

@@ -250,7 +250,7 @@ int runAnnuityCommandLine(int argc, char** argv) {
        "finds the monthly withdrawal and prints the year-by-year cash flow",
        {{"balance", "B", "the fund at the retirement age, in dollars (above 0)"},
         {"interest", "PCT", "the growth of the fund, per cent a year (above -100)"},
-        {"inflation", "PCT", "the raise of the withdrawal, per cent a year (0 or any above -100)"},
+        {"inflation", "PCT", "the raise of the withdrawal, per cent a year (above -100)"},
         {"retire", "AGE", "the retirement age, in years (above 0)"},
         {"life", "AGE", "the life-expectancy age, in years (at least --retire + 1)"},
         INCOME_OPTION,

@@ -30,6 +30,7 @@ using YearIncomes = std::vector<YearIncome>;
 YearIncomes yearIncomes(const HistoryPlan& plan) {
   YearIncomes years;
   if (plan.incomes.empty()) return years;
+  years.reserve(static_cast<std::size_t>(plan.years));
   for (long long year = 0; year < plan.years; ++year)
     years.push_back(yearIncome(plan.incomes, plan.retirementAge, year));
   return years;
@@ -135,6 +136,7 @@ std::optional<long long> sustainableCents(std::span<const MarketYear> period, co
 std::optional<long long> successCents(const std::vector<StartYear>& starts, double percent) {
   if (starts.empty()) return std::nullopt;
   std::vector<long long> cents;
+  cents.reserve(starts.size());
   for (const StartYear& start : starts)
     cents.push_back(start.sustainableCents.value_or(-1));
   std::sort(cents.begin(), cents.end(), std::greater<>());
@@ -190,6 +192,7 @@ HistoryRun runHistory(std::span<const MarketYear> history, const HistoryPlan& pl
   if (successPercent) untested = summary.successCents = successCents(run.starts, *successPercent);
   run.testedWithdrawal = withdrawal.value_or(static_cast<double>(untested.value_or(0)) / CENTS);
   std::vector<double> finals;
+  finals.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     run.starts[i].tested = replay(history.subspan(i, years), plan, run.testedWithdrawal, incomes);
     if (run.starts[i].tested.lasted) ++summary.lastedCount;
