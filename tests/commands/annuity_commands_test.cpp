@@ -284,7 +284,8 @@ TEST(AnnuitySolve, TakesIncomesIntoTheWithdrawal) {
   const CommandRun late = annuityCommand(
       withIncome(solveArgs("100000", "5", "3", "65", "80"), {"--income", "20000@79", "--json"}));
   ASSERT_EQ(late.status, 0) << late.err;
-  for (const nlohmann::json& year : nlohmann::json::parse(late.out)["years"])
+  const nlohmann::json lateYears = nlohmann::json::parse(late.out)["years"];
+  for (const nlohmann::json& year : lateYears)
     EXPECT_GE(year["year_end_balance"].get<double>(), 0) << year;
 }
 
