@@ -544,6 +544,10 @@ void writeHistoryJson(std::ostream& out, const HistoryReport& report) {
     starts.push_back(
         {{"year", start.year},
          {"sustainable_withdrawal", cents(start.sustainableCents)},
+         {"sustainable_percent_a_year",
+          start.sustainableCents ? jsonHundredths(static_cast<double>(*start.sustainableCents) / CENTS *
+                                                  MONTHS_A_YEAR / report.plan.balance * 100)
+                                 : Json()},
          {"lasted", start.tested.lasted},
          {"ran_out_in", start.tested.ranOutIn ? Json(*start.tested.ranOutIn) : Json()},
          {"ran_out_at_age", start.tested.ranOutIn ? commandline::jsonNumber(static_cast<float>(

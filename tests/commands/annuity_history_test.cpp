@@ -76,6 +76,9 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
     EXPECT_EQ(s["year"], start.year);
     EXPECT_NEAR(s["sustainable_withdrawal"].get<double>(), static_cast<double>(*start.sustainableCents) / 100,
                 1e-9);
+    // Twelve months of it against the fund of 1,000,000, per cent.
+    EXPECT_NEAR(s["sustainable_percent_a_year"].get<double>(),
+                static_cast<double>(*start.sustainableCents) * 12 / 1e6, 0.005);
     // Lasting is the same question as the sustainable withdrawal's, asked the other way.
     EXPECT_EQ(s["lasted"].get<bool>(), *start.sustainableCents >= 400000);
     if (s["lasted"].get<bool>()) {
