@@ -56,6 +56,12 @@ measure "annuity solve (1,000,000, ages 65 to 95)" "$build/annuity" solve --bala
 solve_ns=$last_ns
 measure "annuity history (30 years, text)" "$build/annuity" history --balance 1000000 --retire 65 --life 95
 ratio "  history text / solve" "$last_ns" "$solve_ns"
+history_ns=$last_ns
+# What a retiree asks of the same years: an indexed income and a pension, a success share, fixed
+# withdrawals; to stay within three times the plain history.
+measure "annuity history (incomes, success, fixed)" "$build/annuity" history --balance 1000000 \
+  --retire 65 --life 95 --income 2500@67 --pension 800@70 --success 95 --fixed
+ratio "  incomes, success, fixed / plain" "$last_ns" "$history_ns"
 measure "annuity history (30 years, --json)" "$build/annuity" history --balance 1000000 --retire 65 --life 95 \
   --json
 ratio "  history --json / solve" "$last_ns" "$solve_ns"

@@ -78,6 +78,19 @@ void BM_history30Years(benchmark::State& state) {
 }
 BENCHMARK(BM_history30Years);
 
+// The same 30 years with what a retiree asks of them: an indexed income from 67 and a pension
+// from 70, the withdrawal that lasted in 95 % of the starts, withdrawals not raised. It stays
+// within three times the plain replay.
+void BM_history30YearsWithIncomesSuccessFixed(benchmark::State& state) {
+  annuity::HistoryPlan plan{1e6, 30, 60, 0};
+  plan.incomes = {{2500, 67, true}, {800, 70, false}};
+  plan.retirementAge = 65;
+  plan.fixed = true;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(annuity::runHistory(annuity::marketYears(), plan, std::nullopt, 95.0));
+}
+BENCHMARK(BM_history30YearsWithIncomesSuccessFixed);
+
 void BM_searchWithdrawal30Years(benchmark::State& state) {
   annuity::AnnuityData data;
   data.initialBalance = 1e6;

@@ -18,6 +18,10 @@ struct HistoryReport {
   float lifeExpectancyAge = 0;
   bool withdrawalGiven = false;
   HistoryRun run;
+  std::optional<double> successPercent;  // --success, when given
+  // solve's withdrawal at the averages as printed (to the hundredth), the very rates solve reads
+  // from them, with the same incomes (or the reason solve refuses them).
+  std::string solveInterest, solveInflation;
   std::optional<float> solveWithdrawal;
   std::string solveRefusal;  // "the average return is not above inflation"
 };

@@ -15,16 +15,45 @@ bool allFinite(const std::vector<CashFlowRow>& rows) noexcept {
 
 }  // namespace
 
-void forEachCashFlowRow(const AnnuityData& data, const std::function<bool(const CashFlowRow&)>& onRow) {
+void forEachCashFlowRow(const AnnuityData& data, const std::function<bool(const CashFlowRow&)>& onRow,
+                        const Incomes& incomes) {
   if (checkAges(data) != Refusal::None) return;
   float balance = data.initialBalance;
   float monthly = data.monthlyWithdrawal;
+  IncomeYears income(incomes, data);
   for (RetirementYears years(data); years.running(); years.advance()) {
-    const YearEnd year = advanceYear(data, balance, monthly);
-    if (!onRow(CashFlowRow{years.age(), year.interest, monthly, year.balance})) return;
+    const YearEnd year = advanceYear(data, balance, monthly, income.halves());
+    if (!onRow(CashFlowRow{years.age(), year.interest, monthly, year.balance, income.lastMonth()})) return;
     balance = year.balance;
     monthly = year.nextWithdrawal;
+    income.advance();
   }
+}
+
+std::vector<FundPayment> fundPayments(const AnnuityData& data, const Incomes& incomes) {
+  std::vector<long long> months = incomeStartMonths(incomes, data.retirementAge);
+  if (months.empty() || months.front() != 0) months.insert(months.begin(), 0);
+  std::vector<FundPayment> payments;
+  std::size_t next = 0;
+  long long year = 0;
+  float monthly = data.monthlyWithdrawal;
+  constexpr long double MONTHS = 12;
+  IncomeYears income(incomes, data);
+  for (RetirementYears years(data); years.running() && next < months.size(); years.advance(), ++year) {
+    for (; next < months.size() && months[next] / 12 == year; ++next) {
+      const long long month = months[next];
+      long double paid = 0;
+      for (const Income& i : incomes)
+        if (firstIncomeMonth(data.retirementAge, i.age) <= month)
+          paid += i.indexed ? static_cast<long double>(i.monthly) * income.raise() : i.monthly;
+      payments.push_back(FundPayment{static_cast<float>(static_cast<long double>(data.retirementAge) +
+                                                        static_cast<long double>(month) / MONTHS),
+                                     monthly, static_cast<float>(paid)});
+    }
+    monthly = advanceYear(data, 0.0F, monthly).nextWithdrawal;
+    income.advance();
+  }
+  return payments;
 }
 
 std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data) {

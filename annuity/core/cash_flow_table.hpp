@@ -15,6 +15,7 @@ struct CashFlowRow {
   float interest;           // credited this year
   float monthlyWithdrawal;  // in force this year, before the inflation raise
   float yearEndBalance;
+  float income = 0.0F;  // the other incomes of the year's last month, in that year's dollars
 };
 
 // The fund replayed with data.monthlyWithdrawal over exactly the years the search simulates
@@ -24,7 +25,21 @@ struct CashFlowRow {
 [[nodiscard]] std::vector<CashFlowRow> cashFlowRows(const AnnuityData& data);
 // The same rows handed one by one to `onRow` as they are computed, so that a long period needs no
 // memory for them; `onRow` returns false to stop.
-void forEachCashFlowRow(const AnnuityData& data, const std::function<bool(const CashFlowRow&)>& onRow);
+// With incomes, each year takes them in as the search does (IncomeYears).
+void forEachCashFlowRow(const AnnuityData& data, const std::function<bool(const CashFlowRow&)>& onRow,
+                        const Incomes& incomes = {});
+
+// What the fund pays of the monthly withdrawal at the start and from each income's first month,
+// in the dollars of that month, the rest paid by the incomes.
+struct FundPayment {
+  float age;         // of the month
+  float withdrawal;  // what the household spends
+  float income;      // what the incomes pay
+  [[nodiscard]] float fund() const noexcept {
+    return static_cast<float>(static_cast<long double>(withdrawal) - income);
+  }
+};
+[[nodiscard]] std::vector<FundPayment> fundPayments(const AnnuityData& data, const Incomes& incomes);
 
 // A final balance below this one is more than a search leaves over: the withdrawal was found for
 // other values than the ones replayed.

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "annuity/core/fund_year.hpp"
-
 namespace annuity {
 namespace {
 
 using Wide = long double;
 
 constexpr Wide FIRST_GUESS_DIVISOR = 1200;  // 12 months times 100 per cent
+const Incomes NO_INCOMES;
 
 // A step of the trial that no longer changes it, or makes it infinite, can never end a phase.
 bool stepUsable(float before, float after) noexcept {
@@ -24,19 +23,26 @@ WithdrawalSearch refused(Refusal refusal) {
 
 // The pass of projectBalance; with `yearsLeft`, each year simulated is counted against it, and the
 // pass is given up (false) before the year that would go beyond it.
-bool project(const AnnuityData& data, float trial, float& balance, long long* yearsLeft) noexcept {
+bool project(const AnnuityData& data, float trial, float& balance, long long* yearsLeft,
+             const Incomes& incomes) noexcept {
   balance = data.initialBalance;
   float withdrawal = trial;
+  const bool withIncome = !incomes.empty();
+  IncomeYears income(incomes, data);
   for (RetirementYears years(data); years.running(); years.advance()) {
     if (yearsLeft != nullptr && (*yearsLeft)-- <= 0) return false;
-    const YearEnd year = advanceYear(data, balance, withdrawal);
-    // A year depends only on the balance and the withdrawal it starts with: once a year leaves both
-    // as they were (rates so small that they round away), every later year does the same, and a
-    // pass over millions of such years ends here instead of after seconds.
-    if (year.balance == balance && year.nextWithdrawal == withdrawal) break;
+    const YearEnd year = advanceYear(data, balance, withdrawal, income.halves());
+    // A year depends only on the balance and the withdrawal it starts with (and the income, once
+    // it no longer changes): once a year leaves both as they were (rates so small that they round
+    // away), every later year does the same, and a pass over millions of such years ends here
+    // instead of after seconds.
+    if (year.balance == balance && year.nextWithdrawal == withdrawal && (!withIncome || income.settled()))
+      break;
     balance = year.balance;
     withdrawal = year.nextWithdrawal;
     if (!std::isfinite(balance)) break;
+    if (withIncome && balance < 0) break;
+    income.advance();
   }
   return true;
 }
@@ -49,8 +55,8 @@ enum class YearCount { Planned, Simulated };
 class Search {
  public:
   Search(const AnnuityData& data, const PassObserver& onPass, std::optional<long long> yearSteps,
-         YearCount count = YearCount::Planned)
-      : data_(data), onPass_(onPass), budget_(yearSteps), count_(count) {}
+         YearCount count = YearCount::Planned, const Incomes& incomes = NO_INCOMES)
+      : data_(data), onPass_(onPass), budget_(yearSteps), count_(count), incomes_(incomes) {}
 
   std::optional<WithdrawalSearch> run();
 
@@ -63,20 +69,21 @@ class Search {
   const PassObserver& onPass_;
   std::optional<long long> budget_;
   YearCount count_;
+  const Incomes& incomes_;
   WithdrawalSearch search_;
 };
 
 Search::Trial Search::tryTrial(float trial, float& balance) {
   if (budget_ && count_ == YearCount::Simulated) {
-    if (!project(data_, trial, balance, &*budget_)) return Trial::OverBudget;
+    if (!project(data_, trial, balance, &*budget_, incomes_)) return Trial::OverBudget;
   } else if (budget_) {
     // Whole years of the trial, counted as the pass will count them.
     const Wide years = std::floor(Wide{RetirementYears(data_).lastAge()} - data_.retirementAge) + 1;
     if (years > *budget_) return Trial::OverBudget;
     *budget_ -= static_cast<long long>(years);
-    balance = projectBalance(data_, trial);
+    project(data_, trial, balance, nullptr, incomes_);
   } else {
-    balance = projectBalance(data_, trial);
+    project(data_, trial, balance, nullptr, incomes_);
   }
   if (!std::isfinite(balance)) return Trial::OutOfRange;
   search_.passes.push_back(Pass{trial, balance});
@@ -148,15 +155,43 @@ long long countRetirementYears(const AnnuityData& data, long long atMost) noexce
   return count;
 }
 
-YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept {
+YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal,
+                    HalfYearIncome<float> income) noexcept {
   const FundYear<float> year =
-      fundYear<float, Wide>(balance, withdrawal, data.interestPercent, data.inflationPercent);
+      fundYear<float, Wide>(balance, withdrawal, data.interestPercent, data.inflationPercent, income);
   return YearEnd{year.interest, year.balance, year.nextWithdrawal};
+}
+
+IncomeYears::IncomeYears(const Incomes& incomes, const AnnuityData& data) noexcept
+    : incomes_(incomes), retirementAge_(data.retirementAge), inflationPercent_(data.inflationPercent) {
+  take();
+}
+
+void IncomeYears::take() noexcept {
+  if (incomes_.empty()) return;
+  const YearIncome year = yearIncome(incomes_, retirementAge_, year_);
+  halves_.first = static_cast<float>(Wide{year.indexed[0]} * raise_ + Wide{year.fixed[0]});
+  halves_.second = static_cast<float>(Wide{year.indexed[1]} * raise_ + Wide{year.fixed[1]});
+  lastMonth_ = static_cast<float>(Wide{year.indexedLastMonth} * raise_ + Wide{year.fixedLastMonth});
+}
+
+bool IncomeYears::settled() const noexcept {
+  constexpr Wide PER_CENT = 100;
+  const auto next = static_cast<float>((Wide{inflationPercent_} / PER_CENT + 1) * Wide{raise_});
+  return next == raise_ && allIncomesPaying(incomes_, retirementAge_, year_);
+}
+
+void IncomeYears::advance() noexcept {
+  if (incomes_.empty()) return;
+  constexpr Wide PER_CENT = 100;
+  raise_ = static_cast<float>((Wide{inflationPercent_} / PER_CENT + 1) * Wide{raise_});
+  ++year_;
+  take();
 }
 
 float projectBalance(const AnnuityData& data, float trial) noexcept {
   float balance = 0.0F;
-  project(data, trial, balance, nullptr);
+  project(data, trial, balance, nullptr, NO_INCOMES);
   return balance;
 }
 
@@ -197,9 +232,10 @@ std::optional<WithdrawalSearch> searchWithinBudget(const AnnuityData& data, long
   return Search(data, none, yearSteps).run();
 }
 
-std::optional<WithdrawalSearch> searchWithinSimulatedYears(const AnnuityData& data, long long years) {
+std::optional<WithdrawalSearch> searchWithinSimulatedYears(const AnnuityData& data, long long years,
+                                                           const Incomes& incomes) {
   const PassObserver none;
-  return Search(data, none, years, YearCount::Simulated).run();
+  return Search(data, none, years, YearCount::Simulated, incomes).run();
 }
 
 }  // namespace annuity

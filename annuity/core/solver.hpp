@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "annuity/core/annuity_data.hpp"
+#include "annuity/core/fund_year.hpp"
+#include "annuity/core/incomes.hpp"
 
 namespace annuity {
 
@@ -50,7 +52,35 @@ class RetirementYears {
 
 // One year of the fund: six withdrawals, the yearly interest credit, six more withdrawals, then the
 // inflation raise of the withdrawal.
-[[nodiscard]] YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal) noexcept;
+[[nodiscard]] YearEnd advanceYear(const AnnuityData& data, float balance, float withdrawal,
+                                  HalfYearIncome<float> income = {}) noexcept;
+
+// The incomes of the years in turn, in the search's number form: the raise of an indexed income
+// per dollar is a float raised each year by the formula that raises the withdrawal.
+class IncomeYears {
+ public:
+  IncomeYears(const Incomes& incomes, const AnnuityData& data) noexcept;
+
+  [[nodiscard]] HalfYearIncome<float> halves() const noexcept { return halves_; }
+  // The income of the year's last month, in that year's dollars.
+  [[nodiscard]] float lastMonth() const noexcept { return lastMonth_; }
+  // An indexed income's raise this year per dollar of the first year's.
+  [[nodiscard]] float raise() const noexcept { return raise_; }
+  // Every income pays all year and the raise no longer changes: each later year pays the same.
+  [[nodiscard]] bool settled() const noexcept;
+  void advance() noexcept;
+
+ private:
+  void take() noexcept;
+
+  const Incomes& incomes_;
+  float retirementAge_;
+  float inflationPercent_;
+  long long year_ = 0;
+  float raise_ = 1.0F;
+  HalfYearIncome<float> halves_;
+  float lastMonth_ = 0.0F;
+};
 
 // The balance at the end of the last simulated year (ages retirementAge, +1, ... while at most
 // lifeExpectancyAge - 1) for a first-year monthly withdrawal `trial`. Stops early once the balance is
@@ -89,6 +119,10 @@ struct WithdrawalSearch {
 
 using PassObserver = std::function<void(const Pass&)>;
 
+// With incomes a pass ends at the first year-end balance below 0 and gives it as its balance: a
+// fund cannot borrow, and a large late income could otherwise carry a debt to a positive end.
+// Without incomes every search is the one the screens make.
+
 // The whole search; each pass is also handed to `onPass` as soon as it is made. When the very first
 // coarse trial already runs dry, the coarse phase goes on downward (dividing by COARSE_STEP_FACTOR
 // while a trial runs dry) so that the result never leaves a negative final balance; every other
@@ -104,6 +138,7 @@ using PassObserver = std::function<void(const Pass&)>;
 // counting the years it simulates (a pass that ends early counts only those): a command bounds its
 // time with it and gives the same result as the screens whenever the search ends within it.
 [[nodiscard]] std::optional<WithdrawalSearch> searchWithinSimulatedYears(const AnnuityData& data,
-                                                                         long long years);
+                                                                         long long years,
+                                                                         const Incomes& incomes = {});
 
 }  // namespace annuity

@@ -166,5 +166,83 @@ TEST(HistoryRun, EveryStartWhosePeriodTheHistoryHolds) {
   EXPECT_TRUE(whole.starts.front().sustainableCents);
 }
 
+// Two one-year starts, a fund doubling and then halving, prices the same way: the arithmetic mean
+// of the returns is 25 % a year, the geometric one (what a dollar did over both years) 0 %.
+TEST(HistoryRun, TheAveragesAreGeometric) {
+  const std::vector<MarketYear> table = {{1900, 2.0, 2.0, 1.0}, {1901, 0.5, 0.5, -0.5}};
+  const HistoryRun run = runHistory(table, HistoryPlan{12000, 1, 60, 0}, std::nullopt);
+  EXPECT_NEAR(run.summary.averageReturnPercent, 0, 1e-12);
+  EXPECT_NEAR(run.summary.averageInflationPercent, 0, 1e-12);
+}
+
+// Four one-year starts at 0 %, 50 %, -50 % and 100 %: by hand W = 12,000 (1 + r) / (6 (2 + r)), so
+// 1,000, 1,200, 666.66 and 1,333.33. The median of an even count is the lower middle: 1,000 (1900).
+TEST(HistoryRun, TheMedianOfAnEvenCountIsTheLowerMiddle) {
+  const std::vector<MarketYear> table = {
+      {1900, 1.0, 1.0, 0.0}, {1901, 1.5, 1.5, 0.0}, {1902, 0.5, 0.5, 0.0}, {1903, 2.0, 2.0, 0.0}};
+  const HistoryRun run = runHistory(table, HistoryPlan{12000, 1, 60, 0}, std::nullopt);
+  ASSERT_EQ(run.starts.size(), 4U);
+  EXPECT_EQ(run.starts[3].sustainableCents, 133333);
+  EXPECT_EQ(run.summary.medianYear, 1900);
+  EXPECT_EQ(run.summary.medianCents, 100000);
+}
+
+TEST(HistoryRun, TheWithdrawalThatLastedInAShareOfTheStarts) {
+  // Five starts; the one in which nothing lasts is below every other.
+  std::vector<StartYear> starts(5);
+  const std::optional<long long> cents[] = {100, 300, 200, std::nullopt, 400};
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    starts[i].sustainableCents = cents[i];
+  struct Case {
+    double percent;
+    std::optional<long long> cents;
+  };
+  // 400 lasts in 1 of 5 (20 %), 300 in 2, 200 in 3 (60 %), 100 in 4 (80 %), nothing in all 5.
+  const Case cases[] = {{1, 400},  {20, 400}, {20.01, 300},         {40, 300},          {50, 200},
+                        {60, 200}, {80, 100}, {80.5, std::nullopt}, {100, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(successCents(starts, c.percent), c.cents) << c.percent;
+
+  // 95 % of 20 starts is 19 of them, counted exactly: the 19th best.
+  std::vector<StartYear> twenty(20);
+  for (std::size_t i = 0; i < twenty.size(); ++i)
+    twenty[i].sustainableCents = static_cast<long long>(i + 1) * 100;
+  EXPECT_EQ(successCents(twenty, 95), 200);
+  EXPECT_EQ(successCents(twenty, 95.01), 100);
+}
+
+TEST(HistoryRun, FinalBalancePercentilesByNearestRank) {
+  // Ten values 1 to 10: the 10th percentile is the 1st, the 50th the 5th, the 90th the 9th.
+  const std::vector<double> ten = {7, 3, 10, 1, 5, 9, 2, 8, 4, 6};
+  EXPECT_EQ(nearestRankPercentile(ten, 10), 1);
+  EXPECT_EQ(nearestRankPercentile(ten, 50), 5);
+  EXPECT_EQ(nearestRankPercentile(ten, 90), 9);
+  // Three: ranks 1 (0.3 up), 2 (1.5 up) and 3 (2.7 up).
+  EXPECT_EQ(nearestRankPercentile({30, 10, 20}, 10), 10);
+  EXPECT_EQ(nearestRankPercentile({30, 10, 20}, 50), 20);
+  EXPECT_EQ(nearestRankPercentile({30, 10, 20}, 90), 30);
+
+  // In a run a start that ran out counts 0: OneYearPeriodsByHand's three starts at 1,000 a month
+  // end at 0, 2,000 (in start-year dollars) and below 0.
+  const std::vector<MarketYear> table = {{1900, 1.0, 1.0, 0.0}, {1901, 1.5, 1.5, 0.5}, {1902, 0.5, 0.5, 0.1}};
+  const HistoryRun run = runHistory(table, HistoryPlan{12000, 1, 60, 0}, 1000.0);
+  EXPECT_EQ(run.summary.finalBalancePercentiles[0], 0);
+  EXPECT_NEAR(run.summary.finalBalancePercentiles[1], 0, 1e-9);
+  EXPECT_NEAR(run.summary.finalBalancePercentiles[2], 2000, 1e-9);
+}
+
+// --fixed: the withdrawal is not raised. Two years of 12,000 at no return with prices up 50 % in
+// the first: raised, 12,000 = 12W + 18W, W = 400; fixed, 12,000 = 24W, W = 500.
+TEST(HistoryRun, FixedWithdrawalsAreNotRaised) {
+  const std::vector<MarketYear> table = {{1900, 1.0, 1.0, 0.5}, {1901, 1.0, 1.0, 0.0}};
+  HistoryPlan plan{12000, 2, 60, 0};
+  EXPECT_EQ(sustainableCents(table, plan), 40000);
+  plan.fixed = true;
+  EXPECT_EQ(sustainableCents(table, plan), 50000);
+  const Replay replay = replayHistory(table, plan, 500);
+  EXPECT_TRUE(replay.lasted);
+  EXPECT_NEAR(replay.finalBalance, 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace annuity

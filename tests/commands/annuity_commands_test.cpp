@@ -56,9 +56,15 @@ TEST(AnnuitySolve, PrintsRowSeventeenOfCalculateAndTheYearsTheSolverSimulates) {
     std::string b, i, f, r, l;
     std::size_t years;
   };
-  const Case cases[] = {{"500000", "9", "5", "65", "85", 20},   {"500000", "9", "5", "65", "84.5", 19},
-                        {"250000", "6", "3", "65.5", "85", 19}, {"1e8", "12", "2", "40", "100", 60},
-                        {"1000", "5", "1", "70", "71", 1},      {"100000", "3.5", "3.4", "60", "95", 35}};
+  const Case cases[] = {{"500000", "9", "5", "65", "85", 20},
+                        {"500000", "9", "5", "65", "84.5", 19},
+                        {"250000", "6", "3", "65.5", "85", 19},
+                        {"1e8", "12", "2", "40", "100", 60},
+                        {"1000", "5", "1", "70", "71", 1},
+                        {"100000", "3.5", "3.4", "60", "95", 35},
+                        // In today's dollars, and with prices falling: the command's rates.
+                        {"1000000", "2", "0", "65", "95", 30},
+                        {"1000000", "1", "-2", "65", "95", 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.b + " " + c.i + " " + c.f + " " + c.r + " " + c.l);
     AnnuityData data;
@@ -160,7 +166,10 @@ TEST(AnnuitySolve, RefusesAsCalculateAndTheDataMenuDo) {
       {solveArgs("3e38", "90", "5", "65", "85"), 1, shownRefusal(Refusal::OutOfRange)},
       {solveArgs("0", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
       {solveArgs("-5", "9", "5", "65", "85"), 1, "annuity solve: --balance must be greater than 0\n"},
-      {solveArgs("500000", "9", "-1", "65", "85"), 1, "annuity solve: --inflation must be greater than 0\n"},
+      {solveArgs("500000", "9", "-100", "65", "85"), 1,
+       "annuity solve: --inflation must be greater than -100\n"},
+      {solveArgs("500000", "-100", "-101", "65", "85"), 1,
+       "annuity solve: --interest must be greater than -100\n"},
       {[] {
          auto a = solveArgs("500000", "9", "5", "65", "85");
          a.insert(a.end(), {"--balance", "1"});
@@ -227,6 +236,87 @@ TEST(AnnuitySolve, ASearchThatWouldTakeMinutesIsRefused) {
   const WithdrawalSearch search = searchWithdrawal(data);
   ASSERT_NE(search.refusal, Refusal::None);
   EXPECT_EQ(longPeriod.err, "annuity solve: " + shownRefusal(search.refusal) + "\n");
+}
+
+std::vector<std::string> withIncome(std::vector<std::string> args, std::vector<std::string> more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The worked check: $1,000,000 over 30 years from 65 at 5 % and 3 %, with $2,000 a month of
+// indexed income from 70, spends $5,290.84 a month (exact, tests/annuity/income_test.cpp); solve's
+// fine march lands within its step (0.01 %, 53 cents) below.
+TEST(AnnuitySolve, TakesIncomesIntoTheWithdrawal) {
+  const std::vector<std::string> plan = solveArgs("1000000", "5", "3", "65", "95");
+  const CommandRun json = annuityCommand(withIncome(plan, {"--income", "2000@70", "--json"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json j = nlohmann::json::parse(json.out);
+  const double withdrawal = j["withdrawal"].get<double>();
+  EXPECT_LE(withdrawal, 5290.84);
+  EXPECT_GE(withdrawal, 5290.84 * (1 - 0.0001) - 0.01);
+  EXPECT_EQ(j["data"]["incomes"], nlohmann::json::parse(R"([{"monthly":2000,"age":70,"indexed":true}])"));
+  ASSERT_EQ(j["years"].size(), 30U);
+  EXPECT_EQ(j["years"][4]["monthly_income"], 0);
+  EXPECT_NEAR(j["years"][5]["monthly_income"].get<double>(), 2000 * std::pow(1.03, 5), 0.01);
+  ASSERT_EQ(j["fund_pays"].size(), 2U);
+  EXPECT_NEAR(j["fund_pays"][1]["fund"].get<double>(), (withdrawal - 2000) * std::pow(1.03, 5), 0.05);
+
+  // The text says what the fund pays, and its five columns fit 80.
+  const CommandRun text =
+      annuityCommand(withIncome(plan, {"--income", "2000@70", "--pension", "300.5@67.5"}));
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\nIncome:   2000.00 a month from 70, raised by inflation\n"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\nPension:  300.50 a month from 67.5, fixed in dollars\n"), std::string::npos);
+  EXPECT_NE(text.out.find("\nFrom 67.5: the fund pays "), std::string::npos);
+  EXPECT_NE(text.out.find("MONTHLY INCOME"), std::string::npos);
+  for (const std::string& line : lines(text.out))
+    EXPECT_LE(line.size(), 80U) << line;
+
+  const CommandRun csv = annuityCommand(withIncome(plan, {"--pension", "1000@65", "--csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = lines(csv.out);
+  EXPECT_EQ(rows[0], "age,interest,monthly_withdrawal,monthly_income,year_end_balance\r");
+  // A pension is never raised.
+  EXPECT_NE(rows[1].find(",1000,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[30].find(",1000,"), std::string::npos) << rows[30];
+  // The balances never go below 0, not even in a year before a large income.
+  const CommandRun late = annuityCommand(
+      withIncome(solveArgs("100000", "5", "3", "65", "80"), {"--income", "20000@79", "--json"}));
+  ASSERT_EQ(late.status, 0) << late.err;
+  const nlohmann::json lateYears = nlohmann::json::parse(late.out)["years"];
+  for (const nlohmann::json& year : lateYears)
+    EXPECT_GE(year["year_end_balance"].get<double>(), 0) << year;
+}
+
+TEST(AnnuitySolve, RefusesAnIncomeItCannotUse) {
+  struct Case {
+    std::vector<std::string> more;
+    int status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--income", "2000@60"}, 1, "annuity solve: --income 2000@60: the age 60 is before --retire 65\n"},
+      {{"--income", "2000@95"}, 1, "annuity solve: --income 2000@95: the age 95 is not before --life 95\n"},
+      {{"--pension", "2000@70,0@71"},
+       1,
+       "annuity solve: --pension 0@71: the amount must be greater than 0\n"},
+      {{"--income", "0.004@70"},
+       1,
+       "annuity solve: --income 0.004@70: the amount must be at least a cent, 0.01\n"},
+      {{"--income", "2000"}, 2, "annuity solve: --income \"2000\" is not DOLLARS@AGE"},
+      {{"--income", "2000@70,"}, 2, "annuity solve: --income \"\" is not DOLLARS@AGE"},
+      {{"--income", "$2000@70"}, 2, "annuity solve: --income \"$2000@70\" is not DOLLARS@AGE"},
+      {{"--income", "2000@7O"}, 2, "annuity solve: --income \"2000@7O\" is not DOLLARS@AGE"},
+      // A value that does not read is a usage error even beside one that is refused.
+      {{"--income", "1@60", "--pension", "x@70"}, 2, "annuity solve: --pension \"x@70\" is not DOLLARS@AGE"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = annuityCommand(withIncome(solveArgs("1000000", "5", "3", "65", "95"), c.more));
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
+  }
 }
 
 TEST(CashFlowRows, CountTheYearsAsTheSolverDoes) {

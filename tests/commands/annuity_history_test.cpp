@@ -2,9 +2,11 @@
 // the block glyphs and plain ASCII, and its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +76,9 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
     EXPECT_EQ(s["year"], start.year);
     EXPECT_NEAR(s["sustainable_withdrawal"].get<double>(), static_cast<double>(*start.sustainableCents) / 100,
                 1e-9);
+    // Twelve months of it against the fund of 1,000,000, per cent.
+    EXPECT_NEAR(s["sustainable_percent_a_year"].get<double>(),
+                static_cast<double>(*start.sustainableCents) * 12 / 1e6, 0.005);
     // Lasting is the same question as the sustainable withdrawal's, asked the other way.
     EXPECT_EQ(s["lasted"].get<bool>(), *start.sustainableCents >= 400000);
     if (s["lasted"].get<bool>()) {
@@ -97,7 +102,10 @@ TEST(AnnuityHistory, JsonAndCsvHoldTheReplaysOfEveryStartYear) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = lines(csv.out);
   ASSERT_EQ(rows.size(), 124U);
-  EXPECT_EQ(rows[0], "start_year,sustainable_withdrawal,lasted,ran_out_in,final_balance\r");
+  EXPECT_EQ(
+      rows[0],
+      "start_year,sustainable_withdrawal,lasted,ran_out_in,ran_out_at_age,ran_out_in_year_of_retirement,"
+      "final_balance\r");
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const nlohmann::json& s = j["starts"][i - 1];
     EXPECT_TRUE(rows[i].starts_with(std::to_string(s["year"].get<int>()) + ",")) << rows[i];
@@ -249,6 +257,210 @@ TEST(AnnuityHistory, TheAxisShowsItsValuesWhole) {
   }
 }
 
+nlohmann::json historyJson(std::vector<std::string> args) {
+  args.emplace_back("--json");
+  const CommandRun run = history(std::move(args));
+  EXPECT_EQ(run.status, 0) << run.err;
+  return nlohmann::json::parse(run.out);
+}
+
+// The 1998 study of withdrawal rates: 4 % of the fund a year, raised by inflation, over 30 years
+// from the starts 1926 to 1966, lasted in 95 % of them with all in stocks, 98 % at 75 % stocks and
+// 95 % at 50 % (39, 40 and 39 of 41).
+TEST(AnnuityHistory, TheInflationRaisedFiguresOfThe1998Study) {
+  struct Case {
+    const char* stocks;
+    int lasted;
+  };
+  const Case cases[] = {{"100", 39}, {"75", 40}, {"50", 39}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stocks);
+    const nlohmann::json j = historyJson(
+        thirtyYears({"--withdrawal", "3333.33", "--stocks", c.stocks, "--from", "1926", "--to", "1966"}));
+    EXPECT_EQ(j["from"], 1926);
+    EXPECT_EQ(j["to"], 1966);
+    EXPECT_EQ(j["summary"]["start_years"], 41);
+    EXPECT_EQ(j["summary"]["lasted"], c.lasted);
+    EXPECT_EQ(j["withdrawal_percent_a_year"], 4);
+  }
+  // The averages are over the years the starts cover: 1926 to 1995.
+  const CommandRun text = history(thirtyYears({"--from", "1926", "--to", "1966"}));
+  EXPECT_NE(text.out.find("\nStart years:        41, 1926 to 1966\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nAverage, 1926-1995: "), std::string::npos) << text.out;
+}
+
+// "solve at those" prints the rates to the digits solve reads, and solve run with them gives the
+// printed figure, with the incomes too.
+TEST(AnnuityHistory, SolveAtTheAveragesAsPrinted) {
+  for (const std::vector<std::string>& more :
+       {std::vector<std::string>{}, {"--income", "2500@67"}, {"--pension", "800@70", "--fixed"}}) {
+    SCOPED_TRACE(more.empty() ? "" : more[1]);
+    const nlohmann::json j = historyJson(thirtyYears(more));
+    const nlohmann::json& s = j["summary"];
+    ASSERT_TRUE(s["solve_withdrawal"].is_number()) << s;
+    std::vector<std::string> args = {"annuity",     "solve",
+                                     "--balance",   "1000000",
+                                     "--interest",  s["solve_interest_percent"].dump(),
+                                     "--inflation", s["solve_inflation_percent"].dump(),
+                                     "--retire",    "65",
+                                     "--life",      "95",
+                                     "--json"};
+    if (!more.empty()) args.insert(args.end(), more.begin(), more.begin() + 2);
+    const CommandRun solve = test_support::runCommand(runAnnuityCommandLine, args);
+    ASSERT_EQ(solve.status, 0) << solve.err;
+    EXPECT_EQ(nlohmann::json::parse(solve.out)["withdrawal"], s["solve_withdrawal"]);
+    if (more.size() == 3) {
+      EXPECT_EQ(s["solve_inflation_percent"], 0);
+    }
+  }
+  const CommandRun text = history(thirtyYears({}));
+  EXPECT_NE(text.out.find("solve at those:     5,639.06 a month (--interest 7.73 --inflation 2.11)\n"),
+            std::string::npos)
+      << text.out;
+  // The lesson in words: 3,248.86 is 42 % below 5,639.06.
+  EXPECT_NE(text.out.find("gives 5,639.06 a month; the worst\nstart of history allowed 42 % less."),
+            std::string::npos)
+      << text.out;
+  // An indexed income with withdrawals never raised is no plan solve can make.
+  const nlohmann::json refused = historyJson(thirtyYears({"--income", "1000@70", "--fixed"}));
+  EXPECT_EQ(refused["summary"]["solve_refusal"], "solve cannot raise the incomes without the withdrawal");
+}
+
+std::string ordinal(int n) {
+  if (n % 100 >= 11 && n % 100 <= 13) return std::to_string(n) + "th";
+  const char* suffixes[] = {"th", "st", "nd", "rd", "th", "th", "th", "th", "th", "th"};
+  return std::to_string(n) + suffixes[n % 10];
+}
+
+// "ran out in 1985, at 85, in its 20th year": the year, the age at its end, the year of the
+// retirement, in the table and the CSV, for fractional ages too.
+TEST(AnnuityHistory, SaysWhenAndAtWhatAgeAStartRanOut) {
+  for (const char* retire : {"65", "60.5"}) {
+    SCOPED_TRACE(retire);
+    const double retireAge = std::string(retire) == "65" ? 65 : 60.5;
+    const std::vector<std::string> args = {
+        "--balance",    "1000000", "--retire", retire, "--life", std::string(retire) == "65" ? "95" : "90.5",
+        "--withdrawal", "5000"};
+    const nlohmann::json j = historyJson(args);
+    const CommandRun text = history(args);
+    int ranOut = 0;
+    for (const nlohmann::json& s : j["starts"]) {
+      if (s["lasted"].get<bool>()) continue;
+      ++ranOut;
+      const int year = s["year"].get<int>();
+      const int in = s["ran_out_in"].get<int>();
+      const double age = retireAge + (in - year) + 1;
+      std::ostringstream outcome;
+      outcome << "ran out in " << in << ", at " << age << ", in its " << ordinal(in - year + 1) << " year";
+      std::string key = "\n";
+      key += std::to_string(year);
+      key += ' ';
+      const std::size_t row = text.out.find(key);
+      ASSERT_NE(row, std::string::npos);
+      EXPECT_NE(text.out.substr(row, text.out.find('\n', row + 1) - row).find(outcome.str()),
+                std::string::npos)
+          << outcome.str();
+      EXPECT_EQ(s["ran_out_at_age"].get<double>(), age);
+      EXPECT_EQ(s["ran_out_in_year_of_retirement"], in - year + 1);
+    }
+    EXPECT_GT(ranOut, 10);
+  }
+  // A withdrawal of the whole fund runs out in the first year everywhere.
+  const CommandRun first =
+      history({"--balance", "1000", "--retire", "65", "--life", "66", "--withdrawal", "1000"});
+  EXPECT_NE(first.out.find("\n1871 "), std::string::npos);
+  EXPECT_NE(first.out.find("ran out in 1871, at 66, in its 1st year"), std::string::npos) << first.out;
+}
+
+// The chart marks the five worst starts, and the summary names them: 1966, 1965, 1968, 1969 and
+// 1967 over 30 years at 60 % stocks (by the sustainable withdrawals the core gives each start).
+TEST(AnnuityHistory, MarksTheFiveWorstStarts) {
+  const HistoryRun run = runHistory(marketYears(), HistoryPlan{1e6, 30, 60, 0}, std::nullopt);
+  std::vector<std::pair<long long, int>> ranked;
+  for (const StartYear& start : run.starts)
+    ranked.emplace_back(*start.sustainableCents, start.year);
+  std::sort(ranked.begin(), ranked.end());
+  const CommandRun text = history(thirtyYears({}), "C");
+  std::string five = std::to_string(ranked[0].second);
+  for (std::size_t i = 1; i < 5; ++i)
+    five += ", " + std::to_string(ranked[i].second);
+  EXPECT_NE(text.out.find("\nFive worst starts:  " + five + "\n"), std::string::npos) << text.out;
+  // Two start years a column (123 starts in 62 columns): a mark under the column of each of the
+  // five, and none elsewhere. The year labels stand at their columns: 1880, the 10th start, is in
+  // the 5th column.
+  const std::vector<std::string> out = lines(text.out);
+  const auto axis = std::find_if(out.begin(), out.end(),
+                                 [](const std::string& l) { return l.find(" 1880 ") != std::string::npos; });
+  ASSERT_NE(axis, out.end());
+  const std::size_t origin = axis->find("1880") - 4;
+  std::set<std::size_t> expected;
+  for (std::size_t i = 0; i < 5; ++i)
+    expected.insert(origin + static_cast<std::size_t>(ranked[i].second - 1871) / 2);
+  std::set<std::size_t> marked;
+  const std::string& marks = *(axis + 1);
+  for (std::size_t at = marks.find('^'); at != std::string::npos; at = marks.find('^', at + 1))
+    marked.insert(at);
+  EXPECT_EQ(marked, expected) << marks;
+}
+
+// --success: the largest withdrawal that lasted in the share of starts asked, to the cent; it is
+// the one tested when none is given, and it lasts in at least that share, a cent more in fewer.
+TEST(AnnuityHistory, TheWithdrawalForASuccessShare) {
+  for (const char* pct : {"90", "95", "100", "50"}) {
+    SCOPED_TRACE(pct);
+    const nlohmann::json j = historyJson(thirtyYears({"--success", pct, "--income", "1500@70"}));
+    const double success = j["summary"]["success_withdrawal"].get<double>();
+    EXPECT_EQ(j["withdrawal"], success);
+    std::vector<long long> cents;
+    for (const nlohmann::json& s : j["starts"])
+      cents.push_back(std::llround(s["sustainable_withdrawal"].get<double>() * 100));
+    const auto lastedWith = [&](long long c) {
+      return std::count_if(cents.begin(), cents.end(), [c](long long s) { return s >= c; });
+    };
+    const long long at = std::llround(success * 100);
+    const double share = std::stod(pct) / 100;
+    EXPECT_GE(static_cast<double>(lastedWith(at)), share * 123);
+    EXPECT_LT(static_cast<double>(lastedWith(at + 1)), share * 123);
+    EXPECT_EQ(j["summary"]["lasted"], lastedWith(at));
+  }
+  const CommandRun text = history(thirtyYears({"--success", "95"}));
+  EXPECT_NE(text.out.find("\nLasted in 95 %:     "), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("(the one above)"), std::string::npos);
+}
+
+// The tested withdrawal's final balances at the 10th, 50th and 90th percentile of the start years
+// by nearest rank (ranks 13, 62 and 111 of 123), a start that ran out counting 0.
+TEST(AnnuityHistory, FinalBalancePercentiles) {
+  const nlohmann::json j = historyJson(thirtyYears({"--withdrawal", "4500"}));
+  std::vector<double> finals;
+  for (const nlohmann::json& s : j["starts"])
+    finals.push_back(s["lasted"].get<bool>() ? s["final_balance"].get<double>() : 0);
+  std::sort(finals.begin(), finals.end());
+  ASSERT_EQ(finals.size(), 123U);
+  EXPECT_EQ(finals[12], 0) << "more than a tenth of the starts ran out at 4,500";
+  const nlohmann::json& p = j["summary"]["final_balance_percentiles"];
+  EXPECT_NEAR(p["10"].get<double>(), finals[12], 0.005);
+  EXPECT_NEAR(p["50"].get<double>(), finals[61], 0.005);
+  EXPECT_NEAR(p["90"].get<double>(), finals[110], 0.005);
+}
+
+// An income pays part of the withdrawal: with $2,500 a month of indexed income from 67, every
+// start sustains more than without it, by more than the income's share of the period.
+TEST(AnnuityHistory, AnIncomeRaisesEveryStartsWithdrawal) {
+  const nlohmann::json without = historyJson(thirtyYears({}));
+  const nlohmann::json with = historyJson(thirtyYears({"--income", "2500@67"}));
+  EXPECT_EQ(with["incomes"], nlohmann::json::parse(R"([{"monthly":2500,"age":67,"indexed":true}])"));
+  ASSERT_EQ(with["starts"].size(), without["starts"].size());
+  for (std::size_t i = 0; i < with["starts"].size(); ++i)
+    EXPECT_GT(with["starts"][i]["sustainable_withdrawal"].get<double>(),
+              without["starts"][i]["sustainable_withdrawal"].get<double>() + 2500.0 * 28 / 30 * 0.5)
+        << with["starts"][i]["year"];
+  const CommandRun text = history(thirtyYears({"--income", "2500@67", "--withdrawal", "5000"}));
+  EXPECT_NE(text.out.find("\nFrom 67:            the fund pays 2,500.00 a month of the tested 5,000.00\n"),
+            std::string::npos)
+      << text.out;
+}
+
 TEST(AnnuityHistory, RefusesInCommandLineWords) {
   struct Case {
     std::vector<std::string> args;
@@ -266,6 +478,23 @@ TEST(AnnuityHistory, RefusesInCommandLineWords) {
       {thirtyYears({"--stocks", "-1"}), 1, "annuity history: --stocks must be from 0 to 100"},
       {thirtyYears({"--fees", "100"}), 1, "annuity history: --fees must be at least 0 and below 100"},
       {thirtyYears({"--withdrawal", "0"}), 1, "annuity history: --withdrawal must be greater than 0"},
+      {thirtyYears({"--income", "2000@64.9"}), 1,
+       "annuity history: --income 2000@64.9: the age 64.9 is before --retire 65"},
+      {thirtyYears({"--pension", "2000@95"}), 1,
+       "annuity history: --pension 2000@95: the age 95 is not before --life 95"},
+      {thirtyYears({"--income", "-1@70"}), 1,
+       "annuity history: --income -1@70: the amount must be greater than 0"},
+      {thirtyYears({"--income", "2000@"}), 2, "annuity history: --income \"2000@\" is not DOLLARS@AGE"},
+      {thirtyYears({"--success", "0.5"}), 1, "annuity history: --success must be from 1 to 100"},
+      {thirtyYears({"--success", "100.01"}), 1, "annuity history: --success must be from 1 to 100"},
+      {thirtyYears({"--success", "most"}), 2, "annuity history: --success \"most\" is not a number"},
+      {thirtyYears({"--from", "1967", "--to", "1966"}), 1, "annuity history: --from 1967 is after --to 1966"},
+      {thirtyYears({"--from", "1994"}), 1,
+       "annuity history: no start year from 1994 to 2022 has its 30 years in the history (the starts from "
+       "1871 to 1993 do)\n"},
+      {thirtyYears({"--to", "1870"}), 1, "annuity history: no start year from 1871 to 1870 has"},
+      {thirtyYears({"--from", "1926.5"}), 2, "annuity history: --from \"1926.5\" is not a whole year"},
+      {thirtyYears({"--fixed", "yes"}), 2, "annuity history: unexpected argument \"yes\""},
       {{"--balance", "0", "--retire", "65", "--life", "95"},
        1,
        "annuity history: --balance must be greater than 0"},

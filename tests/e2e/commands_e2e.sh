@@ -81,8 +81,8 @@ for row in $(seq 6 17); do e2e_wait_row sh "$row" '^ *([0-9,]+ )?│[ █▄─]
 e2e_wait_for sh "█"
 e2e_wait_row sh 18 '^ +0 └[─┬]+$'
 e2e_wait_row sh 19 '^ +1880 +1900 +1920 +1940 +1960 +1980 *$'
-e2e_wait_row sh 20 '^ +▲ +▲'
-e2e_wait_row sh 21 '^ +1[89][0-9][0-9] [0-9],[0-9]{3}\.[0-9]{2} '
+e2e_wait_row sh 20 '^ +▲[▲ ]*$'
+e2e_wait_row sh 21 '^ +1[89][0-9][0-9] [0-9],[0-9]{3}\.[0-9]{2}( |$)'
 e2e_wait_row sh 22 '^ ▲ worst starts  ── tested, '
 e2e_wait_row sh 23 '^history:0$'
 run ascii "LC_ALL=C annuity history --balance 1000000 --retire 65 --life 95 | head -22"
