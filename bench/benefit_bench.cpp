@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "benefits/core/couple_expected_value.hpp"
+#include "benefits/core/household/couple_expected_value.hpp"
 
 namespace {
 

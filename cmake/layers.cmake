@@ -1,11 +1,22 @@
 # Each library of the tree is one folder: its sources are the folder's .cpp files and its public
 # headers the folder's .hpp files (the file set HEADERS), named from the source root, as in
-# #include "benefits/core/records.hpp". A new file joins its library without being listed; EXCLUDE
-# names the files of the folder that belong to another library.
+# #include "numbers/thousands.hpp". A new file joins its library without being listed; EXCLUDE
+# names the files of the folder that belong to another library, FOLDERS the folders within it whose
+# files are the library's too (a large core grouped by what its files hold).
 function(rp_folder_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE;FOLDERS")
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder IN LISTS arg_FOLDERS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  endforeach()
+  set(sources)
+  set(headers)
+  foreach(dir IN LISTS patterns)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.hpp)
+    list(APPEND headers ${found})
+  endforeach()
   foreach(excluded IN LISTS arg_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
     list(REMOVE_ITEM headers ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})

@@ -1,8 +1,8 @@
 # The published Social Security series as built-in rows (builtin_table.cmake), money in whole units:
 # the wage index in cents, the increase in tenths of a per cent; a cell not published is
 # NOT_PUBLISHED.
-set(TABLE_SOURCE benefits/core/data/social-security-series.tsv)
-set(TABLE_HEADER benefits/core/published_series.hpp)
+set(TABLE_SOURCE benefits/core/editions/data/social-security-series.tsv)
+set(TABLE_HEADER benefits/core/editions/published_series.hpp)
 set(TABLE_NAMESPACE benefits)
 set(TABLE_ARRAY "PublishedYear PublishedSeries PUBLISHED_YEARS")
 set(TABLE_SEQUENCE year)

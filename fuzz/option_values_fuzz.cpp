@@ -22,8 +22,8 @@
 
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/person_options.hpp"
-#include "benefits/core/birth_date.hpp"
-#include "benefits/core/records.hpp"
+#include "benefits/core/law/birth_date.hpp"
+#include "benefits/core/records/records.hpp"
 #include "commandline/command_line.hpp"
 #include "fuzz/command_line_words.hpp"
 #include "numbers/number_parse.hpp"

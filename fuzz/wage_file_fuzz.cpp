@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "benefits/core/wage_file.hpp"
+#include "benefits/core/records/wage_file.hpp"
 
 namespace {
 

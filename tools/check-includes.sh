@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a C++ file of the libraries or programs (not of the tests or benchmarks, whose own
 # helpers sit beside them) includes a header of the project by any path but its own from the source
-# root (#include "benefits/core/records.hpp"): a path relative to the including file
+# root (#include "benefits/core/records/records.hpp"): a path relative to the including file
 # ("../../kit/key.hpp", "./key.hpp", "key.hpp") would let a layer reach past the check of
 # cmake/layers.cmake, which sees only the headers a layer may use.
 set -euo pipefail

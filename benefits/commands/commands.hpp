@@ -5,7 +5,7 @@
 #include <string>
 
 #include "benefits/commands/statement.hpp"
-#include "benefits/core/records.hpp"
+#include "benefits/core/records/records.hpp"
 #include "commandline/command_line.hpp"
 
 namespace benefits {

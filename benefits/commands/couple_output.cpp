@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "benefits/commands/names.hpp"
-#include "benefits/core/benefit_report.hpp"
+#include "benefits/core/records/benefit_report.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/csv_output.hpp"
 #include "numbers/month_names.hpp"

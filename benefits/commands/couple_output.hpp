@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "benefits/core/calendar_month.hpp"
-#include "benefits/core/couple_household.hpp"
-#include "benefits/core/records.hpp"
+#include "benefits/core/household/couple_household.hpp"
+#include "benefits/core/law/calendar_month.hpp"
+#include "benefits/core/records/records.hpp"
 #include "commandline/json_output.hpp"
 
 namespace benefits {

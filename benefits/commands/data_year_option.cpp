@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "benefits/core/records.hpp"
+#include "benefits/core/records/records.hpp"
 #include "commandline/command_line.hpp"
 #include "commandline/visible_text.hpp"
 #include "numbers/number_parse.hpp"

@@ -4,9 +4,9 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/wage_backup.hpp"
-#include "benefits/core/wage_file.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/records/wage_backup.hpp"
+#include "benefits/core/records/wage_file.hpp"
 #include "codepage/cp437.hpp"
 #include "commandline/visible_text.hpp"
 

@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <optional>
 
-#include "benefits/core/wage_file.hpp"
+#include "benefits/core/records/wage_file.hpp"
 #include "codepage/cp437.hpp"
 #include "files/file_access.hpp"
 

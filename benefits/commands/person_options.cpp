@@ -2,8 +2,8 @@
 
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
-#include "benefits/core/wage_file.hpp"
-#include "benefits/core/whole_units.hpp"
+#include "benefits/core/law/whole_units.hpp"
+#include "benefits/core/records/wage_file.hpp"
 #include "files/file_access.hpp"
 
 namespace benefits {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "benefits/commands/option_problem.hpp"
-#include "benefits/core/birth_date.hpp"
-#include "benefits/core/personal_data.hpp"
-#include "benefits/core/records.hpp"
+#include "benefits/core/law/birth_date.hpp"
+#include "benefits/core/records/personal_data.hpp"
+#include "benefits/core/records/records.hpp"
 #include "commandline/command_line.hpp"
 #include "commandline/json_output.hpp"
 

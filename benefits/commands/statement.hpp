@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "benefits/core/records.hpp"
+#include "benefits/core/records/records.hpp"
 #include "outcome/result.hpp"
 
 namespace benefits {

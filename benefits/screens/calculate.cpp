@@ -1,6 +1,6 @@
 // CALCULATE: the range check, the progress message and the hand-over to the result screen.
-#include "benefits/core/benefit_report.hpp"
-#include "benefits/core/shown_figures.hpp"
+#include "benefits/core/editions/shown_figures.hpp"
+#include "benefits/core/records/benefit_report.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 

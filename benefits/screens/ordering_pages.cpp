@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
 #include "benefits/screens/maker_address.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"

@@ -1,8 +1,8 @@
 // PERSONAL DATA: the earner's name, years and rate, with the wage-file recall after the name entry.
 #include <string>
 
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/number_rules.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/editions/number_rules.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/menu.hpp"
 #include "kit/page.hpp"

@@ -1,7 +1,7 @@
 // PROGRAM LOGIC: the two pages that explain the computation, each ended by one key.
 #include <span>
 
-#include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 

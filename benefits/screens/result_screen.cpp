@@ -1,10 +1,10 @@
 // The outcome of a calculation: the benefit with its notes, or the request to enter wages.
 #include <string>
 
-#include "benefits/core/benefit_report.hpp"
-#include "benefits/core/birth_date.hpp"
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/rules.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/law/birth_date.hpp"
+#include "benefits/core/law/rules.hpp"
+#include "benefits/core/records/benefit_report.hpp"
 #include "benefits/screens/program.hpp"
 #include "kit/page.hpp"
 #include "numbers/number_format.hpp"

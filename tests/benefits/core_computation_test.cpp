@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "benefits/core/chosen_edition.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace benefits {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "benefits/core/couple_expected_value.hpp"
+#include "benefits/core/household/couple_expected_value.hpp"
 
 namespace benefits {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/couple_person.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/household/couple_person.hpp"
 
 namespace benefits {
 namespace {

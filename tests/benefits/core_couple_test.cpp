@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "benefits/core/couple_household.hpp"
-#include "benefits/core/couple_rules.hpp"
+#include "benefits/core/household/couple_household.hpp"
+#include "benefits/core/law/couple_rules.hpp"
 
 namespace benefits {
 namespace {

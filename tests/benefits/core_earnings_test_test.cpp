@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "benefits/core/earnings_test.hpp"
-#include "benefits/core/edition_tables.hpp"
+#include "benefits/core/editions/edition_tables.hpp"
+#include "benefits/core/law/earnings_test.hpp"
 
 namespace benefits {
 namespace {

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "benefits/core/average_indexed_earnings.hpp"
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/cost_of_living_increases.hpp"
-#include "benefits/core/delayed_credit.hpp"
-#include "benefits/core/edition_computation.hpp"
-#include "benefits/core/pia_formula.hpp"
-#include "benefits/core/published_series.hpp"
-#include "benefits/core/starting_age_adjustment.hpp"
-#include "benefits/core/wage_indexing.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/editions/edition_computation.hpp"
+#include "benefits/core/editions/published_series.hpp"
+#include "benefits/core/law/average_indexed_earnings.hpp"
+#include "benefits/core/law/cost_of_living_increases.hpp"
+#include "benefits/core/law/delayed_credit.hpp"
+#include "benefits/core/law/pia_formula.hpp"
+#include "benefits/core/law/starting_age_adjustment.hpp"
+#include "benefits/core/law/wage_indexing.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/ssa_case_a.hpp"
 

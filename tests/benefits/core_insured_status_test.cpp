@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "benefits/core/birth_date.hpp"
-#include "benefits/core/edition_tables.hpp"
-#include "benefits/core/insured_status.hpp"
+#include "benefits/core/editions/edition_tables.hpp"
+#include "benefits/core/law/birth_date.hpp"
+#include "benefits/core/law/insured_status.hpp"
 
 namespace benefits {
 namespace {

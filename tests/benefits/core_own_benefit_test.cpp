@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/own_benefit.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/payments/own_benefit.hpp"
 
 namespace benefits {
 namespace {

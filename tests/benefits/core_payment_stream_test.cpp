@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "benefits/core/chosen_edition.hpp"
-#include "benefits/core/earnings_test.hpp"
-#include "benefits/core/own_benefit.hpp"
-#include "benefits/core/payment_stream.hpp"
-#include "benefits/core/starting_age_adjustment.hpp"
-#include "benefits/core/starting_month.hpp"
-#include "benefits/core/work_plan.hpp"
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/law/earnings_test.hpp"
+#include "benefits/core/law/starting_age_adjustment.hpp"
+#include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/payments/own_benefit.hpp"
+#include "benefits/core/payments/payment_stream.hpp"
+#include "benefits/core/payments/work_plan.hpp"
 
 namespace benefits {
 namespace {

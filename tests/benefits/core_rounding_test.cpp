@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "benefits/core/cost_of_living_increases.hpp"
-#include "benefits/core/pia_formula.hpp"
-#include "benefits/core/rounding.hpp"
+#include "benefits/core/law/cost_of_living_increases.hpp"
+#include "benefits/core/law/pia_formula.hpp"
+#include "benefits/core/law/rounding.hpp"
 
 namespace benefits {
 namespace {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "benefits/core/birth_date.hpp"
-#include "benefits/core/cost_of_living_increases.hpp"
-#include "benefits/core/starting_age_adjustment.hpp"
-#include "benefits/core/starting_month.hpp"
+#include "benefits/core/law/birth_date.hpp"
+#include "benefits/core/law/cost_of_living_increases.hpp"
+#include "benefits/core/law/starting_age_adjustment.hpp"
+#include "benefits/core/law/starting_month.hpp"
 
 namespace benefits {
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "benefits/core/wage_backup.hpp"
-#include "benefits/core/wage_file.hpp"
+#include "benefits/core/records/wage_backup.hpp"
+#include "benefits/core/records/wage_file.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace benefits {

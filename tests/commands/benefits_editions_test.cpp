@@ -8,7 +8,7 @@
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
-#include "benefits/core/published_series.hpp"
+#include "benefits/core/editions/published_series.hpp"
 #include "command_run.hpp"
 #include "tests/support/ssa_case_a.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "benefits/commands/couple_output.hpp"
-#include "benefits/core/calendar_month.hpp"
+#include "benefits/core/law/calendar_month.hpp"
 
 namespace benefits {
 namespace {

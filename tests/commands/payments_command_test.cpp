@@ -8,7 +8,7 @@
 
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
-#include "benefits/core/wage_file.hpp"
+#include "benefits/core/records/wage_file.hpp"
 #include "command_run.hpp"
 #include "tests/support/ssa_case_a.hpp"
 

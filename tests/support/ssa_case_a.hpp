@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "benefits/core/records.hpp"
+#include "benefits/core/records/records.hpp"
 
 namespace benefits::testing {
 

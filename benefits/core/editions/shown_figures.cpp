@@ -1,0 +1,57 @@
+#include "benefits/core/editions/shown_figures.hpp"
+
+#include "benefits/core/law/whole_units.hpp"
+#include "benefits/core/records/benefit_report.hpp"
+#include "numbers/month_names.hpp"
+
+namespace benefits {
+namespace {
+
+// "$12,345,678".
+std::string dollarsText(std::int64_t dollars) {
+  const std::string digits = std::to_string(dollars);
+  std::string out = "$";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// What follows an amount too large: the largest shown.
+std::string beyondTheField() {
+  return ", more than the " + dollarsText(LARGEST_SHOWN_MONTHLY_DOLLARS) + " a month the report can show";
+}
+
+// "the benefit starting at 62 in April 2025 would be $936,571,190 a month in the current year's
+// dollars, more than ..."
+std::string startBeyondItsField(const ClaimingAge& a, std::int64_t dollars, bool currentDollars) {
+  return "the benefit starting at " + std::to_string(a.age) + " in " +
+         std::string(numbers::monthName(a.month)) + " " + std::to_string(a.year) + " would be " +
+         dollarsText(dollars) + " a month" + (currentDollars ? " in the current year's dollars" : "") +
+         beyondTheField();
+}
+
+}  // namespace
+
+std::optional<std::string> figuresBeyondTheirFields(const BenefitComputation& computation) {
+  const auto* c = std::get_if<EditionComputation>(&computation.figures);
+  if (c == nullptr) return std::nullopt;
+  for (int i = 0; i < c->claimingAges.count; ++i) {
+    const ClaimingAge& a = c->claimingAges.ages[static_cast<std::size_t>(i)];
+    if (a.monthlyBenefit > LARGEST_SHOWN_MONTHLY_DOLLARS)
+      return startBeyondItsField(a, a.monthlyBenefit, false);
+    if (a.monthlyBenefitCurrentDollars > LARGEST_SHOWN_MONTHLY_DOLLARS)
+      return startBeyondItsField(a, a.monthlyBenefitCurrentDollars, true);
+  }
+  if (c->monthlyBenefit > LARGEST_SHOWN_MONTHLY_DOLLARS)
+    return "the benefit would be " + dollarsText(c->monthlyBenefit) + " a month" + beyondTheField();
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y)
+    if (c->averageWageIndex[y] >= MAX_AMOUNT || c->taxableMaximum[y] >= MAX_AMOUNT ||
+        c->indexedWages[y] >= MAX_AMOUNT)
+      return "the wage index projected to " + std::to_string(y) +
+             " passes the largest amount the program holds";
+  return std::nullopt;
+}
+
+}  // namespace benefits

@@ -1,0 +1,152 @@
+#include "benefits/core/payments/payment_stream.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "benefits/core/law/rounding.hpp"
+#include "benefits/core/law/starting_age_adjustment.hpp"
+#include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/law/whole_units.hpp"
+#include "benefits/core/payments/work_plan.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr CalendarMonth LAST_TABLE_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
+// An automatic recomputation is paid only when it raises the PIA by a dollar or more.
+constexpr std::int64_t LEAST_RECOMPUTATION_RISE = CENTS_PER_DOLLAR;
+
+void setBenefit(StreamMonth& m, int monthsFromNormalAge, int birthYear, bool insured) noexcept {
+  m.monthsFromNormalAge = monthsFromNormalAge;
+  if (!insured) return;
+  m.benefitCents = adjustedForStartingAgeInMonth(m.piaInForce, monthsFromNormalAge, birthYear, m.month);
+  m.withoutCreditsCents = monthsFromNormalAge > 0 ? m.piaInForce : m.benefitCents;
+  m.due = downToTheDollar(m.benefitCents);
+  m.paid = m.due;
+}
+
+}  // namespace
+
+int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMonth month) noexcept {
+  const int all = std::max(monthsFromNormalRetirement(born, start), 0);
+  const CalendarMonth month70 = monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
+  if (month >= std::min(CalendarMonth{start.year + 1, 1}, month70)) return all;
+  return std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all);
+}
+
+const StreamMonth* PaymentStream::monthOf(CalendarMonth month) const noexcept {
+  if (months.empty() || month < months.front().month) return nullptr;
+  const auto k = static_cast<std::size_t>(monthsBetween(months.front().month, month));
+  return k < months.size() ? &months[k] : nullptr;
+}
+
+PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, CalendarMonth lastMonthWorked,
+                              int lastYear, const EditionTables& tables) {
+  PaymentStream out;
+  const MonthlyEarnings earned = earningsByMonth(worker, lastMonthWorked);
+  const Worker record = workerWithEarnings(worker, earned);
+  const int b = worker.birthYear;
+  const CalendarMonth nra = normalRetirementMonth(worker.born);
+  out.start = start;
+  out.lastMonthWorked = lastMonthWorked;
+  out.normalRetirement = nra;
+  out.insured = insuredStatusFor(start.year, b, record.earnings, record.creditAmount);
+  out.monthsFromNormalAge = monthsFromNormalRetirement(worker.born, start);
+  const bool insured = out.insured.fullyInsured();
+  const bool early = out.monthsFromNormalAge < 0;
+
+  // Figured to the full-age month and the next January even when shown to an earlier December.
+  const CalendarMonth shownEnd =
+      std::min(CalendarMonth{std::max(lastYear, start.year), MONTHS_PER_YEAR}, LAST_TABLE_MONTH);
+  const CalendarMonth end = std::min(
+      std::max({shownEnd, CalendarMonth{nra.year, MONTHS_PER_YEAR}, CalendarMonth{start.year + 1, 1}}),
+      LAST_TABLE_MONTH);
+
+  std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables).pia;
+  for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
+    if (m.month == 1 && m != start) {
+      const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables).pia;
+      if (piaWithIncreasesAt(recomputed, b, m, tables) >=
+          piaWithIncreasesAt(basePia, b, m, tables) + LEAST_RECOMPUTATION_RISE)
+        basePia = recomputed;
+    }
+    StreamMonth sm;
+    sm.month = m;
+    sm.piaInForce = insured ? piaWithIncreasesAt(basePia, b, m, tables) : 0;
+    out.months.push_back(sm);
+  }
+
+  const ExemptAmounts exempt = exemptAmountsOf(tables);
+  int withheldBeforeFullAge = 0;
+  std::size_t first = 0;
+  for (int y = start.year; y <= end.year; ++y) {
+    std::size_t past = first;
+    while (past < out.months.size() && out.months[past].month.year == y)
+      ++past;
+    const std::span<StreamMonth> months(out.months.data() + first, past - first);
+    first = past;
+
+    for (StreamMonth& m : months)
+      if (m.month < nra || !early)
+        setBenefit(m, early ? out.monthsFromNormalAge : creditMonthsInForce(worker.born, start, m.month), b,
+                   insured);
+
+    StreamYear year;
+    year.year = y;
+    year.earnings = earned.ofYearBefore(y, MONTHS_PER_YEAR + 1);
+    year.testModelled = earningsTestModelled(y);
+    year.fullAgeYear = y == nra.year;
+    year.graceYear = y == start.year;
+    if (early && y <= nra.year && year.testModelled) {
+      year.tested = true;
+      year.earningsTested = year.fullAgeYear ? earned.ofYearBefore(y, nra.month) : year.earnings;
+      year.exempt = year.fullAgeYear ? exempt.higher[y] : exempt.lower[y];
+      year.charge = withholdingOfExcess(year.earningsTested, year.exempt, year.fullAgeYear);
+      std::vector<ChargeableMonth> checks;
+      for (const StreamMonth& m : months) {
+        if (m.month >= nra) break;
+        // A grace year pays a month without work above a twelfth of the exempt amount in full.
+        const bool serviceMonth =
+            earned.worked(m.month) && earned.of(m.month) * MONTHS_PER_YEAR > year.exempt;
+        checks.push_back({m.due, !year.graceYear || serviceMonth, false});
+      }
+      const Charged charged = chargeAgainstMonths(year.charge, checks);
+      for (std::size_t k = 0; k < checks.size(); ++k)
+        if (checks[k].withheld) {
+          months[k].withheld = months[k].due;
+          months[k].paid = 0;
+        }
+      year.withheld = charged.withheld;
+      year.refund = charged.refund;
+      year.monthsWithheld = charged.monthsWithheld;
+      withheldBeforeFullAge += charged.monthsWithheld;
+    }
+
+    // The reduction figured again at the full age counts only the months actually paid.
+    for (StreamMonth& m : months)
+      if (m.month >= nra && early)
+        setBenefit(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0), b, insured);
+
+    for (const StreamMonth& m : months)
+      year.paid += m.paid;
+    year.paid += year.refund;
+    out.years.push_back(year);
+  }
+
+  if (early) {
+    out.fullAge.applies = true;
+    out.fullAge.month = nra;
+    out.fullAge.monthsWithheld = withheldBeforeFullAge;
+    out.fullAge.reductionMonths = -std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0);
+    if (const StreamMonth* m = out.monthOf(nra)) out.fullAge.due = m->due;
+  }
+  if (const StreamMonth* m = out.monthOf({start.year + 1, 1})) out.fromNextJanuary = m->due;
+
+  while (!out.months.empty() && out.months.back().month > shownEnd)
+    out.months.pop_back();
+  while (!out.years.empty() && out.years.back().year > shownEnd.year)
+    out.years.pop_back();
+  return out;
+}
+
+}  // namespace benefits
