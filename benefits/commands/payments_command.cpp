@@ -22,15 +22,13 @@
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
 #include "files/file_access.hpp"
+#include "numbers/month_names.hpp"
+#include "numbers/thousands.hpp"
 
 namespace benefits {
 namespace {
 
 using commandline::Json;
-
-constexpr std::array<const char*, MONTHS_PER_YEAR> MONTH_NAMES = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // YYYY-MM, the digits alone, a month 01 to 12.
 std::optional<CalendarMonth> yearMonthNamed(std::string_view text) noexcept {
@@ -47,41 +45,21 @@ std::optional<CalendarMonth> yearMonthNamed(std::string_view text) noexcept {
   return CalendarMonth{year, month};
 }
 
-std::string twoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10);
-}
-
 std::string isoMonth(CalendarMonth m) {
-  return std::to_string(m.year) + "-" + twoDigits(m.month);
+  return numbers::isoMonth(m.year, m.month);
 }
 
 std::string wordsMonth(CalendarMonth m) {
-  return std::string(MONTH_NAMES[static_cast<std::size_t>(m.month - 1)]) + " " + std::to_string(m.year);
-}
-
-// A whole amount (never negative) with a comma between thousands.
-std::string grouped(std::int64_t value) {
-  const std::string digits = std::to_string(value < 0 ? 0 : value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
-std::string plainCents(std::int64_t cents) {
-  return std::to_string(cents / CENTS_PER_DOLLAR) + "." +
-         twoDigits(static_cast<int>(cents % CENTS_PER_DOLLAR));
+  return numbers::monthInWords(m.year, m.month);
 }
 
 std::string groupedCents(std::int64_t cents) {
-  return grouped(cents / CENTS_PER_DOLLAR) + "." + twoDigits(static_cast<int>(cents % CENTS_PER_DOLLAR));
+  return numbers::groupedThousands(numbers::centsAsDollars(cents));
 }
 
 // Earnings to the whole dollar, rounded, as a statement shows them.
 std::int64_t wholeDollars(std::int64_t cents) {
-  return (cents + CENTS_PER_DOLLAR / 2) / CENTS_PER_DOLLAR;
+  return toTheNearest(cents, 1, CENTS_PER_DOLLAR);
 }
 
 std::string padded(const std::string& text, std::size_t width) {
@@ -114,7 +92,7 @@ std::string workWords(const Shown& s, const PaymentStream& p) {
       words += s.lastYearInFile == 0 ? std::string("the file") : std::to_string(s.lastYearInFile);
       break;
     case FutureEarnings::Kind::AMOUNT:
-      words += "; $" + grouped(wholeDollars(s.future.cents)) + " a year assumed after " +
+      words += "; $" + numbers::groupedThousands(wholeDollars(s.future.cents)) + " a year assumed after " +
                std::to_string(s.lastYearInFile);
       break;
     case FutureEarnings::Kind::LAST_YEAR:
@@ -129,20 +107,20 @@ std::string workWords(const Shown& s, const PaymentStream& p) {
 std::string closingWords(const PaymentStream& p) {
   std::string words;
   if (p.fromNextJanuary > 0)
-    words += "Due from January " + std::to_string(p.start.year + 1) + ": $" + grouped(p.fromNextJanuary) +
-             " a month.\n";
+    words += "Due from January " + std::to_string(p.start.year + 1) + ": $" +
+             numbers::groupedThousands(p.fromNextJanuary) + " a month.\n";
   if (p.fullAge.applies) {
     words += "At the full retirement age, " + wordsMonth(p.fullAge.month) + ": " +
              std::to_string(p.fullAge.monthsWithheld) + " month" +
              (p.fullAge.monthsWithheld == 1 ? "" : "s") + " withheld, " +
-             std::to_string(p.fullAge.reductionMonths) + " months of reduction, $" + grouped(p.fullAge.due) +
-             " a month.\n";
+             std::to_string(p.fullAge.reductionMonths) + " months of reduction, $" +
+             numbers::groupedThousands(p.fullAge.due) + " a month.\n";
   }
   for (const StreamYear& y : p.years) {
     if (y.tested && y.graceYear)
       words += std::to_string(y.year) +
                " is the grace year: a month without work, or with earnings of at most $" +
-               grouped(wholeDollars(y.exempt / MONTHS_PER_YEAR)) + ", is paid in full.\n";
+               numbers::groupedThousands(wholeDollars(y.exempt / MONTHS_PER_YEAR)) + ", is paid in full.\n";
     if (!y.testModelled && y.year <= p.normalRetirement.year && p.monthsFromNormalAge < 0 && y.earnings > 0)
       words += std::to_string(y.year) + ": the earnings test is modelled from " +
                std::to_string(FIRST_EARNINGS_TEST_YEAR) + " on; nothing is withheld for this year.\n";
@@ -168,14 +146,14 @@ void writeText(std::ostream& out, const Shown& s, const PaymentStream& p) {
       const StreamMonth& m = p.months[k];
       out << "  " << isoMonth(m.month) << padded(groupedCents(m.piaInForce), 14)
           << padded(std::to_string(m.monthsFromNormalAge), 8) << padded(groupedCents(m.benefitCents), 13)
-          << padded(grouped(m.due), 9) << padded(grouped(m.withheld), 10) << padded(grouped(m.paid), 10)
-          << "\n";
+          << padded(numbers::groupedThousands(m.due), 9) << padded(numbers::groupedThousands(m.withheld), 10)
+          << padded(numbers::groupedThousands(m.paid), 10) << "\n";
     }
-    out << "  " << y.year << ": earnings $" << grouped(wholeDollars(y.earnings));
+    out << "  " << y.year << ": earnings $" << numbers::groupedThousands(wholeDollars(y.earnings));
     if (y.tested)
-      out << ", exempt $" << grouped(wholeDollars(y.exempt)) << ", withheld $" << grouped(y.withheld)
-          << ", paid back $" << grouped(y.refund);
-    out << ", paid $" << grouped(y.paid) << "\n\n";
+      out << ", exempt $" << numbers::groupedThousands(wholeDollars(y.exempt)) << ", withheld $"
+          << numbers::groupedThousands(y.withheld) << ", paid back $" << numbers::groupedThousands(y.refund);
+    out << ", paid $" << numbers::groupedThousands(y.paid) << "\n\n";
   }
   out << closingWords(p);
 }
@@ -187,9 +165,9 @@ void writeCsv(std::ostream& out, const PaymentStream& p) {
   for (const StreamYear& y : p.years) {
     for (; k < p.months.size() && p.months[k].month.year == y.year; ++k) {
       const StreamMonth& m = p.months[k];
-      out << "month," << isoMonth(m.month) << "," << plainCents(m.piaInForce) << "," << m.monthsFromNormalAge
-          << "," << plainCents(m.benefitCents) << "," << m.due << ",,," << m.withheld << ",," << m.paid
-          << "\n";
+      out << "month," << isoMonth(m.month) << "," << numbers::centsAsDollars(m.piaInForce) << ","
+          << m.monthsFromNormalAge << "," << numbers::centsAsDollars(m.benefitCents) << "," << m.due << ",,,"
+          << m.withheld << ",," << m.paid << "\n";
     }
     out << "year," << y.year << ",,,,," << wholeDollars(y.earnings) << ","
         << (y.tested ? std::to_string(wholeDollars(y.exempt)) : "") << "," << y.withheld << "," << y.refund
