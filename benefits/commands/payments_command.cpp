@@ -303,12 +303,13 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
       pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(personal.wageFileName, wages);
   if (!loaded.ok())
     return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
-  if (!computeBenefit(personal, wages, state.tables))
+  // An edition that pays month by month computes in whole cents: its tables are the stream's.
+  const EditionTables* tables = wholeCentTables(state.tables);
+  if (!computeBenefit(personal, wages, state.tables) || tables == nullptr)
     return fail("the program cannot compute a benefit for these years");
-  const EditionTables& tables = std::get<EditionTables>(state.tables);
-  const Worker worker = workerOf(date, wages, future, tables);
+  const Worker worker = workerOf(date, wages, future, *tables);
   const CalendarMonth lastMonthWorked = workUntil ? *workUntil : start->plusMonths(-1);
-  const PaymentStream stream = paymentStreamOf(worker, *start, lastMonthWorked, through, tables);
+  const PaymentStream stream = paymentStreamOf(worker, *start, lastMonthWorked, through, *tables);
   if (!stream.insured.fullyInsured())
     return fail("not insured in " + wordsMonth(*start) + ": " + std::to_string(stream.insured.credits) +
                 " of the " + std::to_string(stream.insured.creditsNeeded) +

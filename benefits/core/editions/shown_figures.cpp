@@ -35,7 +35,7 @@ std::string startBeyondItsField(const ClaimingAge& a, std::int64_t dollars, bool
 }  // namespace
 
 std::optional<std::string> figuresBeyondTheirFields(const BenefitComputation& computation) {
-  const auto* c = std::get_if<EditionComputation>(&computation.figures);
+  const EditionComputation* c = wholeCentFigures(computation);
   if (c == nullptr) return std::nullopt;
   for (int i = 0; i < c->claimingAges.count; ++i) {
     const ClaimingAge& a = c->claimingAges.ages[static_cast<std::size_t>(i)];
