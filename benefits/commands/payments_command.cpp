@@ -209,9 +209,9 @@ Json streamJson(const Shown& s, const PaymentStream& p) {
     years.push_back(std::move(year));
   }
   json["years"] = std::move(years);
-  json["from_january"] = p.fromNextJanuary > 0
-                             ? Json{{"month", isoMonth({p.start.year + 1, 1})}, {"due", p.fromNextJanuary}}
-                             : Json(nullptr);
+  json["from_january"] = p.fromNextJanuary > 0 ? Json{{"month", isoMonth(p.start.januaryOfNextYear())},
+                                                      {"due", p.fromNextJanuary}}
+                                               : Json(nullptr);
   json["full_age_adjustment"] = p.fullAge.applies ? Json{{"month", isoMonth(p.fullAge.month)},
                                                          {"months_withheld", p.fullAge.monthsWithheld},
                                                          {"reduction_months", p.fullAge.reductionMonths},
