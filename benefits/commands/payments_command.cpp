@@ -21,7 +21,6 @@
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
-#include "files/file_access.hpp"
 #include "numbers/month_names.hpp"
 #include "numbers/thousands.hpp"
 
@@ -281,10 +280,7 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   personal.futureEarnings = future;
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
-  if (!personalDataInRange(personal))
-    return fail("--year " + given.value("year") + ": the current year must be " +
-                std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
-                " counts as " + std::to_string(dataYear) + ")");
+  if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
   const BirthDate date = birthDateOf(personal);
   const CalendarMonth first = firstMonthAtAge(date, FIRST_CLAIMING_AGE);
   const CalendarMonth last = monthAttaining(date, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
@@ -297,12 +293,9 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
     return fail("--through " + given.value("through") + ": the last year shown must be the start's (" +
                 std::to_string(start->year) + ") to " + std::to_string(LAST_TABLE_YEAR));
 
-  const std::string wagesFile = pathGiven ? given.value("wages") : files::diskFileName(personal.wageFileName);
+  std::string wagesFile;
   WageTable wages;
-  const outcome::Result<void> loaded =
-      pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(personal.wageFileName, wages);
-  if (!loaded.ok())
-    return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
+  if (const auto problem = loadPersonWages(given, "wages", personal, wagesFile, wages)) return fail(*problem);
   // An edition that pays month by month computes in whole cents: its tables are the stream's.
   const EditionTables* tables = wholeCentTables(state.tables);
   if (!computeBenefit(personal, wages, state.tables) || tables == nullptr)
