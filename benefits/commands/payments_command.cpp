@@ -65,11 +65,6 @@ std::string padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-Json centsJson(std::int64_t cents) {
-  if (cents % CENTS_PER_DOLLAR == 0) return cents / CENTS_PER_DOLLAR;
-  return static_cast<double>(cents) / static_cast<double>(CENTS_PER_DOLLAR);
-}
-
 struct Shown {
   std::string name;
   std::string bornText;
@@ -189,9 +184,9 @@ Json streamJson(const Shown& s, const PaymentStream& p) {
   Json months = Json::array();
   for (const StreamMonth& m : p.months)
     months.push_back({{"month", isoMonth(m.month)},
-                      {"pia_in_force", centsJson(m.piaInForce)},
+                      {"pia_in_force", commandline::jsonDollarsOfCents(m.piaInForce)},
                       {"months_from_full_age", m.monthsFromNormalAge},
-                      {"benefit_due", centsJson(m.benefitCents)},
+                      {"benefit_due", commandline::jsonDollarsOfCents(m.benefitCents)},
                       {"due", m.due},
                       {"withheld", m.withheld},
                       {"paid", m.paid}});
