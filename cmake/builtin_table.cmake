@@ -7,15 +7,17 @@
 #   TABLE_HEADER     the header declaring the row type, the array and its size
 #   TABLE_NAMESPACE  the namespace of the array
 #   TABLE_ARRAY      "ROW_TYPE NAME SIZE": the array `const std::array<ROW_TYPE, SIZE> NAME`
-#   TABLE_SEQUENCE   "year" (a row a year) or "month" (a row a month, columns year and month):
-#                    the rows must follow one another without a gap
+#   TABLE_SEQUENCE   "year" (a row a year), "month" (a row a month, columns year and month) or
+#                    "age" (a row an age from 0, so that the array's index is the age): the rows
+#                    must follow one another without a gap
 #   TABLE_COLUMNS    one "name:kind[:empty]" a field of the row type, in the order of its fields;
 #                    `name` is the column's name in the file's header line, so the file may hold
 #                    its columns in any order, and columns no field reads
 #   TABLE_CHECKS     more lines after the array (static_asserts), @count@ being the rows' count
-# The kinds: year (four digits), month (1 to 12), whole (digits), decimal (copied digit for
-# digit), cents (dollars with two decimals, written as whole cents), tenths (one decimal, written as
-# whole tenths). An empty cell takes `empty` when the column gives one and is refused otherwise.
+# The kinds: year (four digits), month (1 to 12), age (digits; it orders the rows and is no field,
+# the index being the age), whole (digits), decimal (copied digit for digit), probability (a
+# decimal from 0 to 1, copied as written), cents (dollars with two decimals, written as whole
+# cents), tenths (one decimal, written as whole tenths). An empty cell takes `empty` when the column gives one and is refused otherwise.
 # The header line is the first line that is not a comment (#) or blank. A malformed row, a missing
 # column or a row out of sequence stops the build with the row named.
 cmake_minimum_required(VERSION 3.25)
@@ -59,6 +61,7 @@ foreach(line IN LISTS lines)
   set(values "")
   set(year "")
   set(month "")
+  set(age "")
   set(index 0)
   foreach(column IN LISTS TABLE_COLUMNS)
     string(REPLACE ":" ";" parts "${column}")
@@ -85,6 +88,12 @@ foreach(line IN LISTS lines)
       endif()
       set(value ${cell})
       set(month ${cell})
+    elseif(kind STREQUAL "age")
+      if(NOT cell MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${INPUT}: ${name} is not an age: ${line}")
+      endif()
+      without_leading_zeros("${cell}" age)
+      continue()
     elseif(kind STREQUAL "whole")
       if(NOT cell MATCHES "^[0-9]+$")
         message(FATAL_ERROR "${INPUT}: ${name} must be whole: ${line}")
@@ -93,6 +102,11 @@ foreach(line IN LISTS lines)
     elseif(kind STREQUAL "decimal")
       if(NOT cell MATCHES "^[0-9]+(\\.[0-9]+)?$")
         message(FATAL_ERROR "${INPUT}: ${name} is not a decimal number: ${line}")
+      endif()
+      set(value ${cell})
+    elseif(kind STREQUAL "probability")
+      if(NOT cell MATCHES "^(0\\.[0-9]+|1(\\.0+)?|0)$")
+        message(FATAL_ERROR "${INPUT}: ${name} is not a probability from 0 to 1: ${line}")
       endif()
       set(value ${cell})
     elseif(kind STREQUAL "cents")
@@ -113,10 +127,17 @@ foreach(line IN LISTS lines)
 
   if(TABLE_SEQUENCE STREQUAL "month")
     set(key "${year}-${month}")
+  elseif(TABLE_SEQUENCE STREQUAL "age")
+    set(key "${age}")
+    if(count EQUAL 0)
+      set(expected 0)
+    endif()
   else()
     set(key "${year}")
   endif()
-  if(expected AND NOT key STREQUAL expected)
+  if(TABLE_SEQUENCE STREQUAL "age" AND previous STREQUAL "" AND NOT key STREQUAL expected)
+    message(FATAL_ERROR "${INPUT}: the rows must begin at ${TABLE_SEQUENCE} ${expected}: ${line}")
+  elseif(NOT expected STREQUAL "" AND NOT key STREQUAL expected)
     message(FATAL_ERROR "${INPUT}: the rows must follow one another: ${key} after ${previous}")
   endif()
   set(previous "${key}")
@@ -126,6 +147,8 @@ foreach(line IN LISTS lines)
   elseif(TABLE_SEQUENCE STREQUAL "month")
     math(EXPR next "${month} + 1")
     set(expected "${year}-${next}")
+  elseif(TABLE_SEQUENCE STREQUAL "age")
+    math(EXPR expected "${age} + 1")
   else()
     math(EXPR expected "${year} + 1")
   endif()

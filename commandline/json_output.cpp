@@ -18,6 +18,12 @@ Json jsonNumber(float x) {
   return value;
 }
 
+Json jsonDollarsOfCents(std::int64_t cents) {
+  constexpr std::int64_t CENTS_PER_DOLLAR = 100;
+  if (cents % CENTS_PER_DOLLAR == 0) return cents / CENTS_PER_DOLLAR;
+  return static_cast<double>(cents) / static_cast<double>(CENTS_PER_DOLLAR);
+}
+
 std::string jsonText(const Json& json) {
   return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }

@@ -12,4 +12,15 @@ std::string_view monthName(int month) noexcept {
                                                                : std::string_view{};
 }
 
+std::string monthInWords(int year, int month) {
+  return std::string(monthName(month)) + " " + std::to_string(year);
+}
+
+std::string isoMonth(int year, int month) {
+  std::string out = std::to_string(year) + "-";
+  out += static_cast<char>('0' + month / 10 % 10);
+  out += static_cast<char>('0' + month % 10);
+  return out;
+}
+
 }  // namespace numbers

@@ -20,4 +20,18 @@ std::string groupedThousands(long long whole) {
   return groupedThousands(std::to_string(whole));
 }
 
+std::string centsAsDollars(long long cents) {
+  constexpr long long CENTS_PER_DOLLAR = 100;
+  // The magnitude as unsigned, so that the most negative amount has one too.
+  const unsigned long long magnitude =
+      cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
+  const auto part = static_cast<unsigned>(magnitude % CENTS_PER_DOLLAR);
+  std::string out = cents < 0 ? "-" : "";
+  out += std::to_string(magnitude / CENTS_PER_DOLLAR);
+  out += '.';
+  out += static_cast<char>('0' + part / 10);
+  out += static_cast<char>('0' + part % 10);
+  return out;
+}
+
 }  // namespace numbers

@@ -13,4 +13,8 @@ std::string groupedThousands(std::string_view number);
 // A whole number so: 1234567 -> "1,234,567".
 std::string groupedThousands(long long whole);
 
+// An amount in whole cents as dollars with two decimals, not grouped: 123405 -> "1234.05",
+// -5 -> "-0.05". Grouped: groupedThousands(centsAsDollars(cents)).
+std::string centsAsDollars(long long cents);
+
 }  // namespace numbers

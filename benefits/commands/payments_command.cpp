@@ -21,16 +21,13 @@
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
-#include "files/file_access.hpp"
+#include "numbers/month_names.hpp"
+#include "numbers/thousands.hpp"
 
 namespace benefits {
 namespace {
 
 using commandline::Json;
-
-constexpr std::array<const char*, MONTHS_PER_YEAR> MONTH_NAMES = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // YYYY-MM, the digits alone, a month 01 to 12.
 std::optional<CalendarMonth> yearMonthNamed(std::string_view text) noexcept {
@@ -47,50 +44,25 @@ std::optional<CalendarMonth> yearMonthNamed(std::string_view text) noexcept {
   return CalendarMonth{year, month};
 }
 
-std::string twoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10);
-}
-
 std::string isoMonth(CalendarMonth m) {
-  return std::to_string(m.year) + "-" + twoDigits(m.month);
+  return numbers::isoMonth(m.year, m.month);
 }
 
 std::string wordsMonth(CalendarMonth m) {
-  return std::string(MONTH_NAMES[static_cast<std::size_t>(m.month - 1)]) + " " + std::to_string(m.year);
-}
-
-// A whole amount (never negative) with a comma between thousands.
-std::string grouped(std::int64_t value) {
-  const std::string digits = std::to_string(value < 0 ? 0 : value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
-std::string plainCents(std::int64_t cents) {
-  return std::to_string(cents / CENTS_PER_DOLLAR) + "." +
-         twoDigits(static_cast<int>(cents % CENTS_PER_DOLLAR));
+  return numbers::monthInWords(m.year, m.month);
 }
 
 std::string groupedCents(std::int64_t cents) {
-  return grouped(cents / CENTS_PER_DOLLAR) + "." + twoDigits(static_cast<int>(cents % CENTS_PER_DOLLAR));
+  return numbers::groupedThousands(numbers::centsAsDollars(cents));
 }
 
 // Earnings to the whole dollar, rounded, as a statement shows them.
 std::int64_t wholeDollars(std::int64_t cents) {
-  return (cents + CENTS_PER_DOLLAR / 2) / CENTS_PER_DOLLAR;
+  return toTheNearest(cents, 1, CENTS_PER_DOLLAR);
 }
 
 std::string padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-Json centsJson(std::int64_t cents) {
-  if (cents % CENTS_PER_DOLLAR == 0) return cents / CENTS_PER_DOLLAR;
-  return static_cast<double>(cents) / static_cast<double>(CENTS_PER_DOLLAR);
 }
 
 struct Shown {
@@ -114,7 +86,7 @@ std::string workWords(const Shown& s, const PaymentStream& p) {
       words += s.lastYearInFile == 0 ? std::string("the file") : std::to_string(s.lastYearInFile);
       break;
     case FutureEarnings::Kind::AMOUNT:
-      words += "; $" + grouped(wholeDollars(s.future.cents)) + " a year assumed after " +
+      words += "; $" + numbers::groupedThousands(wholeDollars(s.future.cents)) + " a year assumed after " +
                std::to_string(s.lastYearInFile);
       break;
     case FutureEarnings::Kind::LAST_YEAR:
@@ -129,20 +101,20 @@ std::string workWords(const Shown& s, const PaymentStream& p) {
 std::string closingWords(const PaymentStream& p) {
   std::string words;
   if (p.fromNextJanuary > 0)
-    words += "Due from January " + std::to_string(p.start.year + 1) + ": $" + grouped(p.fromNextJanuary) +
-             " a month.\n";
+    words += "Due from January " + std::to_string(p.start.year + 1) + ": $" +
+             numbers::groupedThousands(p.fromNextJanuary) + " a month.\n";
   if (p.fullAge.applies) {
     words += "At the full retirement age, " + wordsMonth(p.fullAge.month) + ": " +
              std::to_string(p.fullAge.monthsWithheld) + " month" +
              (p.fullAge.monthsWithheld == 1 ? "" : "s") + " withheld, " +
-             std::to_string(p.fullAge.reductionMonths) + " months of reduction, $" + grouped(p.fullAge.due) +
-             " a month.\n";
+             std::to_string(p.fullAge.reductionMonths) + " months of reduction, $" +
+             numbers::groupedThousands(p.fullAge.due) + " a month.\n";
   }
   for (const StreamYear& y : p.years) {
     if (y.tested && y.graceYear)
       words += std::to_string(y.year) +
                " is the grace year: a month without work, or with earnings of at most $" +
-               grouped(wholeDollars(y.exempt / MONTHS_PER_YEAR)) + ", is paid in full.\n";
+               numbers::groupedThousands(wholeDollars(y.exempt / MONTHS_PER_YEAR)) + ", is paid in full.\n";
     if (!y.testModelled && y.year <= p.normalRetirement.year && p.monthsFromNormalAge < 0 && y.earnings > 0)
       words += std::to_string(y.year) + ": the earnings test is modelled from " +
                std::to_string(FIRST_EARNINGS_TEST_YEAR) + " on; nothing is withheld for this year.\n";
@@ -168,14 +140,14 @@ void writeText(std::ostream& out, const Shown& s, const PaymentStream& p) {
       const StreamMonth& m = p.months[k];
       out << "  " << isoMonth(m.month) << padded(groupedCents(m.piaInForce), 14)
           << padded(std::to_string(m.monthsFromNormalAge), 8) << padded(groupedCents(m.benefitCents), 13)
-          << padded(grouped(m.due), 9) << padded(grouped(m.withheld), 10) << padded(grouped(m.paid), 10)
-          << "\n";
+          << padded(numbers::groupedThousands(m.due), 9) << padded(numbers::groupedThousands(m.withheld), 10)
+          << padded(numbers::groupedThousands(m.paid), 10) << "\n";
     }
-    out << "  " << y.year << ": earnings $" << grouped(wholeDollars(y.earnings));
+    out << "  " << y.year << ": earnings $" << numbers::groupedThousands(wholeDollars(y.earnings));
     if (y.tested)
-      out << ", exempt $" << grouped(wholeDollars(y.exempt)) << ", withheld $" << grouped(y.withheld)
-          << ", paid back $" << grouped(y.refund);
-    out << ", paid $" << grouped(y.paid) << "\n\n";
+      out << ", exempt $" << numbers::groupedThousands(wholeDollars(y.exempt)) << ", withheld $"
+          << numbers::groupedThousands(y.withheld) << ", paid back $" << numbers::groupedThousands(y.refund);
+    out << ", paid $" << numbers::groupedThousands(y.paid) << "\n\n";
   }
   out << closingWords(p);
 }
@@ -187,9 +159,9 @@ void writeCsv(std::ostream& out, const PaymentStream& p) {
   for (const StreamYear& y : p.years) {
     for (; k < p.months.size() && p.months[k].month.year == y.year; ++k) {
       const StreamMonth& m = p.months[k];
-      out << "month," << isoMonth(m.month) << "," << plainCents(m.piaInForce) << "," << m.monthsFromNormalAge
-          << "," << plainCents(m.benefitCents) << "," << m.due << ",,," << m.withheld << ",," << m.paid
-          << "\n";
+      out << "month," << isoMonth(m.month) << "," << numbers::centsAsDollars(m.piaInForce) << ","
+          << m.monthsFromNormalAge << "," << numbers::centsAsDollars(m.benefitCents) << "," << m.due << ",,,"
+          << m.withheld << ",," << m.paid << "\n";
     }
     out << "year," << y.year << ",,,,," << wholeDollars(y.earnings) << ","
         << (y.tested ? std::to_string(wholeDollars(y.exempt)) : "") << "," << y.withheld << "," << y.refund
@@ -212,9 +184,9 @@ Json streamJson(const Shown& s, const PaymentStream& p) {
   Json months = Json::array();
   for (const StreamMonth& m : p.months)
     months.push_back({{"month", isoMonth(m.month)},
-                      {"pia_in_force", centsJson(m.piaInForce)},
+                      {"pia_in_force", commandline::jsonDollarsOfCents(m.piaInForce)},
                       {"months_from_full_age", m.monthsFromNormalAge},
-                      {"benefit_due", centsJson(m.benefitCents)},
+                      {"benefit_due", commandline::jsonDollarsOfCents(m.benefitCents)},
                       {"due", m.due},
                       {"withheld", m.withheld},
                       {"paid", m.paid}});
@@ -231,9 +203,9 @@ Json streamJson(const Shown& s, const PaymentStream& p) {
     years.push_back(std::move(year));
   }
   json["years"] = std::move(years);
-  json["from_january"] = p.fromNextJanuary > 0
-                             ? Json{{"month", isoMonth({p.start.year + 1, 1})}, {"due", p.fromNextJanuary}}
-                             : Json(nullptr);
+  json["from_january"] = p.fromNextJanuary > 0 ? Json{{"month", isoMonth(p.start.januaryOfNextYear())},
+                                                      {"due", p.fromNextJanuary}}
+                                               : Json(nullptr);
   json["full_age_adjustment"] = p.fullAge.applies ? Json{{"month", isoMonth(p.fullAge.month)},
                                                          {"months_withheld", p.fullAge.monthsWithheld},
                                                          {"reduction_months", p.fullAge.reductionMonths},
@@ -303,10 +275,7 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   personal.futureEarnings = future;
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
-  if (!personalDataInRange(personal))
-    return fail("--year " + given.value("year") + ": the current year must be " +
-                std::to_string(MAX_CURRENT_YEAR) + " or earlier (one before " + std::to_string(dataYear) +
-                " counts as " + std::to_string(dataYear) + ")");
+  if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
   const BirthDate date = birthDateOf(personal);
   const CalendarMonth first = firstMonthAtAge(date, FIRST_CLAIMING_AGE);
   const CalendarMonth last = monthAttaining(date, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
@@ -319,18 +288,16 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
     return fail("--through " + given.value("through") + ": the last year shown must be the start's (" +
                 std::to_string(start->year) + ") to " + std::to_string(LAST_TABLE_YEAR));
 
-  const std::string wagesFile = pathGiven ? given.value("wages") : files::diskFileName(personal.wageFileName);
+  std::string wagesFile;
   WageTable wages;
-  const outcome::Result<void> loaded =
-      pathGiven ? loadWageFileAtPath(wagesFile, wages) : loadWageFile(personal.wageFileName, wages);
-  if (!loaded.ok())
-    return fail(pathGiven ? loaded.reason() : messageForOutput(loaded.reason(), {personal.wageFileName}));
-  if (!computeBenefit(personal, wages, state.tables))
+  if (const auto problem = loadPersonWages(given, "wages", personal, wagesFile, wages)) return fail(*problem);
+  // An edition that pays month by month computes in whole cents: its tables are the stream's.
+  const EditionTables* tables = wholeCentTables(state.tables);
+  if (!computeBenefit(personal, wages, state.tables) || tables == nullptr)
     return fail("the program cannot compute a benefit for these years");
-  const EditionTables& tables = std::get<EditionTables>(state.tables);
-  const Worker worker = workerOf(date, wages, future, tables);
+  const Worker worker = workerOf(date, wages, future, *tables);
   const CalendarMonth lastMonthWorked = workUntil ? *workUntil : start->plusMonths(-1);
-  const PaymentStream stream = paymentStreamOf(worker, *start, lastMonthWorked, through, tables);
+  const PaymentStream stream = paymentStreamOf(worker, *start, lastMonthWorked, through, *tables);
   if (!stream.insured.fullyInsured())
     return fail("not insured in " + wordsMonth(*start) + ": " + std::to_string(stream.insured.credits) +
                 " of the " + std::to_string(stream.insured.creditsNeeded) +

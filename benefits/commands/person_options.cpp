@@ -77,8 +77,7 @@ std::optional<std::string> loadPersonWages(const commandline::GivenOptions& give
 }
 
 commandline::Json futureEarningsJson(FutureEarnings::Kind kind, std::int64_t cents) {
-  const commandline::Json yearly = cents % 100 == 0 ? commandline::Json(cents / 100)
-                                                    : commandline::Json(static_cast<double>(cents) / 100.0);
+  const commandline::Json yearly = commandline::jsonDollarsOfCents(cents);
   switch (kind) {
     case FutureEarnings::Kind::AMOUNT:
       return {{"assumed", "amount"}, {"yearly", yearly}};

@@ -208,6 +208,12 @@ TEST(JsonNumber, WholeValuesAsIntegersOthersAsTheShortestDecimal) {
       EXPECT_EQ(commandline::Json::parse(c.text).get<float>(), c.value) << c.text;
     }
   }
+  // Whole cents: dollars alone as an integer, cents as a decimal, a loss too.
+  EXPECT_EQ(commandline::jsonDollarsOfCents(182600).dump(), "1826");
+  EXPECT_EQ(commandline::jsonDollarsOfCents(260980).dump(), "2609.8");
+  EXPECT_EQ(commandline::jsonDollarsOfCents(5).dump(), "0.05");
+  EXPECT_EQ(commandline::jsonDollarsOfCents(-150).dump(), "-1.5");
+  EXPECT_EQ(commandline::jsonDollarsOfCents(0).dump(), "0");
   // Bytes that are no UTF-8 end the dump of nlohmann unless replaced.
   EXPECT_EQ(commandline::jsonText(commandline::Json("J\xe9")), "\"J\xef\xbf\xbd\"");
 }

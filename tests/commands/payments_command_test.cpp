@@ -120,6 +120,8 @@ TEST_F(PaymentsCommand, RefusesWhatItCannotCompute) {
        1,
        "not insured in January 2026: 0 of the 40 credits needed"},
       {{"payments", "--wages", "MISSING.WAG", "--born", "1964", "--start", "2026-01"}, 1, "MISSING.WAG"},
+      {{"payments", "--wages", "", "--born", "1964", "--start", "2026-01"}, 1, "--wages is empty"},
+      {payments({"--year", "2051"}), 1, "--year 2051: the current year must be 2050 or earlier"},
   };
   for (const Case& c : cases) {
     const CommandRun run = benefitsCommand(c.args);

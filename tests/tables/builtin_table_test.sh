@@ -51,6 +51,11 @@ describe month '"year:year" "month:month" "price:decimal:NONE"'
 generate "year${T}month${T}price" "1871${T}12${T}4.50" "1872${T}1${T}"
 expect_rows "    {1871, 12, 4.50},    {1872, 1, NONE},"
 
+# Ages: a row an age from 0, the age no field of the row; probabilities copied as written.
+describe age '"age:age" "q_female:probability" "q_male:probability"'
+generate "age${T}q_male${T}q_female" "0${T}0.006015${T}0.005125" "01${T}1${T}0"
+expect_rows "    {0.005125, 0.006015},    {0, 1},"
+
 # What must stop the build.
 describe year '"year:year" "index:cents"'
 generate "year${T}index" "1990${T}1.00" "1992${T}1.00" && fail "a missing year was taken"
@@ -68,4 +73,13 @@ generate "year${T}month" "1871${T}12" "1872${T}2" && fail "a missing month was t
 expect_refused "the rows must follow one another: 1872-2 after 1871-12"
 generate "year${T}month" "1871${T}13" && fail "month 13 was taken"
 expect_refused "month is not a month 1 to 12"
+describe age '"age:age" "q:probability"'
+generate "age${T}q" "1${T}0.5" && fail "a table of ages from 1 was taken"
+expect_refused "the rows must begin at age 0: 1"
+generate "age${T}q" "0${T}0.5" "2${T}0.5" && fail "a missing age was taken"
+expect_refused "the rows must follow one another: 2 after 0"
+generate "age${T}q" "0${T}1.5" && fail "a probability above 1 was taken"
+expect_refused "q is not a probability from 0 to 1: 0"
+generate "age${T}q" "x${T}0.5" && fail "an age in letters was taken"
+expect_refused "age is not an age: x"
 echo "builtin tables: every case as expected"

@@ -47,6 +47,7 @@ EditionCapabilities capabilitiesOf(int dataYear) noexcept {
           .computesCouples = true,
           .paysMonthByMonth = true,
           .asksRateInDataYear = true,
+          .rateProjectsAfterDataYear = true,
           .countsCredits = true,
           .listsStartingAges = true,
           .wholeCentsFromPublishedSeries = true};

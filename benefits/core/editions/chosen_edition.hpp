@@ -38,6 +38,9 @@ struct EditionCapabilities {
   // The rate asked even when the current year is the data year: it projects the years after the
   // data year, which the table of starting ages reaches. Otherwise the rate is then not used.
   bool asksRateInDataYear = false;
+  // The rate is said as the projection of the years after the data year, where the published
+  // series end; otherwise as the rate since the data year, in the original's words.
+  bool rateProjectsAfterDataYear = false;
   // Insured status from the credits earned: a worker short of them gets no amount.
   bool countsCredits = false;
   // The benefit at each starting age 62 to 70 beside the normal-age amount.

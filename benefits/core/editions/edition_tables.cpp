@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "benefits/core/editions/published_series.hpp"
+#include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/rounding.hpp"
 
 namespace benefits {
@@ -44,10 +45,7 @@ void buildEditionTables(EditionTables& tables, int dataYear, float inflationRate
   for (int y = dataYear + 1; y <= LAST_TABLE_YEAR; ++y) {
     const std::int64_t formula = toTheNearest(BASE_TAXABLE_MAXIMUM, wageIndex[y - 2],
                                               wageIndex[TAXABLE_MAXIMUM_BASE_YEAR], TAXABLE_MAXIMUM_STEP);
-    // A published year without an increase held the maximum; a projected increase of 0 is only
-    // the rate assumed, and the maximum still follows the wage index.
-    const bool heldByLaw = y - 1 < dataYear && tables.increase[y - 1] == 0;
-    maximum[y] = heldByLaw ? maximum[y - 1] : std::max(formula, maximum[y - 1]);
+    maximum[y] = heldWithoutIncrease(y, tables) ? maximum[y - 1] : std::max(formula, maximum[y - 1]);
   }
 
   for (int y = FIRST_BEND_POINT_YEAR; y <= dataYear; ++y) {

@@ -3,18 +3,15 @@
 #include "benefits/core/law/whole_units.hpp"
 #include "benefits/core/records/benefit_report.hpp"
 #include "numbers/month_names.hpp"
+#include "numbers/thousands.hpp"
 
 namespace benefits {
 namespace {
 
 // "$12,345,678".
 std::string dollarsText(std::int64_t dollars) {
-  const std::string digits = std::to_string(dollars);
   std::string out = "$";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
+  out += numbers::groupedThousands(static_cast<long long>(dollars));
   return out;
 }
 
@@ -27,15 +24,14 @@ std::string beyondTheField() {
 // dollars, more than ..."
 std::string startBeyondItsField(const ClaimingAge& a, std::int64_t dollars, bool currentDollars) {
   return "the benefit starting at " + std::to_string(a.age) + " in " +
-         std::string(numbers::monthName(a.month)) + " " + std::to_string(a.year) + " would be " +
-         dollarsText(dollars) + " a month" + (currentDollars ? " in the current year's dollars" : "") +
-         beyondTheField();
+         numbers::monthInWords(a.year, a.month) + " would be " + dollarsText(dollars) + " a month" +
+         (currentDollars ? " in the current year's dollars" : "") + beyondTheField();
 }
 
 }  // namespace
 
 std::optional<std::string> figuresBeyondTheirFields(const BenefitComputation& computation) {
-  const auto* c = std::get_if<EditionComputation>(&computation.figures);
+  const EditionComputation* c = wholeCentFigures(computation);
   if (c == nullptr) return std::nullopt;
   for (int i = 0; i < c->claimingAges.count; ++i) {
     const ClaimingAge& a = c->claimingAges.ages[static_cast<std::size_t>(i)];

@@ -19,6 +19,10 @@ int lastYearCounted(CalendarMonth month) noexcept {
 
 }  // namespace
 
+bool heldWithoutIncrease(int year, const EditionTables& tables) noexcept {
+  return year <= tables.dataYear && tables.increase[year - 1] <= 0;
+}
+
 int increaseEffectiveMonth(int increaseYear) noexcept {
   return increaseYear <= LAST_JUNE_INCREASE_YEAR ? JUNE : DECEMBER;
 }

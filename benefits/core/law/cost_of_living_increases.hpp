@@ -43,6 +43,12 @@ struct IncreaseSteps {
 std::int64_t withIncreasesTo(std::int64_t cents, int firstYear, CalendarMonth month,
                              const EditionTables& tables, IncreaseSteps* steps = nullptr) noexcept;
 
+// Whether the amounts that follow the wage index each year (the taxable maximum, the earnings
+// test's exempt amounts) stay at the year before's in `year`: they do after a published year
+// without an increase, as the law ties their raise to one. A projected increase of 0 is only the
+// rate assumed, and they still follow the wage index.
+bool heldWithoutIncrease(int year, const EditionTables& tables) noexcept;
+
 // The same increases as one factor, unrounded: what the dollars of `month` are worth in those of
 // January of `firstYear`, the divisor that takes a later start back to a current year.
 long double increaseFactorTo(int firstYear, CalendarMonth month, const EditionTables& tables) noexcept;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/rounding.hpp"
 
 namespace benefits {
@@ -36,7 +37,7 @@ ExemptAmounts exemptAmountsOf(const EditionTables& t) noexcept {
                               : MONTHS_PER_YEAR * monthlyOfIndex(HIGHER_BASE_MONTHLY, t.averageWageIndex, y,
                                                                  HIGHER_BASE_INDEX_YEAR);
     if (y > FIRST_EARNINGS_TEST_YEAR) {
-      const bool held = y <= t.dataYear && t.increase[y - 1] <= 0;
+      const bool held = heldWithoutIncrease(y, t);
       lower = held ? out.lower[y - 1] : std::max(lower, out.lower[y - 1]);
       if (y >= FIRST_HIGHER_FORMULA_YEAR)
         higher = held ? out.higher[y - 1] : std::max(higher, out.higher[y - 1]);

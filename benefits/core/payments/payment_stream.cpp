@@ -30,7 +30,7 @@ void setBenefit(StreamMonth& m, int monthsFromNormalAge, int birthYear, bool ins
 int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMonth month) noexcept {
   const int all = std::max(monthsFromNormalRetirement(born, start), 0);
   const CalendarMonth month70 = monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
-  if (month >= std::min(CalendarMonth{start.year + 1, 1}, month70)) return all;
+  if (month >= std::min(start.januaryOfNextYear(), month70)) return all;
   return std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all);
 }
 
@@ -58,9 +58,9 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   // Figured to the full-age month and the next January even when shown to an earlier December.
   const CalendarMonth shownEnd =
       std::min(CalendarMonth{std::max(lastYear, start.year), MONTHS_PER_YEAR}, LAST_TABLE_MONTH);
-  const CalendarMonth end = std::min(
-      std::max({shownEnd, CalendarMonth{nra.year, MONTHS_PER_YEAR}, CalendarMonth{start.year + 1, 1}}),
-      LAST_TABLE_MONTH);
+  const CalendarMonth end =
+      std::min(std::max({shownEnd, CalendarMonth{nra.year, MONTHS_PER_YEAR}, start.januaryOfNextYear()}),
+               LAST_TABLE_MONTH);
 
   std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables).pia;
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
@@ -140,7 +140,7 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     out.fullAge.reductionMonths = -std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0);
     if (const StreamMonth* m = out.monthOf(nra)) out.fullAge.due = m->due;
   }
-  if (const StreamMonth* m = out.monthOf({start.year + 1, 1})) out.fromNextJanuary = m->due;
+  if (const StreamMonth* m = out.monthOf(start.januaryOfNextYear())) out.fromNextJanuary = m->due;
 
   while (!out.months.empty() && out.months.back().month > shownEnd)
     out.months.pop_back();

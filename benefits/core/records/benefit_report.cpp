@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "benefits/core/editions/chosen_edition.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/law/starting_month.hpp"
 #include "benefits/core/records/wage_file.hpp"
@@ -230,13 +231,11 @@ std::vector<std::string> benefitReportLines(const PersonalData& personal, const 
   out.line("This report uses the program version dated " + number(dataYear));
   out.line("The current year is                        " + number(personal.currentYear));
   out.end();
-  // The original's rate was the one since its data year; a later edition's data end in its data
-  // year, and its rate is the projection of the years after it.
-  if (personal.dataYear == DATA_YEAR)
-    out.line("The annual inflation rate since" + number(dataYear) + "was" +
+  if (capabilitiesOf(personal.dataYear).rateProjectsAfterDataYear)
+    out.line("The annual inflation rate projected after" + number(dataYear) + "is" +
              number(percentFromRate(personal.inflationRate)) + "per cent / year.");
   else
-    out.line("The annual inflation rate projected after" + number(dataYear) + "is" +
+    out.line("The annual inflation rate since" + number(dataYear) + "was" +
              number(percentFromRate(personal.inflationRate)) + "per cent / year.");
   for (int i = 0; i < 3; ++i)
     out.end();
