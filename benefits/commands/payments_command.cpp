@@ -20,6 +20,7 @@
 #include "benefits/core/records/benefit_report.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
+#include "commandline/csv_output.hpp"
 #include "commandline/json_output.hpp"
 #include "numbers/month_names.hpp"
 #include "numbers/thousands.hpp"
@@ -153,19 +154,21 @@ void writeText(std::ostream& out, const Shown& s, const PaymentStream& p) {
 }
 
 void writeCsv(std::ostream& out, const PaymentStream& p) {
-  out << "row,period,pia_in_force,months_from_full_age,benefit_due,due,earnings,exempt,withheld,refund,"
-         "paid\n";
+  commandline::writeCsvRow(out, {"row", "period", "pia_in_force", "months_from_full_age", "benefit_due",
+                                 "due", "earnings", "exempt", "withheld", "refund", "paid"});
   std::size_t k = 0;
   for (const StreamYear& y : p.years) {
     for (; k < p.months.size() && p.months[k].month.year == y.year; ++k) {
       const StreamMonth& m = p.months[k];
-      out << "month," << isoMonth(m.month) << "," << numbers::centsAsDollars(m.piaInForce) << ","
-          << m.monthsFromNormalAge << "," << numbers::centsAsDollars(m.benefitCents) << "," << m.due << ",,,"
-          << m.withheld << ",," << m.paid << "\n";
+      commandline::writeCsvRow(
+          out, {"month", isoMonth(m.month), numbers::centsAsDollars(m.piaInForce),
+                std::to_string(m.monthsFromNormalAge), numbers::centsAsDollars(m.benefitCents),
+                std::to_string(m.due), "", "", std::to_string(m.withheld), "", std::to_string(m.paid)});
     }
-    out << "year," << y.year << ",,,,," << wholeDollars(y.earnings) << ","
-        << (y.tested ? std::to_string(wholeDollars(y.exempt)) : "") << "," << y.withheld << "," << y.refund
-        << "," << y.paid << "\n";
+    commandline::writeCsvRow(
+        out, {"year", std::to_string(y.year), "", "", "", "", std::to_string(wholeDollars(y.earnings)),
+              y.tested ? std::to_string(wholeDollars(y.exempt)) : "", std::to_string(y.withheld),
+              std::to_string(y.refund), std::to_string(y.paid)});
   }
 }
 
