@@ -49,7 +49,10 @@ constexpr std::string_view COUPLE_HELP =
     "the larger of it and the survivor benefit, taken from the later of the next\n"
     "month and 60 (reduced before the survivor's full age). A death before 62\n"
     "leaves the PIA figured for the year of death. A person not insured gets the\n"
-    "spousal part only. Amounts are in the dollars of the month they are paid.\n\n";
+    "spousal part only. The own records are in the dollars of the month paid; the\n"
+    "grids and totals in the current year's, figured without projected increases\n"
+    "(the same at every --rate where the years of 62 are published). The JSON and\n"
+    "CSV give monthly and survivor in both.\n\n";
 
 // What each month's figures are and what the earnings test assumes.
 constexpr std::string_view PAYMENTS_HELP =

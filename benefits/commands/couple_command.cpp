@@ -221,7 +221,8 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   report.dataYear = dataYear;
   report.currentYear = static_cast<int>(people[0].state.personal.currentYear);
   report.people = {ownRecord(people[0]), ownRecord(people[1])};
-  report.household = computeCoupleHousehold(household, livesTo);
+  report.household = coupleInTodaysDollars({people[0].worker, people[1].worker}, tables, workUntil,
+                                           report.currentYear, livesTo);
 
   for (const CoupleOwnRecord& r : report.people)
     if (!r.insured)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/editions/todays_dollars.hpp"
 #include "benefits/core/household/couple_person.hpp"
 #include "benefits/core/law/early_death.hpp"
 
@@ -118,6 +119,35 @@ TEST(CouplePerson, ADeathBefore62LeavesThePiaOfTheYearOfDeath) {
   EXPECT_EQ(survivorStartAfter(survivor, {2026, 7}), (CalendarMonth{2026, 8}));
   const PaymentStream planned = deceased.stream(deceased.startMonths.front(), {});
   EXPECT_EQ(survivorBenefitAfterDeath(survivor, deceased, planned, {2026, 7}, {2026, 8}), 190910);
+}
+
+// The 2026 edition at 2.5 % a year: the increase of December 2025 (2.8 %) is published, those from
+// December 2026 on projected. Without them a payment from January 2026 on is in 2026's dollars.
+TEST(TodaysDollars, TakesAPaymentToTheCurrentYearsDollars) {
+  EditionTables tables;
+  buildEditionTables(tables, 2026, 0.025F);
+  const EditionTables steady = withoutProjectedIncreases(tables);
+  EXPECT_EQ(steady.increase[2025], 28'000);
+  EXPECT_EQ(steady.increase[2026], 0);
+  EXPECT_EQ(steady.increase[2040], 0);
+  EXPECT_EQ(tables.increase[2026], 25'000);
+  struct Case {
+    CalendarMonth month;
+    int currentYear;
+    long double factor;
+  };
+  const Case cases[] = {
+      {{2026, 5}, 2026, 1.0L},
+      {{2031, 12}, 2026, 1.0L},             // no projected increase in the figures
+      {{2025, 6}, 2026, 1.028L},            // the published increase of December 2025 since
+      {{2025, 12}, 2026, 1.0L},             // December 2025 has it
+      {{2024, 11}, 2026, 1.025L * 1.028L},  // 2.5 % of December 2024 and 2.8 %
+      {{2030, 1}, 2028, 1.025L * 1.025L},   // 2026's dollars to 2028's by the projection
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(static_cast<double>(todaysDollarsFactor(c.month, c.currentYear, tables)),
+                static_cast<double>(c.factor), 1e-12)
+        << c.month.year << "-" << c.month.month << " in " << c.currentYear;
 }
 
 }  // namespace

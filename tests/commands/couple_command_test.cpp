@@ -130,6 +130,30 @@ TEST_F(CoupleCommand, WorkAfterTheStartIsWithheld) {
   EXPECT_LT(pairOf(w, 62, 62)["lifetime"].get<long>(), pairOf(p, 62, 62)["lifetime"].get<long>());
 }
 
+// Case A's eligibility year, 2026, is published: in today's dollars (figured without projected
+// increases) every grid and total is the same at any rate, and equal to the figures at the rate 0
+// worked by hand above, while the payments in the dollars of the month paid grow with the rate.
+TEST_F(CoupleCommand, TodaysDollarsDoNotMoveWithTheRate) {
+  saveCouple();
+  const CommandRun flat = benefitsCommand(couple({"--rate", "0", "--lives-to", "70,90", "--json"}));
+  const CommandRun rising = benefitsCommand(couple({"--rate", "5", "--lives-to", "70,90", "--json"}));
+  ASSERT_EQ(flat.status, 0) << flat.err;
+  ASSERT_EQ(rising.status, 0) << rising.err;
+  const auto f = nlohmann::json::parse(flat.out);
+  const auto r = nlohmann::json::parse(rising.out);
+  for (std::size_t i = 0; i < 81; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r["pairs"][i]["monthly_current_dollars"], f["pairs"][i]["monthly_current_dollars"]);
+    EXPECT_EQ(r["pairs"][i]["survivor_current_dollars"], f["pairs"][i]["survivor_current_dollars"]);
+    EXPECT_EQ(r["pairs"][i]["lifetime"], f["pairs"][i]["lifetime"]);
+    EXPECT_EQ(f["pairs"][i]["monthly_current_dollars"], f["pairs"][i]["monthly"]);
+  }
+  EXPECT_EQ(pairOf(r, 67, 67)["monthly_current_dollars"], nlohmann::json({2609, 1304}));
+  EXPECT_EQ(pairOf(r, 67, 67)["lifetime"], 48 * 2609 + 24 * 1304 + 263 * 2609);
+  EXPECT_GT(pairOf(r, 67, 67)["monthly"][0].get<int>(), 2609);
+  EXPECT_EQ(r["best"], f["best"]);
+}
+
 TEST_F(CoupleCommand, TextAndCsvOfTheSameFigures) {
   saveCouple();
   const CommandRun text = benefitsCommand(couple({"--first-name", "Jane", "--last-name", "Public"}));
@@ -146,7 +170,9 @@ TEST_F(CoupleCommand, TextAndCsvOfTheSameFigures) {
   }
   const CommandRun csv = benefitsCommand(couple({"--csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find("\r\n67,67,2033-01,2609,1304,3913,2609,2609\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\n67,67,2033-01,2609,1304,3913,2609,2609,2609,1304,2609,2609\r\n"),
+            std::string::npos)
+      << csv.out;
 }
 
 TEST_F(CoupleCommand, BadInputIsRefusedWithItsReason) {

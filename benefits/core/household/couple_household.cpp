@@ -1,8 +1,11 @@
 #include "benefits/core/household/couple_household.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "benefits/core/editions/todays_dollars.hpp"
+#include "benefits/core/household/couple_person.hpp"
 #include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/couple_rules.hpp"
 #include "benefits/core/law/rounding.hpp"
@@ -165,21 +168,25 @@ CouplePair pairAt(const std::array<CouplePerson, 2>& people, const PairStreams& 
 
 // The household's payments in whole dollars from the first start to the last death.
 std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const PairStreams& p,
-                           const std::array<CalendarMonth, 2>& deaths) {
+                           const std::array<CalendarMonth, 2>& deaths, const DollarsOfMonth& worth) {
   const CalendarMonth firstDeath = std::min(deaths[0], deaths[1]);
-  std::int64_t total = 0;
+  long double total = 0.0L;
+  const auto add = [&](CalendarMonth m, std::int64_t dollars) {
+    if (dollars != 0) total += static_cast<long double>(dollars) * (worth ? worth(m) : 1.0L);
+  };
   for (std::size_t k = 0; k < 2; ++k) {
     for (CalendarMonth m = p.starts[k]; m < firstDeath; m = m.plusMonths(1)) {
       if (checkWithheld(p.streams[k], m)) continue;
       // The worker's excess withholds the spousal part paid on the worker's record too.
       const std::int64_t spousal = checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m);
-      total += paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal);
+      add(m, paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal));
     }
     // What a year's last withheld check exceeded the charge by is paid back after the year.
     for (const StreamYear& y : p.streams[k].years)
-      if (y.year < firstDeath.year) total += y.refund;
+      if (y.year < firstDeath.year) add({y.year + 1, 1}, y.refund);
   }
-  if (deaths[0] == deaths[1]) return total;
+  const auto whole = [&total] { return static_cast<std::int64_t>(std::llround(total)); };
+  if (deaths[0] == deaths[1]) return whole();
   const std::size_t s = deaths[0] > deaths[1] ? 0 : 1;
   const std::size_t d = 1 - s;
   const CouplePerson& survivor = people[s];
@@ -203,9 +210,9 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
       }
       survivorPaid = benefit;
     }
-    total += paymentDollars(survivorPayment(own, survivorPaid), 0);
+    add(m, paymentDollars(survivorPayment(own, survivorPaid), 0));
   }
-  return total;
+  return whole();
 }
 
 }  // namespace
@@ -228,7 +235,8 @@ std::int64_t survivorBenefitAfterDeath(const CouplePerson& survivor, const Coupl
 }
 
 CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people,
-                                       const std::optional<std::array<int, 2>>& livesTo) {
+                                       const std::optional<std::array<int, 2>>& livesTo,
+                                       const DollarsOfMonth& worth) {
   CoupleHousehold out;
   out.withLifetime = livesTo.has_value();
   if (livesTo) out.livesTo = *livesTo;
@@ -249,11 +257,42 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
       CouplePair& pair = out.pairs[static_cast<std::size_t>(i)];
       pair = pairAt(people, p, {a, b});
       if (!livesTo) continue;
-      pair.lifetime = lifetimeTotal(people, p, deaths);
+      pair.lifetime = lifetimeTotal(people, p, deaths, worth);
       // Of equal totals the earlier start wins, the first person's age first and then the
       // spouse's: money paid sooner is the safer of two equal sums.
       if (pair.lifetime > out.pairs[static_cast<std::size_t>(out.best)].lifetime) out.best = i;
     }
+  return out;
+}
+
+CoupleHousehold coupleInTodaysDollars(const std::array<Worker, 2>& workers, const EditionTables& tables,
+                                      const std::array<std::optional<CalendarMonth>, 2>& workUntil,
+                                      int currentYear, const std::optional<std::array<int, 2>>& livesTo) {
+  const EditionTables steady = withoutProjectedIncreases(tables);
+  const DollarsOfMonth worth = [&tables, currentYear](CalendarMonth m) {
+    return todaysDollarsFactor(m, currentYear, tables);
+  };
+  const auto inToday = [&worth](std::int64_t dollars, CalendarMonth m) {
+    return static_cast<std::int64_t>(std::llround(static_cast<long double>(dollars) * worth(m)));
+  };
+  CoupleHousehold out = computeCoupleHousehold(
+      {couplePersonOf(workers[0], tables, workUntil[0]), couplePersonOf(workers[1], tables, workUntil[1])},
+      std::nullopt);
+  const CoupleHousehold today = computeCoupleHousehold(
+      {couplePersonOf(workers[0], steady, workUntil[0]), couplePersonOf(workers[1], steady, workUntil[1])},
+      livesTo, worth);
+  out.withLifetime = today.withLifetime;
+  out.livesTo = today.livesTo;
+  out.best = today.best;
+  for (std::size_t i = 0; i < out.pairs.size(); ++i) {
+    CouplePair& pair = out.pairs[i];
+    const CouplePair& steadyPair = today.pairs[i];
+    for (std::size_t k = 0; k < 2; ++k) {
+      pair.monthlyCurrentDollars[k] = inToday(steadyPair.monthly[k], steadyPair.bothPaidFrom);
+      pair.survivorCurrentDollars[k] = inToday(steadyPair.survivor[k], steadyPair.bothPaidFrom.plusMonths(1));
+    }
+    pair.lifetime = steadyPair.lifetime;
+  }
   return out;
 }
 

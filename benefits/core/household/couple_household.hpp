@@ -50,7 +50,10 @@ struct CouplePair {
   std::array<std::int64_t, 2> survivor{};  // whole dollars: each one's payment in the month after
                                            // bothPaidFrom were the other to die then, the survivor
                                            // benefit taken at or after the survivor's full age
-  std::int64_t lifetime = 0;               // whole dollars, with ages of death only
+  // The same two in today's dollars (coupleInTodaysDollars), figured without projected increases.
+  std::array<std::int64_t, 2> monthlyCurrentDollars{};
+  std::array<std::int64_t, 2> survivorCurrentDollars{};
+  std::int64_t lifetime = 0;  // whole dollars, with ages of death only; today's in coupleInTodaysDollars
 };
 
 struct CoupleHousehold {
@@ -85,14 +88,27 @@ std::int64_t survivorBenefitAfterDeath(const CouplePerson& survivor, const Coupl
                                        const PaymentStream& deceasedStream, CalendarMonth deathMonth,
                                        CalendarMonth month);
 
+// What a dollar paid for a month is worth in the dollars the lifetime totals are summed in.
+using DollarsOfMonth = std::function<long double(CalendarMonth month)>;
+
 // Every pair of starting ages. With `livesTo` (each person's age of death) also the lifetime
 // totals: each person's payments month by month to the end of that age (the spousal part with the
 // later start, each month the larger of the combined amount and the own benefit with its credits,
 // less what the earnings test withholds and with what it pays back), then the survivor's: in the
 // month of the death the own benefit alone, after it each month the larger of the own benefit
 // (once started) and the survivor benefit (from survivorStartAfter). Months after the tables'
-// last year are paid as its December.
+// last year are paid as its December. Each month's dollars count at `worth` of the month (one
+// each without it); the total is rounded to the dollar at the end.
 CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people,
-                                       const std::optional<std::array<int, 2>>& livesTo);
+                                       const std::optional<std::array<int, 2>>& livesTo,
+                                       const DollarsOfMonth& worth = {});
+
+// The household of the two workers as computeCoupleHousehold figures it, each pair's monthly and
+// survivor payments in the dollars of the month paid, and, figured again on the tables without
+// projected increases (todays_dollars.hpp), the same two and the lifetime totals, with the best
+// pair, in the dollars of `currentYear`.
+CoupleHousehold coupleInTodaysDollars(const std::array<Worker, 2>& workers, const EditionTables& tables,
+                                      const std::array<std::optional<CalendarMonth>, 2>& workUntil,
+                                      int currentYear, const std::optional<std::array<int, 2>>& livesTo);
 
 }  // namespace benefits
