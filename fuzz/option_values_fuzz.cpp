@@ -8,6 +8,7 @@
 // - --born taken with a date has the date's year, and taken as a year alone a whole year;
 // - future earnings taken as dollars are not negative, and "last" is the last year's amount;
 // - an edition named is a data year the program has, written in digits alone as given;
+// - a last month worked is taken exactly where it is YYYY-MM within the tables' years;
 // - a whole year taken is the one numbers::parseWholeYear reads, and a number taken is the one
 //   the screens' reader gives;
 // - what a reader refuses comes with a problem to say, naming the option.
@@ -22,6 +23,7 @@
 
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/person_options.hpp"
+#include "benefits/commands/work_until_option.hpp"
 #include "benefits/core/law/birth_date.hpp"
 #include "benefits/core/records/records.hpp"
 #include "commandline/command_line.hpp"
@@ -128,6 +130,27 @@ void number(std::string_view text) {
   check(value == screens || (std::isnan(value) && std::isnan(screens)), "a number as the screens read it");
 }
 
+// YYYY-MM read digit by digit: taken within 1951-01 to 2050-12, refused as out of range outside
+// them, and as unreadable in any other form.
+void workUntil(std::string_view text) {
+  std::optional<benefits::CalendarMonth> month;
+  const std::optional<benefits::OptionProblem> problem =
+      benefits::readWorkUntilOption(givenAs("work-until", text), "work-until", month);
+  const bool form = text.size() == 7 && text[4] == '-' &&
+                    std::string_view(text).find_first_not_of("0123456789-") == std::string_view::npos &&
+                    text.find('-') == 4 && text.rfind('-') == 4;
+  const int year = form ? std::stoi(std::string(text.substr(0, 4))) : 0;
+  const int m = form ? std::stoi(std::string(text.substr(5, 2))) : 0;
+  const bool readable = form && m >= 1 && m <= 12 && year >= 1;
+  const bool inRange = readable && year >= 1951 && year <= 2050;
+  check(month.has_value() == inRange, "a month worked is taken exactly within 1951-01 to 2050-12");
+  if (month) check(month->year == year && month->month == m, "the month worked as written");
+  if (problem) {
+    check(problem->words.find("--work-until") != std::string::npos, "the problem names --work-until");
+    check(problem->outOfRange == readable, "a readable month outside the range is refused data");
+  }
+}
+
 void wholeYear(std::string_view text) {
   float value = -1.0F;
   const std::optional<std::string> problem = givenAs("year", text).readWholeYear("year", value);
@@ -141,7 +164,7 @@ void wholeYear(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 6) {
+  switch (data[0] % 7) {
     case 0:
       birthDate(text);
       break;
@@ -156,6 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case 4:
       number(text);
+      break;
+    case 5:
+      workUntil(text);
       break;
     default:
       wholeYear(text);

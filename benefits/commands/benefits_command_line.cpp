@@ -35,16 +35,24 @@ constexpr std::string_view IMPORT_HELP =
 // What the couple's figures are; what they leave out follows.
 constexpr std::string_view COUPLE_HELP =
     "Each person's own record is the report's: PIA, normal age, insured status and\n"
-    "the starting ages 62 to 70, each in its month. For each of the 81 pairs of\n"
-    "starting ages, in the first month both are paid: each one's payment (the own\n"
-    "benefit and the spousal part, up to half the other's PIA, reduced before the\n"
-    "full retirement age, from the later of the two starts) and what each would keep\n"
-    "as a survivor (the larger of the own benefit and the survivor benefit, taken at\n"
-    "or after the survivor's full age). --lives-to adds each pair's lifetime total:\n"
-    "both paid to the end of the year of their age of death, then the survivor's\n"
-    "benefit (reduced when taken before the survivor's full age), in the dollars of\n"
-    "each start without the later increases. A person not insured gets the spousal\n"
-    "part only. Amounts are in the dollars of the month they are paid.\n\n";
+    "the starting ages 62 to 70, each in its month, paid month by month as payments\n"
+    "pays them (--work-until as there; without it work stops with the start). For\n"
+    "each of the 81 pairs of starting ages, in the first month both are paid: each\n"
+    "one's payment (the own benefit and the spousal part, half the other's PIA in\n"
+    "force less the own, reduced before the full retirement age, from the later of\n"
+    "the two starts; with delayed credits the larger of the combined amount and the\n"
+    "own benefit) and what each would keep as a survivor (the larger of the own\n"
+    "benefit and the survivor benefit, taken at or after the survivor's full age).\n"
+    "A worker's excess earnings withhold the spousal part on the record too.\n"
+    "--lives-to adds each pair's lifetime total: both paid to the end of their age\n"
+    "of death, then the survivor: the own benefit in the month of the death, then\n"
+    "the larger of it and the survivor benefit, taken from the later of the next\n"
+    "month and 60 (reduced before the survivor's full age). A death before 62\n"
+    "leaves the PIA figured for the year of death. A person not insured gets the\n"
+    "spousal part only. The own records are in the dollars of the month paid; the\n"
+    "grids and totals in the current year's, figured without projected increases\n"
+    "(the same at every --rate where the years of 62 are published). The JSON and\n"
+    "CSV give monthly and survivor in both.\n\n";
 
 // What each month's figures are and what the earnings test assumes.
 constexpr std::string_view PAYMENTS_HELP =
@@ -103,7 +111,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
        "--born DATE --spouse-born DATE (--wages FILE | --last-name NAME) (--spouse-wages FILE | "
        "--spouse-last-name NAME) [--first-name NAME] [--spouse-first-name NAME] [--year YEAR] "
        "[--rate PERCENT] [--future-earnings DOLLARS|last] [--spouse-future-earnings DOLLARS|last] "
-       "[--lives-to AGE,AGE] [--data-year YEAR] [--json | --csv]",
+       "[--work-until YYYY-MM] [--spouse-work-until YYYY-MM] [--lives-to AGE,AGE] [--data-year YEAR] "
+       "[--json | --csv]",
        "a married couple's spousal and survivor benefits, 81 pairs of ages",
        {{"born", "DATE", "the first person's date of birth, as report takes it"},
         {"wages", "FILE", "the first person's wage file, instead of the last name's"},
@@ -117,6 +126,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"rate", "PERCENT", "inflation after the data year, % a year (above -100)"},
         {"future-earnings", "DOLLARS", "assumed after the file's last year, or last"},
         {"spouse-future-earnings", "DOLLARS", "the spouse's"},
+        {"work-until", "YYYY-MM", "last month worked, 1951 to 2050 (default: the start)"},
+        {"spouse-work-until", "YYYY-MM", "the spouse's"},
         {"lives-to", "AGE,AGE", "ages of death (50 to 120): adds the lifetime totals"},
         {"data-year", "YEAR", "the edition, 1993 to 2026 (default 2026); not 1992"},
         {"json", "", "prints the records and every pair as JSON"},

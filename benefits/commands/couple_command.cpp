@@ -13,6 +13,7 @@
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/person_options.hpp"
+#include "benefits/commands/work_until_option.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/editions/shown_figures.hpp"
@@ -157,9 +158,12 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   }
   std::array<BornOption, 2> born;
   std::array<FutureEarnings, 2> future;
+  std::array<std::optional<CalendarMonth>, 2> workUntil;
   for (std::size_t k = 0; k < 2; ++k) {
     const PersonOptions o{k == 0 ? "" : "spouse-"};
     if (const auto problem = readBornOption(given, o.option("born"), born[k])) return usage(*problem);
+    if (const auto problem = readWorkUntilOption(given, o.option("work-until"), workUntil[k]))
+      return refuseOption(self, *problem);
     if (given.has(o.option("future-earnings")))
       if (const auto problem = readFutureEarningsOption(given, o.option("future-earnings"), future[k]))
         return refuseOption(self, *problem);
@@ -211,14 +215,14 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
         "neither wage file holds wages yet (enter them on the WAGE DATA screens, or with benefits "
         "import)");
 
-  const std::array<CouplePerson, 2> household = {
-      couplePersonOf(people[0].worker, people[0].figures.pia, tables),
-      couplePersonOf(people[1].worker, people[1].figures.pia, tables)};
+  const std::array<CouplePerson, 2> household = {couplePersonOf(people[0].worker, tables, workUntil[0]),
+                                                 couplePersonOf(people[1].worker, tables, workUntil[1])};
   CoupleReport report;
   report.dataYear = dataYear;
   report.currentYear = static_cast<int>(people[0].state.personal.currentYear);
   report.people = {ownRecord(people[0]), ownRecord(people[1])};
-  report.household = computeCoupleHousehold(household, livesTo);
+  report.household = coupleInTodaysDollars({people[0].worker, people[1].worker}, tables, workUntil,
+                                           report.currentYear, livesTo);
 
   for (const CoupleOwnRecord& r : report.people)
     if (!r.insured)

@@ -171,21 +171,27 @@ int lowerPiaPerson(const CoupleReport& report) noexcept {
 
 void writeCoupleText(std::ostream& out, const CoupleReport& report) {
   const CoupleHousehold& h = report.household;
-  out << "Benefits of a married couple, " << report.dataYear << " edition, current year "
-      << report.currentYear << ".\nEach amount is in the dollars of the month it is paid.\n\n";
+  const std::string year = std::to_string(report.currentYear);
+  out << "Benefits of a married couple, " << report.dataYear << " edition, current year " << year
+      << ".\nEach own record is in the dollars of the month paid; the grids and totals in\n"
+      << year << " dollars (as paid January to November " << year
+      << "), figured without\nprojected increases.\n\n";
   for (const CoupleOwnRecord& p : report.people)
     writeOwnRecord(out, p);
 
   out << "The household's monthly payment, own benefits and spousal parts, in the first\n"
-         "month both are paid:\n";
-  writeGrid(out, report,
-            [](const CouplePair& p) { return compactDollars(p.monthly[0] + p.monthly[1], COLUMN - 1); });
+         "month both are paid, in "
+      << year << " dollars:\n";
+  writeGrid(out, report, [](const CouplePair& p) {
+    return compactDollars(p.monthlyCurrentDollars[0] + p.monthlyCurrentDollars[1], COLUMN - 1);
+  });
 
   const int lower = lowerPiaPerson(report);
   // A long name takes the heading's first line past the terminal's width: it is wrapped then.
   std::string heading = "What " + shownName(report.people[static_cast<std::size_t>(lower)].fullName) +
                         " would keep as a survivor, were the spouse to die";
-  constexpr std::string_view REST = "in that month, taken at or after the survivor's full retirement age:";
+  const std::string REST =
+      "in that month, taken at or after the survivor's full age, in " + year + " dollars:";
   if (heading.size() <= LINE) {
     out << heading << "\n" << REST << "\n";
   } else {
@@ -195,13 +201,13 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
       out << line << "\n";
   }
   writeGrid(out, report, [lower](const CouplePair& p) {
-    return compactDollars(p.survivor[static_cast<std::size_t>(lower)], COLUMN - 1);
+    return compactDollars(p.survivorCurrentDollars[static_cast<std::size_t>(lower)], COLUMN - 1);
   });
 
   if (h.withLifetime) {
-    out << "The household's lifetime total in thousands of dollars, the first person paid to\n"
-           "the end of age "
-        << h.livesTo[0] << " and the spouse to the end of age " << h.livesTo[1] << " (* the largest):\n";
+    out << "The household's lifetime total in thousands of " << year
+        << " dollars, the first person\npaid to the end of age " << h.livesTo[0]
+        << " and the spouse to the end of age " << h.livesTo[1] << " (* the largest):\n";
     writeGrid(out, report, [&h](const CouplePair& p) {
       const bool best = &p == &h.pairs[static_cast<std::size_t>(h.best)];
       std::string cell = best ? "*" : "";
@@ -210,7 +216,8 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
     });
     const CouplePair& best = h.pairs[static_cast<std::size_t>(h.best)];
     out << "The largest total: " << shownName(report.people[0].fullName) << " at " << best.ages[0]
-        << ",\nthe spouse at " << best.ages[1] << ": $" << grouped(best.lifetime) << ".\n\n";
+        << ",\nthe spouse at " << best.ages[1] << ": $" << grouped(best.lifetime) << " in " << year
+        << " dollars.\n\n";
   }
   out << COUPLE_NOT_MODELLED;
 }
@@ -218,15 +225,33 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
 void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
   const bool lifetime = report.household.withLifetime;
   const auto text = [](std::int64_t n) { return std::to_string(n); };
-  std::vector<std::string> header = {"age_1",     "age_2",         "both_paid_from", "monthly_1",
-                                     "monthly_2", "monthly_total", "survivor_1",     "survivor_2"};
+  std::vector<std::string> header = {"age_1",
+                                     "age_2",
+                                     "both_paid_from",
+                                     "monthly_1",
+                                     "monthly_2",
+                                     "monthly_total",
+                                     "survivor_1",
+                                     "survivor_2",
+                                     "monthly_current_dollars_1",
+                                     "monthly_current_dollars_2",
+                                     "survivor_current_dollars_1",
+                                     "survivor_current_dollars_2"};
   if (lifetime) header.emplace_back("lifetime_total");
   commandline::writeCsvRow(out, header);
   for (const CouplePair& p : report.household.pairs) {
-    std::vector<std::string> row = {text(p.ages[0]),          text(p.ages[1]),
-                                    isoMonth(p.bothPaidFrom), text(p.monthly[0]),
-                                    text(p.monthly[1]),       text(p.monthly[0] + p.monthly[1]),
-                                    text(p.survivor[0]),      text(p.survivor[1])};
+    std::vector<std::string> row = {text(p.ages[0]),
+                                    text(p.ages[1]),
+                                    isoMonth(p.bothPaidFrom),
+                                    text(p.monthly[0]),
+                                    text(p.monthly[1]),
+                                    text(p.monthly[0] + p.monthly[1]),
+                                    text(p.survivor[0]),
+                                    text(p.survivor[1]),
+                                    text(p.monthlyCurrentDollars[0]),
+                                    text(p.monthlyCurrentDollars[1]),
+                                    text(p.survivorCurrentDollars[0]),
+                                    text(p.survivorCurrentDollars[1])};
     if (lifetime) row.push_back(text(p.lifetime));
     commandline::writeCsvRow(out, row);
   }
@@ -244,7 +269,9 @@ Json coupleJson(const CoupleReport& report) {
     Json pair = {{"ages", {p.ages[0], p.ages[1]}},
                  {"both_paid_from", isoMonth(p.bothPaidFrom)},
                  {"monthly", {p.monthly[0], p.monthly[1]}},
-                 {"survivor", {p.survivor[0], p.survivor[1]}}};
+                 {"survivor", {p.survivor[0], p.survivor[1]}},
+                 {"monthly_current_dollars", {p.monthlyCurrentDollars[0], p.monthlyCurrentDollars[1]}},
+                 {"survivor_current_dollars", {p.survivorCurrentDollars[0], p.survivorCurrentDollars[1]}}};
     if (h.withLifetime) pair["lifetime"] = p.lifetime;
     pairs.push_back(std::move(pair));
   }

@@ -50,10 +50,11 @@ struct CoupleReport {
 inline constexpr std::string_view COUPLE_NOT_MODELLED =
     "What is not modelled: benefits of children and the family maximum (for a worker\n"
     "and a spouse alone it never limits the payment), benefits of a divorced spouse,\n"
-    "the earnings test (benefits withheld while working before the full retirement\n"
-    "age), the government pension offset (a pension from work not covered by Social\n"
-    "Security), and the restricted application: a person born before January 2,\n"
-    "1954 could take the spousal benefit alone from the full retirement age and\n"
+    "the earnings test on a survivor benefit, the spousal part's reduction figured\n"
+    "again at the full age for months withheld, the widow(er)'s indexing\n"
+    "alternative, the government pension offset (a pension from work not covered by\n"
+    "Social Security), and the restricted application: a person born before January\n"
+    "2, 1954 could take the spousal benefit alone from the full retirement age and\n"
     "the own benefit later; here either person's spousal part starts with the later\n"
     "of the two own starts, as for everyone born since.\n";
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "benefits/core/household/couple_household.hpp"
 #include "benefits/core/law/couple_rules.hpp"
@@ -47,6 +49,31 @@ TEST(CoupleRules, PaymentIsOwnBenefitPlusSpousalPartDownToTheDollar) {
   EXPECT_EQ(paymentDollars(46670_c, 10730_c), 574);  // 466.70 + 107.30
   EXPECT_EQ(paymentDollars(46670_c, 10720_c), 573);  // 573.90
   EXPECT_EQ(paymentDollars(0_c, 37500_c), 375);
+}
+
+// RS 00615.694: the combined amount is figured without the credits and the own benefit with them
+// taken from it; the payment is the larger of the two.
+TEST(CoupleRules, DelayedCreditsAreNotPaidOnTopOfTheSpousalPart) {
+  struct Case {
+    const char* what;
+    std::int64_t without, with, excess, payment, spousal;
+  };
+  const Case cases[] = {
+      // POMS: own PIA 500 reduced to 400, 410 with 5 credits; the other's PIA 1,600.
+      {"the POMS example", 40000_c, 41000_c, 30000_c, 70000_c, 29000_c},
+      // Own PIA 800 started at 68 (864 with 8 %), the other's PIA 2,000.
+      {"own PIA 800 at 68", 80000_c, 86400_c, 20000_c, 100000_c, 13600_c},
+      // Worker PIA 3,413.20 (half 1,706.60), own PIA 1,080 at 70 (1,339.20 with 24 %).
+      {"own PIA 1,080 at 70", 108000_c, 133920_c, 62660_c, 170660_c, 36740_c},
+      // Credits larger than the excess: the own benefit alone.
+      {"credits above the excess", 80000_c, 99200_c, 10000_c, 99200_c, 0_c},
+      {"no credits", 56000_c, 56000_c, 15000_c, 71000_c, 15000_c},
+  };
+  for (const Case& c : cases) {
+    const DualEntitlement d = dualEntitlement(c.without, c.with, c.excess);
+    EXPECT_EQ(d.payment, c.payment) << c.what;
+    EXPECT_EQ(d.spousalPart, c.spousal) << c.what;
+  }
 }
 
 TEST(CoupleRules, TheSpousalPartStartsWithTheLaterStart) {
@@ -110,9 +137,25 @@ TEST(CoupleRules, SurvivorFullRetirementAgeSchedule) {
 
 // A person born on the 2nd of a month, who attains each age in the month of birth and starts each
 // age in it; the PIA has no increases, the own benefit follows the single-person rules (5/9 % a
-// month for 36 months, 5/12 % beyond, 8 % a year late), to the dime.
-CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int64_t pia,
-                    bool insured = true) {
+// month for 36 months, 5/12 % beyond, 8 % a year late, every credit from the start), to the dime.
+// From `raisedFrom` on the PIA in force is `raisedPia`, as a January recomputation would make it.
+struct Fake {
+  std::int64_t pia = 0;
+  bool insured = true;
+  std::optional<std::int64_t> fixedBenefit;  // the own benefit whatever the start
+  CalendarMonth raisedFrom{9999, 1};
+  std::int64_t raisedPia = 0;
+};
+
+std::int64_t byHand(std::int64_t pia, std::int64_t m) {
+  std::int64_t amount = pia;
+  if (m < 0 && -m <= 36) amount = pia * (180 + m) / 180;
+  if (m < -36) amount = pia * (192 - (-m - 36)) / 240;
+  if (m > 0) amount = pia * (12'000 + 80 * m) / 12'000;
+  return amount / 10 * 10;
+}
+
+CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, Fake f) {
   CouplePerson p;
   p.birthYear = birthYear;
   p.ageZeroMonth = {birthYear, birthMonth};
@@ -120,18 +163,38 @@ CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int
     p.startMonths[static_cast<std::size_t>(k)] = {birthYear + FIRST_CLAIMING_AGE + k, birthMonth};
   p.normalAgeMonth = p.ageZeroMonth.plusMonths(normalAgeMonths);
   p.survivorFirstMonth = {birthYear + 60, birthMonth};
-  if (insured) p.insuredFrom = CalendarMonth{birthYear, birthMonth};
+  if (f.insured) p.insuredFrom = CalendarMonth{birthYear, birthMonth};
   const CalendarMonth normal = p.normalAgeMonth;
-  p.ownBenefit = [pia, normal](CalendarMonth start, CalendarMonth) {
-    const std::int64_t m = monthsBetween(normal, start);
-    std::int64_t amount = pia;
-    if (m < 0 && -m <= 36) amount = pia * (180 + m) / 180;
-    if (m < -36) amount = pia * (192 - (-m - 36)) / 240;
-    if (m > 0) amount = pia * (12'000 + 80 * m) / 12'000;
-    return amount / 10 * 10;
+  p.stream = [f, normal](CalendarMonth start, std::span<const std::int64_t>) {
+    PaymentStream s;
+    s.start = start;
+    s.normalRetirement = normal;
+    s.monthsFromNormalAge = monthsBetween(normal, start);
+    s.insured = {f.insured ? 40 : 0, 40};
+    for (CalendarMonth m = start; m <= CalendarMonth{2050, 12}; m = m.plusMonths(1)) {
+      StreamMonth sm;
+      sm.month = m;
+      sm.piaInForce = m >= f.raisedFrom ? f.raisedPia : f.pia;
+      sm.monthsFromNormalAge = s.monthsFromNormalAge;
+      sm.benefitCents = f.fixedBenefit ? *f.fixedBenefit : byHand(sm.piaInForce, s.monthsFromNormalAge);
+      sm.withoutCreditsCents = s.monthsFromNormalAge > 0 ? sm.piaInForce : sm.benefitCents;
+      sm.due = sm.benefitCents / 100;
+      sm.paid = sm.due;
+      s.months.push_back(sm);
+    }
+    return s;
   };
-  p.pia = [pia](CalendarMonth) { return pia; };
+  p.piaAtDeath = [f](CalendarMonth) { return PiaAtDeath{f.pia, 0, {f.insured ? 40 : 0, 40}}; };
+  p.withIncreases = [](std::int64_t pia, int, CalendarMonth) { return pia; };
   return p;
+}
+
+CouplePerson person(int birthYear, int birthMonth, int normalAgeMonths, std::int64_t pia,
+                    bool insured = true) {
+  Fake f;
+  f.pia = pia;
+  f.insured = insured;
+  return person(birthYear, birthMonth, normalAgeMonths, f);
 }
 
 const CouplePair& pair(const CoupleHousehold& h, int first, int second) {
@@ -197,21 +260,45 @@ TEST(CoupleHousehold, InsuredOnlyFromALaterStart) {
   EXPECT_EQ(pair(late, 67, 64).monthly, (std::array<std::int64_t, 2>{2000, 480 + 333}));
 }
 
+TEST(CoupleHousehold, ASpouseWithDelayedCreditsGetsTheLargerOfCombinedAndOwn) {
+  // The worker's PIA 3,413.20 at 67; the spouse's own PIA 1,080 started at 70 (1,339.20): half the
+  // worker's PIA, 1,706.60, is the payment, not 1,339.20 + 626.60 = 1,965.80.
+  const CoupleHousehold h =
+      computeCoupleHousehold({person(1960, 1, 804, 341320_c), person(1960, 1, 804, 108000_c)}, std::nullopt);
+  EXPECT_EQ(pair(h, 67, 70).monthly, (std::array<std::int64_t, 2>{3413, 1706}));
+  EXPECT_EQ(pair(h, 67, 67).monthly, (std::array<std::int64_t, 2>{3413, 1706}));
+}
+
+TEST(CoupleHousehold, TheSpousalPartFollowsThePiaInForce) {
+  // The worker's PIA 2,000 rises to 2,100 in January 2028 (earnings of 2027); the spouse without a
+  // record, both born January 1960 and starting at 67 in January 2027, is paid half the PIA in
+  // force: 1,000 in 2027, 1,050 from 2028. Both live to 68 (paid to December 2028).
+  Fake worker;
+  worker.pia = 200000_c;
+  worker.raisedFrom = {2028, 1};
+  worker.raisedPia = 210000_c;
+  const CoupleHousehold h = computeCoupleHousehold(
+      {person(1960, 1, 804, worker), person(1960, 1, 804, 0_c, false)}, std::array<int, 2>{68, 68});
+  EXPECT_EQ(pair(h, 67, 67).monthly, (std::array<std::int64_t, 2>{2000, 1000}));
+  EXPECT_EQ(pair(h, 67, 67).lifetime, 12 * (2000 + 1000) + 12 * (2100 + 1050));
+}
+
 TEST(CoupleHousehold, LifetimeTotalsAndTheBestPair) {
-  // Both born in January 1960 (full age 67, survivor full age 66 and 8 months: 80 months after
-  // 60); the worker (PIA $1,000) lives to 62 (paid to December 2022), the spouse without a
-  // record to 63 (to December 2023).
+  // Both born in January 1960 (full age 67, survivor full age 66 and 8 months: September 2026, 80
+  // months after 60); the worker (PIA $1,000) lives to 62 (paid to December 2022, dies in January
+  // 2023), the spouse without a record to 63 (paid to December 2023).
   const CoupleHousehold h = computeCoupleHousehold(
       {person(1960, 1, 804, 100000_c), person(1960, 1, 804, 0_c, false)}, std::array<int, 2>{62, 63});
   ASSERT_TRUE(h.withLifetime);
-  // Both at 62: 12 months of 700 + 325; then 12 months of the survivor benefit from January
-  // 2023, 44 months before the survivor's full age (857.50 less 156.80 would be 843.20), held at
-  // the limit of 825 for a worker who started early.
-  EXPECT_EQ(pair(h, 62, 62).lifetime, 12 * (700 + 325) + 12 * 825);
-  // The spouse files at 63, after the worker's death: no spousal part, the same survivor benefit.
-  EXPECT_EQ(pair(h, 62, 63).lifetime, 12 * 700 + 12 * 825);
+  // Both at 62: 12 months of 700 + 325; nothing in the month of death; then 11 months of the
+  // survivor benefit from February 2023, 43 months before the survivor's full age (1,000 less
+  // 153.1875 up to 153.20 would be 846.80), held at the limit of 825 for a worker who started early.
+  EXPECT_EQ(pair(h, 62, 62).lifetime, 12 * (700 + 325) + 11 * 825);
+  // The spouse files at 63, in the month of the worker's death: no spousal part, the same survivor
+  // benefit.
+  EXPECT_EQ(pair(h, 62, 63).lifetime, 12 * 700 + 11 * 825);
   // The worker dies before a start at 67: the survivor benefit on the PIA, reduced, no limit.
-  EXPECT_EQ(pair(h, 67, 62).lifetime, 12 * 843);
+  EXPECT_EQ(pair(h, 67, 62).lifetime, 11 * 846);
   EXPECT_EQ(h.best, pairIndex(62, 62));
   const auto largest =
       std::max_element(h.pairs.begin(), h.pairs.end(),
@@ -227,8 +314,9 @@ TEST(CoupleHousehold, ATieOfTotalsGoesToTheEarlierStarts) {
   for (const std::size_t earner : {0U, 1U}) {
     SCOPED_TRACE(earner);
     std::array<CouplePerson, 2> people = {person(1960, 1, 804, 0_c, false), person(1960, 1, 804, 0_c, false)};
-    people[earner] = person(1960, 1, 804, 0_c);
-    people[earner].ownBenefit = [](CalendarMonth, CalendarMonth) { return 100000_c; };
+    Fake fixed;
+    fixed.fixedBenefit = 100000_c;
+    people[earner] = person(1960, 1, 804, fixed);
     std::array<int, 2> livesTo = {62, 62};
     livesTo[earner] = 90;
     const CoupleHousehold h = computeCoupleHousehold(people, livesTo);
@@ -242,11 +330,12 @@ TEST(CoupleHousehold, ATieOfTotalsGoesToTheEarlierStarts) {
 
 TEST(CoupleHousehold, AWorkerWhoDiesPastTheFullAgeBeforeStartingLeavesTheCredits) {
   // Born January 1960 (full age January 2027), planning to start at 70, paid nothing through
-  // December 2028: 23 months of credits, 1,000 x (12,000 + 80 x 23) / 12,000 = 1,153.33. The
-  // spouse without a record, past the survivor's full age, is paid it in 2029.
+  // December 2028 and dying in January 2029: the credits of January 2027 to December 2028, 24
+  // months, 1,000 x (12,000 + 80 x 24) / 12,000 = 1,160. The spouse without a record, past the
+  // survivor's full age, is paid it from February to December 2029.
   const CoupleHousehold h = computeCoupleHousehold(
       {person(1960, 1, 804, 100000_c), person(1960, 1, 804, 0_c, false)}, std::array<int, 2>{68, 69});
-  EXPECT_EQ(pair(h, 70, 62).lifetime, 12 * 1153);
+  EXPECT_EQ(pair(h, 70, 62).lifetime, 11 * 1160);
 }
 
 TEST(CoupleHousehold, ASurvivorUnder60IsPaidFrom60Reduced) {

@@ -131,6 +131,34 @@ TEST(PaymentStream, WithheldMonthsLowerTheReductionFromTheFullAge) {
   EXPECT_EQ(p.fullAge.due, p.monthOf({2027, 3})->due);
 }
 
+// The worker's excess withholds a spouse's part paid on the record with the worker's own benefit:
+// whole checks of both are withheld until the charge is used up, and the last one's excess over the
+// rest of the charge is paid back (20 CFR 404.434(b)).
+TEST(PaymentStream, ExcessEarningsWithholdTheSpousesPartWithTheOwnBenefit) {
+  const Record s = recordOf({1960, 3, 2}, 1982, 2025, 40'000.0F, {FutureEarnings::Kind::LAST_YEAR, 0});
+  const PaymentStream alone = paymentStreamOf(s.worker, {2022, 3}, {2026, 12}, 2027, s.tables);
+  const std::vector<std::int64_t> spousal(alone.months.size(), 375);
+  const PaymentStream both = paymentStreamOf(s.worker, {2022, 3}, {2026, 12}, 2027, s.tables, spousal);
+  const auto year = [](const PaymentStream& p, int y) {
+    return *std::find_if(p.years.begin(), p.years.end(), [y](const StreamYear& r) { return r.year == y; });
+  };
+  const StreamYear& a = year(alone, 2024);
+  const StreamYear& b = year(both, 2024);
+  ASSERT_GT(a.charge, 0);
+  EXPECT_EQ(b.charge, a.charge);
+  const std::int64_t due = alone.monthOf({2024, 1})->due;
+  const auto checks = [](std::int64_t charge, std::int64_t check) {
+    return static_cast<int>((charge + check * 100 - 1) / (check * 100));
+  };
+  ASSERT_LT(checks(a.charge, due), 11);  // the December check, with its increase, is not reached
+  EXPECT_EQ(a.monthsWithheld, checks(a.charge, due));
+  EXPECT_EQ(b.monthsWithheld, checks(a.charge, due + 375));
+  EXPECT_EQ(b.withheld, b.monthsWithheld * (due + 375));
+  EXPECT_EQ(b.refund, (b.withheld * 100 - b.charge) / 100);
+  EXPECT_TRUE(both.monthOf({2024, 1})->checkWithheld);
+  EXPECT_FALSE(both.monthOf({2024, 12})->checkWithheld);
+}
+
 // Born 1918-07-02 with $4,261 a year 1951-1979, a start at 62 in July 1980: the PIA with the
 // increases to June 1980 is $433.70, times 144/180 $346.96, rounded up to the dime $347.00.
 TEST(PaymentStream, PaysTheRoundingOfItsMonthBefore1982) {

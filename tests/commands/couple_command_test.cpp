@@ -94,16 +94,64 @@ TEST_F(CoupleCommand, ASpouseWhoNeverWorkedGetsHalfThePia) {
   }
 }
 
-// The worker paid to the end of age 70 (December 2034), the spouse to the end of age 90 (December
-// 2056): at 67 and 67 48 months of $2,609, 24 of the spouse's $1,304, then 264 of the survivor's
-// $2,609.
+// The worker paid to the end of age 70 (December 2034, dying in January 2035), the spouse to the end
+// of age 90 (December 2056): at 67 and 67 48 months of $2,609, 24 of the spouse's $1,304, nothing
+// in the month of death, then 263 of the survivor's $2,609 from February 2035.
 TEST_F(CoupleCommand, LifetimeTotalsWithAgesOfDeath) {
   saveCouple();
   const CommandRun run = benefitsCommand(couple({"--lives-to", "70,90", "--json"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const auto j = nlohmann::json::parse(run.out);
-  EXPECT_EQ(pairOf(j, 67, 67)["lifetime"], 48 * 2609 + 24 * 1304 + 264 * 2609);
+  EXPECT_EQ(pairOf(j, 67, 67)["lifetime"], 48 * 2609 + 24 * 1304 + 263 * 2609);
   EXPECT_TRUE(j.contains("best"));
+}
+
+// Case A's worker starts at 62 in January 2026 and keeps earning the last year's $75,868 through
+// December 2026: the excess over 2026's $24,480 withholds $25,694 at $1 for $2, charged against
+// whole checks of $1,826 and the spouse's part paid on the worker's record with it (20 CFR
+// 404.434(b)). The spouse, born 1966, can first be paid at 62 in January 2028, after the test's
+// year: the worker's own checks alone are withheld, 15 of them would be needed but the year has 12.
+// A start at 62 without --work-until stops work with the start, and nothing is withheld.
+TEST_F(CoupleCommand, WorkAfterTheStartIsWithheld) {
+  saveCouple();
+  const CommandRun plain =
+      benefitsCommand(couple({"--future-earnings", "last", "--lives-to", "70,90", "--json"}));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const CommandRun worked = benefitsCommand(
+      couple({"--future-earnings", "last", "--work-until", "2026-12", "--lives-to", "70,90", "--json"}));
+  ASSERT_EQ(worked.status, 0) << worked.err;
+  const auto p = nlohmann::json::parse(plain.out);
+  const auto w = nlohmann::json::parse(worked.out);
+  // In January 2028, the first month both are paid, 2026's earnings are in the PIA in force (the
+  // recomputation of January 2027), and so in the spouse's part on it; the lifetime loses 2026's
+  // checks for more than the recomputation and the reduction figured again at the full age give.
+  EXPECT_GT(pairOf(w, 62, 62)["monthly"][0].get<int>(), pairOf(p, 62, 62)["monthly"][0].get<int>());
+  EXPECT_GT(pairOf(w, 62, 62)["monthly"][1].get<int>(), pairOf(p, 62, 62)["monthly"][1].get<int>());
+  EXPECT_LT(pairOf(w, 62, 62)["lifetime"].get<long>(), pairOf(p, 62, 62)["lifetime"].get<long>());
+}
+
+// Case A's eligibility year, 2026, is published: in today's dollars (figured without projected
+// increases) every grid and total is the same at any rate, and equal to the figures at the rate 0
+// worked by hand above, while the payments in the dollars of the month paid grow with the rate.
+TEST_F(CoupleCommand, TodaysDollarsDoNotMoveWithTheRate) {
+  saveCouple();
+  const CommandRun flat = benefitsCommand(couple({"--rate", "0", "--lives-to", "70,90", "--json"}));
+  const CommandRun rising = benefitsCommand(couple({"--rate", "5", "--lives-to", "70,90", "--json"}));
+  ASSERT_EQ(flat.status, 0) << flat.err;
+  ASSERT_EQ(rising.status, 0) << rising.err;
+  const auto f = nlohmann::json::parse(flat.out);
+  const auto r = nlohmann::json::parse(rising.out);
+  for (std::size_t i = 0; i < 81; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r["pairs"][i]["monthly_current_dollars"], f["pairs"][i]["monthly_current_dollars"]);
+    EXPECT_EQ(r["pairs"][i]["survivor_current_dollars"], f["pairs"][i]["survivor_current_dollars"]);
+    EXPECT_EQ(r["pairs"][i]["lifetime"], f["pairs"][i]["lifetime"]);
+    EXPECT_EQ(f["pairs"][i]["monthly_current_dollars"], f["pairs"][i]["monthly"]);
+  }
+  EXPECT_EQ(pairOf(r, 67, 67)["monthly_current_dollars"], nlohmann::json({2609, 1304}));
+  EXPECT_EQ(pairOf(r, 67, 67)["lifetime"], 48 * 2609 + 24 * 1304 + 263 * 2609);
+  EXPECT_GT(pairOf(r, 67, 67)["monthly"][0].get<int>(), 2609);
+  EXPECT_EQ(r["best"], f["best"]);
 }
 
 TEST_F(CoupleCommand, TextAndCsvOfTheSameFigures) {
@@ -122,7 +170,9 @@ TEST_F(CoupleCommand, TextAndCsvOfTheSameFigures) {
   }
   const CommandRun csv = benefitsCommand(couple({"--csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find("\r\n67,67,2033-01,2609,1304,3913,2609,2609\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\r\n67,67,2033-01,2609,1304,3913,2609,2609,2609,1304,2609,2609\r\n"),
+            std::string::npos)
+      << csv.out;
 }
 
 TEST_F(CoupleCommand, BadInputIsRefusedWithItsReason) {
@@ -154,6 +204,12 @@ TEST_F(CoupleCommand, BadInputIsRefusedWithItsReason) {
       {couple({"--json", "--csv"}), 2, "--csv and --json exclude each other"},
       {couple({"--lives-to", "85"}), 2, "--lives-to 85: give two whole ages"},
       {couple({"--spouse-future-earnings", "lots"}), 2, "--spouse-future-earnings lots"},
+      {couple({"--work-until", "2051-01"}), 1,
+       "--work-until 2051-01: the last month worked must be 1951-01 to 2050-12"},
+      {couple({"--spouse-work-until", "1950-12"}), 1,
+       "--spouse-work-until 1950-12: the last month worked must be"},
+      {couple({"--work-until", "2030"}), 2, "--work-until 2030: give the last month worked as YYYY-MM"},
+      {couple({"--spouse-work-until", "2030-13"}), 2, "--spouse-work-until 2030-13"},
       {{"couple", "--wages", "PUBLIC.WAG", "--born", "1964", "--spouse-wages", "NONE.WAG", "--spouse-born",
         "1966-02-30"},
        2,

@@ -44,7 +44,8 @@ CoupleOwnRecord record(const std::string& name, std::int64_t pia, bool insured) 
   return p;
 }
 
-// Every pair's figures tell its ages: monthly 1000 + the first age and 500 + the spouse's, and so on.
+// Every pair's figures tell its ages: monthly 1000 + the first age and 500 + the spouse's, and so on;
+// in today's dollars 100 less each.
 CoupleReport report(bool withLifetime) {
   CoupleReport r;
   r.dataYear = 2026;
@@ -58,6 +59,8 @@ CoupleReport report(bool withLifetime) {
       p.bothPaidFrom = CalendarMonth{2028 + std::max(a, b) - 62, 8};
       p.monthly = {1'000 + a, 500 + b};
       p.survivor = {1'500 + a, 2'000 + b};
+      p.monthlyCurrentDollars = {900 + a, 400 + b};
+      p.survivorCurrentDollars = {1'400 + a, 1'900 + b};
       p.lifetime = 1'000'000 + 10'000 * a + 1'000 * b;
     }
   h.withLifetime = withLifetime;
@@ -88,17 +91,19 @@ TEST(CoupleOutput, TextShowsTheRecordsAndTheGrids) {
   EXPECT_TRUE(has("  From 08/2028 07/2029 07/2030 07/2031 07/2032 07/2033 07/2034 07/2035 07/2036"));
   EXPECT_TRUE(has("     $   1,826   1,926   2,026   2,126   2,226   2,326   2,426   2,526   2,626"));
   EXPECT_TRUE(has("     $    none    none    none    none    none    none    none    none    none"));
-  // The combined grid: row 62 holds 1062 + 500 + the spouse's age.
-  EXPECT_TRUE(has("  62     1,624   1,625   1,626   1,627   1,628   1,629   1,630   1,631   1,632"));
-  // The survivor grid is MARY's (the lower PIA): 2000 + her age, in every row.
+  // The grids are in today's dollars, and say so. The combined grid: row 62 holds 962 + 400 + the
+  // spouse's age.
+  EXPECT_TRUE(has("2026 dollars (as paid January to November 2026), figured without"));
+  EXPECT_TRUE(has("  62     1,424   1,425   1,426   1,427   1,428   1,429   1,430   1,431   1,432"));
+  // The survivor grid is MARY's (the lower PIA): 1900 + her age, in every row.
   EXPECT_TRUE(has("  Rows: JOHN SMITH's starting age"));
   EXPECT_TRUE(has("  Columns: MARY SMITH's starting age"));
   EXPECT_TRUE(has("What MARY SMITH would keep as a survivor, were the spouse to die"));
-  EXPECT_TRUE(has("  70     2,062   2,063   2,064   2,065   2,066   2,067   2,068   2,069   2,070"));
+  EXPECT_TRUE(has("  70     1,962   1,963   1,964   1,965   1,966   1,967   1,968   1,969   1,970"));
   // The totals in thousands, the largest marked once.
   EXPECT_TRUE(has("  70     1,762   1,763   1,764   1,765   1,766  *2,512   1,768   1,769   1,770"));
   EXPECT_TRUE(has("The largest total: JOHN SMITH at 70,"));
-  EXPECT_TRUE(has("the spouse at 67: $2,512,345."));
+  EXPECT_TRUE(has("the spouse at 67: $2,512,345 in 2026 dollars."));
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find('*') != std::string::npos; }),
             2)
@@ -120,6 +125,8 @@ TEST(CoupleOutput, TextFitsEightyColumns) {
   for (CouplePair& p : r.household.pairs) {
     p.monthly = {999'999'999'999, 999'999'999'999};
     p.survivor = {123'456'789, 98'765'432'100};
+    p.monthlyCurrentDollars = p.monthly;
+    p.survivorCurrentDollars = p.survivor;
     p.lifetime = 999'999'999'999'999;
   }
   r.people[0].startingAges[3].monthlyBenefit = 12'345'678;
@@ -153,14 +160,17 @@ TEST(CoupleOutput, CsvHasOneRowAPairWithEveryFigure) {
   writeCoupleCsv(out, report(true));
   const std::vector<std::string> lines = linesOf(out.str());
   ASSERT_EQ(lines.size(), 82U);
-  EXPECT_EQ(
-      lines[0],
-      "age_1,age_2,both_paid_from,monthly_1,monthly_2,monthly_total,survivor_1,survivor_2,lifetime_total\r");
-  EXPECT_EQ(lines[1 + pairIndex(62, 67)], "62,67,2033-08,1062,567,1629,1562,2067,1687000\r");
-  EXPECT_EQ(lines[1 + pairIndex(70, 67)], "70,67,2036-08,1070,567,1637,1570,2067,2512345\r");
+  EXPECT_EQ(lines[0],
+            "age_1,age_2,both_paid_from,monthly_1,monthly_2,monthly_total,survivor_1,survivor_2,"
+            "monthly_current_dollars_1,monthly_current_dollars_2,survivor_current_dollars_1,"
+            "survivor_current_dollars_2,lifetime_total\r");
+  EXPECT_EQ(lines[1 + pairIndex(62, 67)],
+            "62,67,2033-08,1062,567,1629,1562,2067,962,467,1462,1967,1687000\r");
+  EXPECT_EQ(lines[1 + pairIndex(70, 67)],
+            "70,67,2036-08,1070,567,1637,1570,2067,970,467,1470,1967,2512345\r");
   std::ostringstream without;
   writeCoupleCsv(without, report(false));
-  EXPECT_EQ(linesOf(without.str())[1], "62,62,2028-08,1062,562,1624,1562,2062\r");
+  EXPECT_EQ(linesOf(without.str())[1], "62,62,2028-08,1062,562,1624,1562,2062,962,462,1462,1962\r");
 }
 
 TEST(CoupleOutput, JsonPairsAndPeople) {
@@ -169,7 +179,8 @@ TEST(CoupleOutput, JsonPairsAndPeople) {
   EXPECT_EQ(
       json["pairs"][pairIndex(62, 67)],
       commandline::Json::parse(R"({"ages": [62, 67], "both_paid_from": "2033-08", "monthly": [1062, 567],
-                                         "survivor": [1562, 2067], "lifetime": 1687000})"));
+                                         "survivor": [1562, 2067], "monthly_current_dollars": [962, 467],
+                                         "survivor_current_dollars": [1462, 1967], "lifetime": 1687000})"));
   EXPECT_EQ(json["best"], commandline::Json::parse(R"({"ages": [70, 67], "lifetime": 2512345})"));
   EXPECT_EQ(json["lives_to"], commandline::Json::parse("[85, 90]"));
   ASSERT_EQ(json["people"].size(), 2U);

@@ -58,7 +58,7 @@ couple="benefits couple --last-name Quillfeather --first-name Harold --born 1960
 --spouse-last-name Abernethy --spouse-first-name Rosalind --spouse-born 1961-07-04 --year 2026"
 # The own records as they stand on the screen: the report's PIA with 2022-2025's published
 # increases (8.7, 3.2, 2.5 and 2.8 %, each down to the dime) is $4,020.70.
-run records "$couple 2>/dev/null | sed -n 4,16p"
+run records "$couple 2>/dev/null | sed -n 6,18p"
 e2e_wait_for sh "records:0"
 e2e_wait_for sh "HAROLD QUILLFEATHER, born 1960-06-15"
 e2e_wait_for sh "  PIA \$3,401.70, \$4,020.70 with the increases to date; normal age 67"

@@ -1,148 +1,298 @@
 #include "benefits/core/household/couple_household.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "benefits/core/editions/todays_dollars.hpp"
+#include "benefits/core/household/couple_person.hpp"
+#include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/couple_rules.hpp"
+#include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/rules.hpp"
+#include "benefits/core/law/starting_age_adjustment.hpp"
 
 namespace benefits {
 namespace {
+
+constexpr CalendarMonth LAST_TABLE_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
 
 bool insuredAt(const CouplePerson& p, CalendarMonth startMonth) {
   return p.insuredFrom && startMonth >= *p.insuredFrom;
 }
 
-// The own benefit of a start; nothing when not insured for it.
-std::int64_t ownAt(const CouplePerson& p, CalendarMonth startMonth, CalendarMonth month) {
-  return insuredAt(p, startMonth) && p.ownBenefit ? p.ownBenefit(startMonth, month) : 0;
-}
-
-std::int64_t piaAt(const CouplePerson& p, CalendarMonth month) {
-  return p.pia ? p.pia(month) : 0;
-}
-
-// The spousal part on the worker's record, starting (and valued) in `month`, for a spouse whose
-// own benefit starts in `ownStart` and a worker whose starts in `workerStart`. Without an own
-// benefit the spouse's own PIA does not count against it.
-std::int64_t spousalPart(const CouplePerson& spouse, CalendarMonth ownStart, const CouplePerson& worker,
-                         CalendarMonth workerStart, CalendarMonth month) {
-  if (!insuredAt(worker, workerStart)) return 0;
-  const std::int64_t ownPia = insuredAt(spouse, ownStart) ? piaAt(spouse, month) : 0;
-  return spousalReduced(spousalExcess(piaAt(worker, month), ownPia),
-                        monthsBetween(month, spouse.normalAgeMonth));
+// A stream's month; after the tables' last month its December, which is paid on unchanged.
+const StreamMonth* monthIn(const PaymentStream& s, CalendarMonth month) {
+  if (s.months.empty() || month < s.start) return nullptr;
+  return s.monthOf(std::min(month, s.months.back().month));
 }
 
 CalendarMonth survivorNormalAgeMonth(const CouplePerson& p) {
   return p.ageZeroMonth.plusMonths(survivorNormalAgeMonths(p.birthYear));
 }
 
-// The survivor benefit of `survivor` on the record of `deceased`, who started in `deceasedStart`
-// and died in `deathMonth`, for a survivor benefit starting (and valued) in `month`.
-std::int64_t survivorAmount(const CouplePerson& survivor, const CouplePerson& deceased,
-                            CalendarMonth deceasedStart, CalendarMonth deathMonth, CalendarMonth month) {
-  const bool started = deceasedStart <= deathMonth;
-  if (!insuredAt(deceased, started ? deceasedStart : deathMonth)) return 0;
-  const std::int64_t pia = piaAt(deceased, month);
-  std::int64_t benefit = pia;
-  bool early = false;
-  if (started) {
-    benefit = ownAt(deceased, deceasedStart, month);
-    early = deceasedStart < deceased.normalAgeMonth;
-  } else if (deathMonth >= deceased.normalAgeMonth) {
-    // Died past the full retirement age before starting: the credits earned to the month of death.
-    benefit = ownAt(deceased, std::min(deathMonth, deceased.startMonths.back()), month);
+// The deceased's record as the survivor benefit reads it, figured once for a death.
+struct DeceasedRecord {
+  bool pays = false;
+  bool started = false;
+  bool early = false;     // started before the full age: the widow(er)'s limit applies
+  int monthsInForce = 0;  // of reduction (negative) or of credit
+  PiaAtDeath atDeath;     // for a worker who had not started
+  const PaymentStream* stream = nullptr;
+};
+
+DeceasedRecord deceasedRecordOf(const CouplePerson& deceased, const PaymentStream& stream,
+                                CalendarMonth deathMonth) {
+  DeceasedRecord r;
+  r.stream = &stream;
+  r.started = stream.start < deathMonth;
+  if (r.started) {
+    r.pays = insuredAt(deceased, stream.start);
+    r.early = stream.monthsFromNormalAge < 0;
+    // An early start's reduction as it stood before the death (figured again at the full age for
+    // the months withheld); a late one's credits all, those of the start year not yet paid too.
+    const StreamMonth* before = monthIn(stream, deathMonth.plusMonths(-1));
+    r.monthsInForce = r.early && before != nullptr ? before->monthsFromNormalAge : stream.monthsFromNormalAge;
+    return r;
   }
-  const int monthsFrom60 = survivorNormalAgeMonths(survivor.birthYear) - SURVIVOR_FIRST_AGE * MONTHS_PER_YEAR;
-  return survivorBenefit(pia, benefit, early, monthsBetween(month, survivorNormalAgeMonth(survivor)),
-                         monthsFrom60);
+  if (deceased.piaAtDeath) r.atDeath = deceased.piaAtDeath(deathMonth);
+  r.pays = r.atDeath.insured.fullyInsured();
+  r.monthsInForce = std::clamp(monthsBetween(deceased.normalAgeMonth, deathMonth), 0,
+                               monthsBetween(deceased.normalAgeMonth, deceased.startMonths.back()));
+  return r;
 }
 
-CouplePair pairAt(const std::array<CouplePerson, 2>& people, int firstAge, int secondAge) {
+std::int64_t survivorAmountIn(const CouplePerson& survivor, const CouplePerson& deceased,
+                              const DeceasedRecord& r, int survivorMonthsEarly, CalendarMonth month) {
+  if (!r.pays) return 0;
+  const CalendarMonth valued = std::min(month, LAST_TABLE_MONTH);
+  std::int64_t pia = 0;
+  if (r.started) {
+    const StreamMonth* m = monthIn(*r.stream, valued);
+    pia = m != nullptr ? m->piaInForce : 0;
+  } else if (deceased.withIncreases) {
+    pia = deceased.withIncreases(r.atDeath.pia, r.atDeath.firstIncreaseYear, valued);
+  }
+  const std::int64_t benefit =
+      r.monthsInForce == 0 ? pia
+                           : adjustedForStartingAgeInMonth(pia, r.monthsInForce, deceased.birthYear, valued);
+  const int monthsFrom60 = survivorNormalAgeMonths(survivor.birthYear) - SURVIVOR_FIRST_AGE * MONTHS_PER_YEAR;
+  return survivorBenefit(pia, benefit, r.early, survivorMonthsEarly, monthsFrom60);
+}
+
+// One pair's starts and each person's stream of them.
+struct PairStreams {
+  std::array<CalendarMonth, 2> starts{};
+  std::array<PaymentStream, 2> streams;
+};
+
+// The spousal part of person k for `month` (cents, to the dime): on the other's PIA in force then,
+// against the own PIA in force and the own benefit with its credits, reduced for the months before
+// the full age at its start.
+std::int64_t spousalCents(const std::array<CouplePerson, 2>& people, const PairStreams& p, std::size_t k,
+                          CalendarMonth month) {
+  const CouplePerson& self = people[k];
+  if (!insuredAt(people[1 - k], p.starts[1 - k])) return 0;
+  const CalendarMonth from = spousalStartMonth(p.starts[k], p.starts[1 - k]);
+  if (month < from) return 0;
+  const StreamMonth* other = monthIn(p.streams[1 - k], month);
+  const StreamMonth* own = insuredAt(self, p.starts[k]) ? monthIn(p.streams[k], month) : nullptr;
+  const std::int64_t excess =
+      spousalExcess(other != nullptr ? other->piaInForce : 0, own != nullptr ? own->piaInForce : 0);
+  const std::int64_t reduced = spousalReduced(excess, monthsBetween(from, self.normalAgeMonth));
+  return dualEntitlement(own != nullptr ? own->withoutCreditsCents : 0,
+                         own != nullptr ? own->benefitCents : 0, reduced)
+      .spousalPart;
+}
+
+std::int64_t ownCents(const CouplePerson& self, const PaymentStream& stream, CalendarMonth start,
+                      CalendarMonth month) {
+  const StreamMonth* m = insuredAt(self, start) ? monthIn(stream, month) : nullptr;
+  return m != nullptr ? m->benefitCents : 0;
+}
+
+// Whether the check of `month` is withheld; after the tables' last month none is.
+bool checkWithheld(const PaymentStream& stream, CalendarMonth month) {
+  const StreamMonth* m = month <= LAST_TABLE_MONTH ? monthIn(stream, month) : nullptr;
+  return m != nullptr && m->checkWithheld;
+}
+
+// The spousal part in whole dollars beside the own benefit's dollars in a month.
+std::int64_t spousalDollars(const std::array<CouplePerson, 2>& people, const PairStreams& p, std::size_t k,
+                            CalendarMonth month) {
+  const std::int64_t own = ownCents(people[k], p.streams[k], p.starts[k], month);
+  return paymentDollars(own, spousalCents(people, p, k, month)) - paymentDollars(own, 0);
+}
+
+bool anyCharge(const PaymentStream& stream) {
+  return std::ranges::any_of(stream.years, [](const StreamYear& y) { return y.charge > 0; });
+}
+
+// The streams of a pair: each start's own, and, where work after a start meets the earnings test,
+// again with the spousal part charged beside the own benefit of both spouses' streams (the one who
+// is paid it and the worker on whose record it is paid).
+PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
+                        const std::array<const PaymentStream*, 2>& own) {
+  PairStreams p;
+  p.starts = starts;
+  p.streams = {*own[0], *own[1]};
+  if (!anyCharge(p.streams[0]) && !anyCharge(p.streams[1])) return p;
+  std::array<std::vector<std::int64_t>, 2> beside;
+  for (std::size_t k = 0; k < 2; ++k)
+    for (CalendarMonth m = starts[k]; m <= LAST_TABLE_MONTH; m = m.plusMonths(1))
+      beside[k].push_back(spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m));
+  for (std::size_t k = 0; k < 2; ++k)
+    p.streams[k] = people[k].stream(starts[k], beside[k]);
+  return p;
+}
+
+CouplePair pairAt(const std::array<CouplePerson, 2>& people, const PairStreams& p,
+                  const std::array<int, 2>& ages) {
   CouplePair out;
-  out.ages = {firstAge, secondAge};
-  const std::array<CalendarMonth, 2> starts = {
-      people[0].startMonths[static_cast<std::size_t>(firstAge - FIRST_CLAIMING_AGE)],
-      people[1].startMonths[static_cast<std::size_t>(secondAge - FIRST_CLAIMING_AGE)]};
-  const CalendarMonth month = std::max(starts[0], starts[1]);
+  out.ages = ages;
+  const CalendarMonth month = std::max(p.starts[0], p.starts[1]);
   out.bothPaidFrom = month;
   for (std::size_t k = 0; k < 2; ++k) {
     const CouplePerson& self = people[k];
-    const CouplePerson& other = people[1 - k];
-    const std::int64_t own = ownAt(self, starts[k], month);
-    out.monthly[k] = paymentDollars(own, spousalPart(self, starts[k], other, starts[1 - k], month));
-    // At or after the survivor's full retirement age: no reduction for the survivor's age.
-    const std::int64_t survivor =
-        insuredAt(other, starts[1 - k])
-            ? survivorBenefit(piaAt(other, month), ownAt(other, starts[1 - k], month),
-                              starts[1 - k] < other.normalAgeMonth, 0, 0)
-            : 0;
-    out.survivor[k] = paymentDollars(survivorPayment(own, survivor), 0);
+    const std::int64_t own = ownCents(self, p.streams[k], p.starts[k], month);
+    out.monthly[k] = paymentDollars(own, spousalCents(people, p, k, month));
+    // The other paid in `month` and dying in the next; the survivor benefit unreduced.
+    const CalendarMonth death = month.plusMonths(1);
+    const DeceasedRecord r = deceasedRecordOf(people[1 - k], p.streams[1 - k], death);
+    const std::int64_t survivor = survivorAmountIn(self, people[1 - k], r, 0, death);
+    out.survivor[k] =
+        paymentDollars(survivorPayment(ownCents(self, p.streams[k], p.starts[k], death), survivor), 0);
   }
   return out;
 }
 
 // The household's payments in whole dollars from the first start to the last death.
-std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people,
-                           const std::array<CalendarMonth, 2>& starts,
-                           const std::array<CalendarMonth, 2>& deaths) {
-  std::array<std::int64_t, 2> own{};
-  std::array<std::int64_t, 2> spousal{};
-  std::array<CalendarMonth, 2> spousalFrom{};
-  for (std::size_t k = 0; k < 2; ++k) {
-    own[k] = ownAt(people[k], starts[k], starts[k]);
-    spousalFrom[k] = spousalStartMonth(starts[k], starts[1 - k]);
-    spousal[k] = spousalPart(people[k], starts[k], people[1 - k], starts[1 - k], spousalFrom[k]);
-  }
+std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const PairStreams& p,
+                           const std::array<CalendarMonth, 2>& deaths, const DollarsOfMonth& worth) {
   const CalendarMonth firstDeath = std::min(deaths[0], deaths[1]);
-  std::int64_t total = 0;
-  // Both alive: the own benefit alone from the own start, with the spousal part from its start.
+  long double total = 0.0L;
+  const auto add = [&](CalendarMonth m, std::int64_t dollars) {
+    if (dollars != 0) total += static_cast<long double>(dollars) * (worth ? worth(m) : 1.0L);
+  };
   for (std::size_t k = 0; k < 2; ++k) {
-    const int ownMonths = std::max(monthsBetween(starts[k], firstDeath) + 1, 0);
-    const int bothMonths = std::clamp(monthsBetween(spousalFrom[k], firstDeath) + 1, 0, ownMonths);
-    total += (ownMonths - bothMonths) * paymentDollars(own[k], 0) +
-             bothMonths * paymentDollars(own[k], spousal[k]);
+    for (CalendarMonth m = p.starts[k]; m < firstDeath; m = m.plusMonths(1)) {
+      if (checkWithheld(p.streams[k], m)) continue;
+      // The worker's excess withholds the spousal part paid on the worker's record too.
+      const std::int64_t spousal = checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m);
+      add(m, paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal));
+    }
+    // What a year's last withheld check exceeded the charge by is paid back after the year.
+    for (const StreamYear& y : p.streams[k].years)
+      if (y.year < firstDeath.year) add({y.year + 1, 1}, y.refund);
   }
-  if (deaths[0] == deaths[1]) return total;
-  // The survivor alone: the larger of the own benefit and the survivor benefit.
+  const auto whole = [&total] { return static_cast<std::int64_t>(std::llround(total)); };
+  if (deaths[0] == deaths[1]) return whole();
   const std::size_t s = deaths[0] > deaths[1] ? 0 : 1;
   const std::size_t d = 1 - s;
-  const CalendarMonth survivorFrom = std::max(firstDeath.plusMonths(1), people[s].survivorFirstMonth);
-  const std::int64_t survivor =
-      survivorFrom <= deaths[s] ? survivorAmount(people[s], people[d], starts[d], firstDeath, survivorFrom)
-                                : 0;
-  for (CalendarMonth m = firstDeath.plusMonths(1); m <= deaths[s]; m = m.plusMonths(1))
-    total +=
-        paymentDollars(survivorPayment(m >= starts[s] ? own[s] : 0, m >= survivorFrom ? survivor : 0), 0);
-  return total;
+  const CouplePerson& survivor = people[s];
+  const DeceasedRecord r = deceasedRecordOf(people[d], p.streams[d], firstDeath);
+  const CalendarMonth survivorFrom = survivorStartAfter(survivor, firstDeath);
+  const int monthsEarly = monthsBetween(survivorFrom, survivorNormalAgeMonth(survivor));
+  // The survivor benefit changes only with an increase or a January recomputation.
+  std::int64_t benefit = 0;
+  std::pair<int, int> figuredFor{0, 0};
+  for (CalendarMonth m = firstDeath; m < deaths[s]; m = m.plusMonths(1)) {
+    const std::int64_t own = m >= p.starts[s] && !checkWithheld(p.streams[s], m)
+                                 ? ownCents(survivor, p.streams[s], p.starts[s], m)
+                                 : 0;
+    std::int64_t survivorPaid = 0;
+    if (m >= survivorFrom) {
+      const CalendarMonth valued = std::min(m, LAST_TABLE_MONTH);
+      const std::pair<int, int> key{valued.year, lastIncreaseYear(valued)};
+      if (key != figuredFor) {
+        benefit = survivorAmountIn(survivor, people[d], r, monthsEarly, valued);
+        figuredFor = key;
+      }
+      survivorPaid = benefit;
+    }
+    add(m, paymentDollars(survivorPayment(own, survivorPaid), 0));
+  }
+  return whole();
 }
 
 }  // namespace
 
-CalendarMonth lastMonthPaid(const CouplePerson& person, int age) noexcept {
-  return person.ageZeroMonth.plusMonths((age + 1) * MONTHS_PER_YEAR - 1);
+CalendarMonth deathMonthAfterAge(const CouplePerson& person, int age) noexcept {
+  return person.ageZeroMonth.plusMonths((age + 1) * MONTHS_PER_YEAR);
+}
+
+CalendarMonth survivorStartAfter(const CouplePerson& survivor, CalendarMonth deathMonth) noexcept {
+  return std::max(deathMonth.plusMonths(1), survivor.survivorFirstMonth);
+}
+
+std::int64_t survivorBenefitAfterDeath(const CouplePerson& survivor, const CouplePerson& deceased,
+                                       const PaymentStream& deceasedStream, CalendarMonth deathMonth,
+                                       CalendarMonth month) {
+  const DeceasedRecord r = deceasedRecordOf(deceased, deceasedStream, deathMonth);
+  const int monthsEarly =
+      monthsBetween(survivorStartAfter(survivor, deathMonth), survivorNormalAgeMonth(survivor));
+  return survivorAmountIn(survivor, deceased, r, monthsEarly, month);
 }
 
 CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people,
-                                       const std::optional<std::array<int, 2>>& livesTo) {
+                                       const std::optional<std::array<int, 2>>& livesTo,
+                                       const DollarsOfMonth& worth) {
   CoupleHousehold out;
   out.withLifetime = livesTo.has_value();
   if (livesTo) out.livesTo = *livesTo;
-  const std::array<CalendarMonth, 2> deaths = {lastMonthPaid(people[0], out.livesTo[0]),
-                                               lastMonthPaid(people[1], out.livesTo[1])};
+  const std::array<CalendarMonth, 2> deaths = {deathMonthAfterAge(people[0], out.livesTo[0]),
+                                               deathMonthAfterAge(people[1], out.livesTo[1])};
+  // Each start's own stream, figured once for the nine pairs it is in.
+  std::array<std::vector<PaymentStream>, 2> own;
+  for (std::size_t k = 0; k < 2; ++k)
+    for (const CalendarMonth start : people[k].startMonths)
+      own[k].push_back(people[k].stream(start, {}));
   for (int a = FIRST_CLAIMING_AGE; a <= LAST_CLAIMING_AGE; ++a)
     for (int b = FIRST_CLAIMING_AGE; b <= LAST_CLAIMING_AGE; ++b) {
+      const auto ia = static_cast<std::size_t>(a - FIRST_CLAIMING_AGE);
+      const auto ib = static_cast<std::size_t>(b - FIRST_CLAIMING_AGE);
+      const PairStreams p = pairStreams(people, {people[0].startMonths[ia], people[1].startMonths[ib]},
+                                        {&own[0][ia], &own[1][ib]});
       const int i = pairIndex(a, b);
       CouplePair& pair = out.pairs[static_cast<std::size_t>(i)];
-      pair = pairAt(people, a, b);
+      pair = pairAt(people, p, {a, b});
       if (!livesTo) continue;
-      pair.lifetime = lifetimeTotal(people,
-                                    {people[0].startMonths[static_cast<std::size_t>(a - FIRST_CLAIMING_AGE)],
-                                     people[1].startMonths[static_cast<std::size_t>(b - FIRST_CLAIMING_AGE)]},
-                                    deaths);
+      pair.lifetime = lifetimeTotal(people, p, deaths, worth);
       // Of equal totals the earlier start wins, the first person's age first and then the
       // spouse's: money paid sooner is the safer of two equal sums.
       if (pair.lifetime > out.pairs[static_cast<std::size_t>(out.best)].lifetime) out.best = i;
     }
+  return out;
+}
+
+CoupleHousehold coupleInTodaysDollars(const std::array<Worker, 2>& workers, const EditionTables& tables,
+                                      const std::array<std::optional<CalendarMonth>, 2>& workUntil,
+                                      int currentYear, const std::optional<std::array<int, 2>>& livesTo) {
+  const EditionTables steady = withoutProjectedIncreases(tables);
+  const DollarsOfMonth worth = [&tables, currentYear](CalendarMonth m) {
+    return todaysDollarsFactor(m, currentYear, tables);
+  };
+  const auto inToday = [&worth](std::int64_t dollars, CalendarMonth m) {
+    return static_cast<std::int64_t>(std::llround(static_cast<long double>(dollars) * worth(m)));
+  };
+  CoupleHousehold out = computeCoupleHousehold(
+      {couplePersonOf(workers[0], tables, workUntil[0]), couplePersonOf(workers[1], tables, workUntil[1])},
+      std::nullopt);
+  const CoupleHousehold today = computeCoupleHousehold(
+      {couplePersonOf(workers[0], steady, workUntil[0]), couplePersonOf(workers[1], steady, workUntil[1])},
+      livesTo, worth);
+  out.withLifetime = today.withLifetime;
+  out.livesTo = today.livesTo;
+  out.best = today.best;
+  for (std::size_t i = 0; i < out.pairs.size(); ++i) {
+    CouplePair& pair = out.pairs[i];
+    const CouplePair& steadyPair = today.pairs[i];
+    for (std::size_t k = 0; k < 2; ++k) {
+      pair.monthlyCurrentDollars[k] = inToday(steadyPair.monthly[k], steadyPair.bothPaidFrom);
+      pair.survivorCurrentDollars[k] = inToday(steadyPair.survivor[k], steadyPair.bothPaidFrom.plusMonths(1));
+    }
+    pair.lifetime = steadyPair.lifetime;
+  }
   return out;
 }
 

@@ -1,8 +1,12 @@
 #include "benefits/core/household/couple_person.hpp"
 
+#include <algorithm>
+
 #include "benefits/core/law/birth_date.hpp"
+#include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/couple_rules.hpp"
 #include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/payments/work_plan.hpp"
 
 namespace benefits {
 
@@ -20,7 +24,8 @@ InsuredStatus recordInsuredStatus(const Worker& worker) noexcept {
   return insuredStatusFor(year, worker.birthYear, worker.earnings, worker.creditAmount);
 }
 
-CouplePerson couplePersonOf(const Worker& worker, std::int64_t pia, const EditionTables& tables) {
+CouplePerson couplePersonOf(const Worker& worker, const EditionTables& tables,
+                            std::optional<CalendarMonth> workUntil) {
   CouplePerson out;
   const BirthDate born = worker.born;
   out.birthYear = worker.birthYear;
@@ -28,16 +33,21 @@ CouplePerson couplePersonOf(const Worker& worker, std::int64_t pia, const Editio
   for (std::size_t k = 0; k < CLAIMING_AGES; ++k)
     out.startMonths[k] = firstMonthAtAge(born, FIRST_CLAIMING_AGE + static_cast<int>(k));
   out.normalAgeMonth = normalRetirementMonth(born);
-  out.survivorFirstMonth = firstMonthThroughoutAge(born, SURVIVOR_FIRST_AGE);
+  out.survivorFirstMonth = monthAttaining(born, SURVIVOR_FIRST_AGE * MONTHS_PER_YEAR);
   out.insuredFrom = insuredFromMonth(worker);
   const EditionTables* t = &tables;
-  out.ownBenefit = [worker, t](CalendarMonth startMonth, CalendarMonth month) {
-    const OwnStart start = ownStartAt(worker, startMonth, *t);
-    return ownBenefitAt(worker, start, month, *t);
+  out.stream = [worker, t, workUntil](CalendarMonth start, std::span<const std::int64_t> alsoCharged) {
+    return paymentStreamOf(worker, start, workUntil ? *workUntil : start.plusMonths(-1), LAST_TABLE_YEAR, *t,
+                           alsoCharged);
   };
-  const int birthYear = worker.birthYear;
-  out.pia = [pia, birthYear, t](CalendarMonth month) {
-    return piaWithIncreasesAt(pia, birthYear, month, *t);
+  // One who dies before starting has worked to the death, or to the last month worked before it.
+  out.piaAtDeath = [worker, t, workUntil](CalendarMonth deathMonth) {
+    const CalendarMonth before = deathMonth.plusMonths(-1);
+    const CalendarMonth stop = workUntil ? std::min(*workUntil, before) : before;
+    return piaAtDeath(workerWithEarnings(worker, earningsByMonth(worker, stop)), deathMonth, *t);
+  };
+  out.withIncreases = [t](std::int64_t pia, int firstYear, CalendarMonth month) {
+    return withIncreasesTo(pia, firstYear, month, *t);
   };
   return out;
 }

@@ -21,9 +21,11 @@ std::optional<CalendarMonth> insuredFromMonth(const Worker& worker) noexcept;
 // (credits only add up), so insured when any start is.
 InsuredStatus recordInsuredStatus(const Worker& worker) noexcept;
 
-// The household's view of a worker whose PIA (cents, of the eligibility year, the report's) is
-// `pia`: the months of each start, when insured, and the own benefit and the PIA with the increases
-// to any month. The functions keep their own copy of the worker; `tables` must outlive the result.
-CouplePerson couplePersonOf(const Worker& worker, std::int64_t pia, const EditionTables& tables);
+// The household's view of a worker: the months of each start, when insured, the payment stream of
+// each start with work stopping after `workUntil` (with the start when none is given), and the PIA
+// a death before starting leaves. The functions keep their own copy of the worker; `tables` must
+// outlive the result.
+CouplePerson couplePersonOf(const Worker& worker, const EditionTables& tables,
+                            std::optional<CalendarMonth> workUntil = std::nullopt);
 
 }  // namespace benefits

@@ -52,6 +52,15 @@ CalendarMonth spousalStartMonth(CalendarMonth ownStart, CalendarMonth workerStar
   return std::max(ownStart, workerStart);
 }
 
+DualEntitlement dualEntitlement(std::int64_t ownWithoutCredits, std::int64_t ownWithCredits,
+                                std::int64_t reducedExcess) noexcept {
+  const std::int64_t own = std::max<std::int64_t>(ownWithCredits, 0);
+  const std::int64_t combined =
+      std::max<std::int64_t>(ownWithoutCredits, 0) + std::max<std::int64_t>(reducedExcess, 0);
+  const std::int64_t spousal = std::max<std::int64_t>(combined - own, 0);
+  return {own + spousal, spousal};
+}
+
 std::int64_t paymentDollars(std::int64_t ownBenefit, std::int64_t spousalPart) noexcept {
   return downToTheDollar(heldInRange(static_cast<WideInt>(std::max<std::int64_t>(ownBenefit, 0)) +
                                      std::max<std::int64_t>(spousalPart, 0)));

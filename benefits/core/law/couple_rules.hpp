@@ -30,6 +30,18 @@ std::int64_t spousalReduced(std::int64_t excess, int monthsEarly) noexcept;
 // benefit later) is not modelled.
 CalendarMonth spousalStartMonth(CalendarMonth ownStart, CalendarMonth workerStart) noexcept;
 
+// Dual entitlement when the own benefit has delayed credits (RS 00615.694): the combined amount is
+// figured without the credits (the own benefit without them plus the reduced excess), and the own
+// benefit with the credits is subtracted from it; what remains, if anything, is the spousal part.
+// So the payment is the larger of the combined amount and the own benefit with its credits. Without
+// credits both own amounts are the same and this is their sum. Cents, to the dime.
+struct DualEntitlement {
+  std::int64_t payment = 0;
+  std::int64_t spousalPart = 0;
+};
+DualEntitlement dualEntitlement(std::int64_t ownWithoutCredits, std::int64_t ownWithCredits,
+                                std::int64_t reducedExcess) noexcept;
+
 // The payment of a month in whole dollars: the own benefit plus the reduced spousal part (both to
 // the dime), down to the dollar.
 std::int64_t paymentDollars(std::int64_t ownBenefit, std::int64_t spousalPart) noexcept;

@@ -4,6 +4,7 @@
 
 #include "benefits/core/law/average_indexed_earnings.hpp"
 #include "benefits/core/law/cost_of_living_increases.hpp"
+#include "benefits/core/law/early_death.hpp"
 #include "benefits/core/law/pia_formula.hpp"
 #include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
@@ -32,9 +33,13 @@ Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarni
   return w;
 }
 
-PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& t) noexcept {
+namespace {
+
+// The PIA of `eligibilityYear`'s formula from the earnings before `endYear`, indexed to
+// `indexingYear`, over the best `computationYears`.
+PiaFigures piaOfEarnings(int endYear, const Worker& worker, const EditionTables& t, int indexingYear,
+                         int eligibilityYear, int computationYears) noexcept {
   PiaFigures out;
-  const int indexingYear = worker.birthYear + INDEXING_AGE;
   countWagesBefore(
       endYear, LAST_TABLE_YEAR,
       [&](int y) { return std::min(worker.earnings[y], t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
@@ -45,14 +50,39 @@ PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionT
       },
       out.capped, out.indexed);
   const BestYearsOf<std::int64_t> best =
-      bestYearsOf<std::int64_t>(out.indexed, worker.computationYears, LAST_TABLE_YEAR,
+      bestYearsOf<std::int64_t>(out.indexed, computationYears, LAST_TABLE_YEAR,
                                 [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
   out.bestYears = best.years;
   out.sum = best.sum;
-  out.aime = averageIndexedMonthlyEarnings(out.sum, worker.computationYears);
-  const int e = worker.birthYear + ELIGIBILITY_AGE;
+  out.aime = averageIndexedMonthlyEarnings(out.sum, computationYears);
+  const int e = eligibilityYear;
   out.formula = formulaAmount(out.aime, t.firstBendPoint[e], t.secondBendPoint[e]);
   out.pia = piaToTheDime(out.formula, e);
+  return out;
+}
+
+}  // namespace
+
+PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& t) noexcept {
+  return piaOfEarnings(endYear, worker, t, worker.birthYear + INDEXING_AGE,
+                       worker.birthYear + ELIGIBILITY_AGE, worker.computationYears);
+}
+
+PiaAtDeath piaAtDeath(const Worker& worker, CalendarMonth deathMonth, const EditionTables& t) noexcept {
+  PiaAtDeath out;
+  // The earnings of the year of death count (Handbook 722.3), up to the death as the caller's
+  // record holds them.
+  const int endYear = std::min(deathMonth.year + 1, LAST_TABLE_YEAR + 1);
+  if (!diesBeforeEligibilityYear(worker.birthYear, deathMonth.year)) {
+    out.pia = piaOfEarningsBefore(endYear, worker, t).pia;
+    out.firstIncreaseYear = worker.birthYear + ELIGIBILITY_AGE;
+    out.insured = insuredStatusFor(endYear, worker.birthYear, worker.earnings, worker.creditAmount);
+    return out;
+  }
+  const RecordAtEarlyDeath r = recordAtEarlyDeath(worker.birthYear, deathMonth.year);
+  out.pia = piaOfEarnings(endYear, worker, t, r.indexingYear, r.eligibilityYear, r.computationYears).pia;
+  out.firstIncreaseYear = r.eligibilityYear;
+  out.insured = {creditsEarnedBefore(endYear, worker.earnings, worker.creditAmount), r.creditsNeeded};
   return out;
 }
 

@@ -45,6 +45,16 @@ struct PiaFigures {
 };
 PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& tables) noexcept;
 
+// The PIA survivors are paid on, of a worker who dies in `deathMonth` before starting (the record
+// holds the earnings to the death): the earnings of the year of death counted. A death before the
+// year of 62 figures it for the year of death (early_death.hpp), its increases from that year on.
+struct PiaAtDeath {
+  std::int64_t pia = 0;       // cents, to the dime
+  int firstIncreaseYear = 0;  // the eligibility year: its increases come from it on
+  InsuredStatus insured;      // fully insured at the death, or none is paid on the record
+};
+PiaAtDeath piaAtDeath(const Worker& worker, CalendarMonth deathMonth, const EditionTables& tables) noexcept;
+
 // The PIA with the increases of the years e to lastIncreaseYear(month): the PIA a benefit for
 // `month` is figured from (cents, to the dime by each increase's year).
 std::int64_t piaWithIncreasesAt(std::int64_t pia, int birthYear, CalendarMonth month,

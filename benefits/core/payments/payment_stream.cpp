@@ -41,7 +41,8 @@ const StreamMonth* PaymentStream::monthOf(CalendarMonth month) const noexcept {
 }
 
 PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, CalendarMonth lastMonthWorked,
-                              int lastYear, const EditionTables& tables) {
+                              int lastYear, const EditionTables& tables,
+                              std::span<const std::int64_t> alsoCharged) {
   PaymentStream out;
   const MonthlyEarnings earned = earningsByMonth(worker, lastMonthWorked);
   const Worker record = workerWithEarnings(worker, earned);
@@ -108,13 +109,16 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
         // A grace year pays a month without work above a twelfth of the exempt amount in full.
         const bool serviceMonth =
             earned.worked(m.month) && earned.of(m.month) * MONTHS_PER_YEAR > year.exempt;
-        checks.push_back({m.due, !year.graceYear || serviceMonth, false});
+        const auto k = static_cast<std::size_t>(monthsBetween(start, m.month));
+        const std::int64_t beside = k < alsoCharged.size() ? alsoCharged[k] : 0;
+        checks.push_back({m.due + beside, !year.graceYear || serviceMonth, false});
       }
       const Charged charged = chargeAgainstMonths(year.charge, checks);
       for (std::size_t k = 0; k < checks.size(); ++k)
         if (checks[k].withheld) {
           months[k].withheld = months[k].due;
           months[k].paid = 0;
+          months[k].checkWithheld = true;
         }
       year.withheld = charged.withheld;
       year.refund = charged.refund;

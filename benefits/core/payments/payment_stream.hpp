@@ -7,6 +7,7 @@
 // 404.412). A couple's spousal and survivor parts read the same months.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "benefits/core/editions/edition_tables.hpp"
@@ -26,6 +27,7 @@ struct StreamMonth {
   std::int64_t due = 0;                  // whole dollars
   std::int64_t withheld = 0;             // whole dollars: the check withheld, or 0
   std::int64_t paid = 0;                 // whole dollars: due - withheld (what is paid back is the year's)
+  bool checkWithheld = false;            // the whole check withheld, with what is charged beside the due
 };
 
 struct StreamYear {
@@ -76,7 +78,14 @@ int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMont
 // The stream of `worker` starting in `start` (a month at 62 to 70 the caller has checked), work
 // stopping after `lastMonthWorked`, through December of `lastYear` (at most LAST_TABLE_YEAR). The
 // full-age adjustment is figured also when it falls after `lastYear`.
+//
+// `alsoCharged` (whole dollars, element k for the k-th month from the start) is what else the
+// worker's excess earnings withhold with the own benefit in that month: a spouse's part paid on the
+// worker's record, or the worker's own spousal part. The excess is charged against the whole check
+// of both (20 CFR 404.434(b): in proportion to the benefits), a month withheld is withheld for both,
+// and what is paid back counts in the year's refund.
 PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, CalendarMonth lastMonthWorked,
-                              int lastYear, const EditionTables& tables);
+                              int lastYear, const EditionTables& tables,
+                              std::span<const std::int64_t> alsoCharged = {});
 
 }  // namespace benefits
