@@ -91,7 +91,8 @@ TEST_F(PaymentsCommand, WorkAfterTheStartIsWithheldAndCountedAtTheFullAge) {
   EXPECT_EQ(j["full_age_adjustment"]["reduction_months"], 48);
   const CommandRun csv = benefitsCommand(payments({"--csv", "--through", "2026"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find("month,2026-01,2609.80,-60,1826.80,1826,,,0,,1826\r\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("month,2026-01,2609.80,-60,1826.80,1826,,,0,,1826\r\n"), std::string::npos)
+      << csv.out;
   EXPECT_NE(csv.out.find("year,2026,"), std::string::npos);
 }
 
