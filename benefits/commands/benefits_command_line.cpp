@@ -112,9 +112,9 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"wages", "FILE", "the wage file, instead of the last name's"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
         {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see --help"},
-        {"sex", "male|female", "values each start month 62-70 by SSA's life table (or unisex)"},
+        {"sex", "SEX", "male, female or unisex: values each start by life table"},
         {"discount", "PERCENT", "the real discount rate, -5 to 20 % a year (default 2)"},
-        {"as-of", "YYYY-MM", "the month the values are taken at (default: January of --year)"},
+        {"as-of", "YYYY-MM", "the month valued at (default: January of --year)"},
         {"json", "", "prints the result and the series as JSON"}},
        {},
        REPORT_HELP});
