@@ -95,8 +95,9 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
   const Scale scale = scaleFor(lowest, best);
   std::size_t widestValue = 1;
   for (std::size_t k = 0; k <= ROWS_PER_LABEL + 1; ++k)
-    widestValue = std::max(widestValue,
-                           numbers::groupedThousands(std::llround(scale.foot + scale.step * static_cast<double>(k))).size());
+    widestValue = std::max(
+        widestValue,
+        numbers::groupedThousands(std::llround(scale.foot + scale.step * static_cast<double>(k))).size());
   const std::size_t axisWidth = widestValue + 2;
   const std::size_t room = CHART_WIDTH - axisWidth;
   const std::size_t perColumn = (count + room - 1) / room;
@@ -121,7 +122,7 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
     const std::size_t fromFoot = CHART_ROWS - r;
     if (fromFoot % ROWS_PER_LABEL == 0) {
       const std::string label = numbers::groupedThousands(
-          std::llround(scale.foot + scale.step * static_cast<double>(fromFoot / ROWS_PER_LABEL)));
+          std::llround(scale.foot + scale.step * static_cast<double>(fromFoot) / ROWS_PER_LABEL));
       put(line, axisWidth - 2 - label.size(), label);
     }
     line[axisWidth - 1] = VERTICAL;
@@ -174,9 +175,10 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
   for (std::size_t c = 0; c < columnCount; ++c)
     if (columns[c].nearBest) marks[axisWidth + c] = columns[c].best ? UP_TRIANGLE : HORIZONTAL;
   lines.push_back(shown(marks));
-  std::string legend = shown({' ', UP_TRIANGLE}) + " the best, " + isoMonth(starts[*values.best].start) + "   " +
-                       shown({HORIZONTAL, HORIZONTAL}) + " within 1 %: " + std::to_string(near) + " month" +
-                       (near == 1 ? "" : "s") + ", " + isoMonth(firstNear) + " to " + isoMonth(lastNear);
+  std::string legend = shown({' ', UP_TRIANGLE}) + " the best, " + isoMonth(starts[*values.best].start) +
+                       "   " + shown({HORIZONTAL, HORIZONTAL}) + " within 1 %: " + std::to_string(near) +
+                       " month" + (near == 1 ? "" : "s") + ", " + isoMonth(firstNear) + " to " +
+                       isoMonth(lastNear);
   lines.push_back(legend);
   std::string more;
   if (perColumn > 1) more = " A column: the higher of " + std::to_string(perColumn) + " months.";

@@ -20,7 +20,8 @@ constexpr CalendarMonth LAST_AS_OF{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
 
 // The value as the screens' number syntax reads it (its messages too), then again in double
 // precision, so that 0.1 is a tenth of a per cent and not the float nearest it.
-std::optional<OptionProblem> readPercent(const commandline::GivenOptions& given, const char* name, double& into) {
+std::optional<OptionProblem> readPercent(const commandline::GivenOptions& given, const char* name,
+                                         double& into) {
   float asFloat = 0.0F;
   if (auto problem = given.readNumber(name, asFloat)) return OptionProblem{*problem, false};
   std::string text = given.value(name);
@@ -66,9 +67,11 @@ std::optional<OptionProblem> readExpectedValueOptions(const commandline::GivenOp
   if (given.has("discount")) {
     if (auto problem = readPercent(given, "discount", options.discountPercent)) return problem;
     // Written as a test that a NaN fails too.
-    if (!(options.discountPercent >= LOWEST_DISCOUNT_PERCENT && options.discountPercent <= HIGHEST_DISCOUNT_PERCENT))
-      return OptionProblem{"--discount " + given.value("discount") + ": the real discount rate must be -5 to 20 % a year",
-                           true};
+    if (!(options.discountPercent >= LOWEST_DISCOUNT_PERCENT &&
+          options.discountPercent <= HIGHEST_DISCOUNT_PERCENT))
+      return OptionProblem{
+          "--discount " + given.value("discount") + ": the real discount rate must be -5 to 20 % a year",
+          true};
     options.discountGiven = true;
   }
 
@@ -76,19 +79,20 @@ std::optional<OptionProblem> readExpectedValueOptions(const commandline::GivenOp
   if (given.has("as-of")) {
     const std::optional<CalendarMonth> asOf = yearMonthNamed(given.value("as-of"));
     if (!asOf)
-      return OptionProblem{"--as-of " + given.value("as-of") + ": give the month valued from as YYYY-MM (2026-01)",
-                           false};
+      return OptionProblem{
+          "--as-of " + given.value("as-of") + ": give the month valued from as YYYY-MM (2026-01)", false};
     if (*asOf < FIRST_AS_OF || *asOf > LAST_AS_OF)
-      return OptionProblem{"--as-of " + given.value("as-of") + ": the month must be " + isoMonth(FIRST_AS_OF) +
-                               " to " + isoMonth(LAST_AS_OF) + ", the years of the tables",
+      return OptionProblem{"--as-of " + given.value("as-of") + ": the month must be " +
+                               isoMonth(FIRST_AS_OF) + " to " + isoMonth(LAST_AS_OF) +
+                               ", the years of the tables",
                            true};
     options.asOf = *asOf;
     options.asOfGiven = true;
   }
   const CalendarMonth birth = monthAttaining(born, 0);
   if (options.asOf < birth)
-    return OptionProblem{"--as-of " + isoMonth(options.asOf) + ": the month valued from is before the month of birth (" +
-                             isoMonth(birth) + ")",
+    return OptionProblem{"--as-of " + isoMonth(options.asOf) +
+                             ": the month valued from is before the month of birth (" + isoMonth(birth) + ")",
                          true};
   into = options;
   return std::nullopt;

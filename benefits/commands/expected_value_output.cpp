@@ -137,7 +137,7 @@ void writeGrid(std::ostream& out, const ExpectedValueReport& report) {
       line = "  " + std::to_string(s.ageMonths / MONTHS_PER_YEAR);
       line += std::string(static_cast<std::size_t>(column) * GRID_CELL, ' ');
     }
-    const std::string cell = s.past ? "past"
+    const std::string cell = s.past     ? "past"
                              : hundreds ? fixed(s.value / THOUSAND, 1)
                                         : numbers::groupedThousands(std::llround(s.value / THOUSAND));
     line += std::string(GRID_CELL - std::min(cell.size(), GRID_CELL - 1), ' ') + cell;
@@ -162,7 +162,8 @@ void writeComparison(std::ostream& out, const WorkerClaimingValues& v) {
       words += "the best.";
     else {
       const double less = best.value - s->value;
-      words += dollars(s->value) + ", " + dollars(less) + " (" + fixed(less / best.value * PER_CENT, 2) + " %) less.";
+      words += dollars(s->value) + ", " + dollars(less) + " (" + fixed(less / best.value * PER_CENT, 2) +
+               " %) less.";
     }
     out << words << '\n';
   }
@@ -195,8 +196,8 @@ ExpectedValueReport expectedValueReportOf(const ExpectedValueOptions& options, i
   report.options = options;
   report.currentYear = currentYear;
   report.workUntilGiven = workUntil.has_value();
-  const ClaimingValuation valuation{options.sex, options.asOf, options.discountPercent / PER_CENT, currentYear,
-                                    workUntil};
+  const ClaimingValuation valuation{options.sex, options.asOf, options.discountPercent / PER_CENT,
+                                    currentYear, workUntil};
   report.values = workerClaimingValues(worker, tables, valuation);
   return report;
 }
@@ -207,22 +208,23 @@ void writeExpectedValues(std::ostream& out, const ExpectedValueReport& report) {
   out << '\n';
   writeWrapped(out, "WHEN TO START: the expected value of each starting month from 62 to 70, as of " +
                         monthWords(v.asOf) + ", at " + ageWords(v.life.ageMonths) + ".");
-  std::string assumed = "Each month's payment counts only for a month lived to its end, received the next "
-                        "month, weighted by " +
-                        survivalWords(o.sex) +
-                        " from SSA's 2023 period life table (the average of the population, not one's own "
-                        "health), in " +
-                        std::to_string(report.currentYear) +
-                        " dollars without projected increases, and discounted at " + shortest(o.discountPercent) +
-                        " % a year above inflation" + (o.discountGiven ? "" : " (the default)") +
-                        "; --discount 0 gives the expected lifetime total. ";
+  std::string assumed =
+      "Each month's payment counts only for a month lived to its end, received the next "
+      "month, weighted by " +
+      survivalWords(o.sex) +
+      " from SSA's 2023 period life table (the average of the population, not one's own "
+      "health), in " +
+      std::to_string(report.currentYear) + " dollars without projected increases, and discounted at " +
+      shortest(o.discountPercent) + " % a year above inflation" + (o.discountGiven ? "" : " (the default)") +
+      "; --discount 0 gives the expected lifetime total. ";
   assumed += report.workUntilGiven ? "What the earnings test withholds of work after the start is counted. "
                                    : "Work stops with each start. ";
   assumed += "Taxes are not modelled.";
   writeWrapped(out, assumed);
   out << '\n';
   if (!v.best) {
-    const bool allPast = std::all_of(v.starts.begin(), v.starts.end(), [](const StartValue& s) { return s.past; });
+    const bool allPast =
+        std::all_of(v.starts.begin(), v.starts.end(), [](const StartValue& s) { return s.past; });
     writeWrapped(out, allPast ? "Every start month from 62 to 70 is before " + monthWords(v.asOf) + ": past."
                               : std::string("No start month from 62 to 70 pays a benefit: not insured."));
     return;
@@ -270,7 +272,8 @@ void addExpectedValuesJson(Json& json, const ExpectedValueReport& report) {
   e["as_of"] = isoMonth(v.asOf);
   e["age_at_as_of"] = ageJson(v.life.ageMonths);
   const double discount = report.options.discountPercent;
-  e["discount_percent"] = std::trunc(discount) == discount ? Json(static_cast<long long>(discount)) : Json(discount);
+  e["discount_percent"] =
+      std::trunc(discount) == discount ? Json(static_cast<long long>(discount)) : Json(discount);
   e["dollars_of"] = report.currentYear;
   e["work_after_start"] = report.workUntilGiven ? "until --work-until, less what the earnings test withholds"
                                                 : "none: work stops with each start";

@@ -65,18 +65,19 @@ struct StartCase {
   std::vector<Step> steps;
 };
 const std::vector<StartCase> START_CASES = {
-    {{2026, 1}, {{{2026, 1}, 1826}}},             // 60 months early: 70 %, SSA's figure
-    {{2027, 7}, {{{2027, 7}, 2022}}},             // 42 early: 77.5 % = 2,022.595
-    {{2031, 1}, {{{2031, 1}, 2609}}},             // the full age
+    {{2026, 1}, {{{2026, 1}, 1826}}},                     // 60 months early: 70 %, SSA's figure
+    {{2027, 7}, {{{2027, 7}, 2022}}},                     // 42 early: 77.5 % = 2,022.595
+    {{2031, 1}, {{{2031, 1}, 2609}}},                     // the full age
     {{2032, 7}, {{{2032, 7}, 2818}, {{2033, 1}, 2922}}},  // 12 credits (2,818.58), 18 from January (2,922.98)
-    {{2034, 1}, {{{2034, 1}, 3236}}},             // 70: 36 credits, 124 % = 3,236.15
+    {{2034, 1}, {{{2034, 1}, 3236}}},                     // 70: 36 credits, 124 % = 3,236.15
 };
 
 TEST(CurrentDollarPayments, CaseAStartsPayTheirAmountsAtEveryRate) {
   for (const float rate : {0.0F, 0.05F}) {
     const CaseA a = caseA(rate);
     for (const StartCase& c : START_CASES) {
-      const PaymentStream stream = paymentStreamOf(a.worker, c.start, c.start.plusMonths(-1), LAST_TABLE_YEAR, a.tables);
+      const PaymentStream stream =
+          paymentStreamOf(a.worker, c.start, c.start.plusMonths(-1), LAST_TABLE_YEAR, a.tables);
       const CurrentDollarPayments paid = paymentsInCurrentDollars(a.worker, stream, 2026, a.tables);
       const std::vector<double> expected = paidFromAsOf(c.start, c.steps);
       ASSERT_EQ(paid.first, c.start);
@@ -84,7 +85,8 @@ TEST(CurrentDollarPayments, CaseAStartsPayTheirAmountsAtEveryRate) {
       const int offset = monthsBetween(AS_OF, c.start);
       for (std::size_t k = 0; k < paid.dollars.size(); ++k)
         ASSERT_EQ(paid.dollars[k], expected[k + static_cast<std::size_t>(offset)])
-            << named(c.start) << " at " << rate << ", month " << named(c.start.plusMonths(static_cast<int>(k)));
+            << named(c.start) << " at " << rate << ", month "
+            << named(c.start.plusMonths(static_cast<int>(k)));
     }
   }
 }
@@ -100,7 +102,8 @@ TEST(CurrentDollarPayments, AWithheldMonthPaysNothingAndItsRefundIsPaidForDecemb
     std::vector<double> expected = paidFromAsOf({2026, 2}, {{{2026, 2}, 1826}, {{2031, 1}, 1837}});
     expected[11] += 826;
     for (std::size_t k = 0; k < paid.dollars.size(); ++k)
-      ASSERT_EQ(paid.dollars[k], expected[k]) << rate << ", month " << named(AS_OF.plusMonths(static_cast<int>(k)));
+      ASSERT_EQ(paid.dollars[k], expected[k])
+          << rate << ", month " << named(AS_OF.plusMonths(static_cast<int>(k)));
   }
 }
 
@@ -117,9 +120,11 @@ TEST(CurrentDollarPayments, ALaterEligibilityYearIsTakenBackByTheProjectedIncrea
   const Worker worker = workerOf(born, wages, {}, tables);
   for (const int age : {62, 67, 70}) {
     const CalendarMonth start = firstMonthAtAge(born, age);
-    const PaymentStream stream = paymentStreamOf(worker, start, start.plusMonths(-1), LAST_TABLE_YEAR, tables);
+    const PaymentStream stream =
+        paymentStreamOf(worker, start, start.plusMonths(-1), LAST_TABLE_YEAR, tables);
     const CurrentDollarPayments paid = paymentsInCurrentDollars(worker, stream, 2026, tables);
-    const auto column = static_cast<double>(ownBenefitInCurrentDollars(worker, ownStartAt(worker, start, tables), 2026, tables));
+    const auto column = static_cast<double>(
+        ownBenefitInCurrentDollars(worker, ownStartAt(worker, start, tables), 2026, tables));
     if (age == 62) {
       EXPECT_EQ(std::floor(paid.dollars.front()), column);
     } else {
@@ -153,14 +158,16 @@ TEST_F(WorkerExpectedValue, EachStartIsValuedAsTheMethodWorkedIndependently) {
   };
   for (const Case& c : cases) {
     const CaseA a = caseA(c.rate);
-    const WorkerClaimingValues values = workerClaimingValues(a.worker, a.tables, {c.sex, AS_OF, c.discount, 2026, {}});
+    const WorkerClaimingValues values =
+        workerClaimingValues(a.worker, a.tables, {c.sex, AS_OF, c.discount, 2026, {}});
     EXPECT_EQ(values.life.ageMonths, AGE_AT_AS_OF);
     ASSERT_EQ(values.starts.size(), 97U);
     for (const StartCase& s : START_CASES) {
       const StartValue* v = values.of(s.start);
       ASSERT_NE(v, nullptr);
       EXPECT_FALSE(v->past);
-      const double expected = model.expectedValue(c.modelSex, AGE_AT_AS_OF, paidFromAsOf(s.start, s.steps), c.discount);
+      const double expected =
+          model.expectedValue(c.modelSex, AGE_AT_AS_OF, paidFromAsOf(s.start, s.steps), c.discount);
       EXPECT_NEAR(v->value, expected, 0.005) << named(s.start) << " discount " << c.discount;
     }
   }
@@ -168,12 +175,12 @@ TEST_F(WorkerExpectedValue, EachStartIsValuedAsTheMethodWorkedIndependently) {
 
 TEST_F(WorkerExpectedValue, WorkAfterTheStartCountsWhatTheEarningsTestWithholds) {
   const CaseA a = caseA(0.025F, {FutureEarnings::Kind::AMOUNT, 2'648'000});
-  const WorkerClaimingValues values =
-      workerClaimingValues(a.worker, a.tables, {mortality::Sex::female, AS_OF, 0.02, 2026, CalendarMonth{2026, 12}});
+  const WorkerClaimingValues values = workerClaimingValues(
+      a.worker, a.tables, {mortality::Sex::female, AS_OF, 0.02, 2026, CalendarMonth{2026, 12}});
   std::vector<double> paid = paidFromAsOf({2026, 2}, {{{2026, 2}, 1826}, {{2031, 1}, 1837}});
   paid[11] += 826;
-  EXPECT_NEAR(values.of({2026, 1})->value, model.expectedValue(test_support::TableSex::female, AGE_AT_AS_OF, paid, 0.02),
-              0.005);
+  EXPECT_NEAR(values.of({2026, 1})->value,
+              model.expectedValue(test_support::TableSex::female, AGE_AT_AS_OF, paid, 0.02), 0.005);
 }
 
 // Valued from June 2026 the starts of January to May are past; the value of the others is taken at
@@ -181,7 +188,8 @@ TEST_F(WorkerExpectedValue, WorkAfterTheStartCountsWhatTheEarningsTestWithholds)
 TEST_F(WorkerExpectedValue, StartsBeforeTheAsOfMonthArePast) {
   const CaseA a = caseA(0.025F);
   const CalendarMonth june{2026, 6};
-  const WorkerClaimingValues values = workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, june, 0.02, 2026, {}});
+  const WorkerClaimingValues values =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, june, 0.02, 2026, {}});
   for (int k = 0; k < 5; ++k) {
     EXPECT_TRUE(values.starts[static_cast<std::size_t>(k)].past) << k;
     EXPECT_EQ(values.starts[static_cast<std::size_t>(k)].value, 0.0) << k;
@@ -191,8 +199,8 @@ TEST_F(WorkerExpectedValue, StartsBeforeTheAsOfMonthArePast) {
   EXPECT_FALSE(values.starts[*values.best].past);
   std::vector<double> paid(MONTHS_TO_LIVE - 5, 2609.0);
   std::fill(paid.begin(), paid.begin() + monthsBetween(june, {2031, 1}), 0.0);
-  EXPECT_NEAR(values.of({2031, 1})->value, model.expectedValue(test_support::TableSex::male, AGE_AT_AS_OF + 5, paid, 0.02),
-              0.005);
+  EXPECT_NEAR(values.of({2031, 1})->value,
+              model.expectedValue(test_support::TableSex::male, AGE_AT_AS_OF + 5, paid, 0.02), 0.005);
   // Every start past: none is the best.
   const WorkerClaimingValues late =
       workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, {2034, 2}, 0.02, 2026, {}});
@@ -205,7 +213,8 @@ TEST_F(WorkerExpectedValue, StartsBeforeTheAsOfMonthArePast) {
 // the next whole month.
 TEST(BreakEven, CaseAStartsComeOutEvenWhereTheirTotalsMeet) {
   const CaseA a = caseA(0.025F);
-  const WorkerClaimingValues values = workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, AS_OF, 0.02, 2026, {}});
+  const WorkerClaimingValues values =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, AS_OF, 0.02, 2026, {}});
   struct Case {
     CalendarMonth earlier, later, death;
     int age;
@@ -221,7 +230,8 @@ TEST(BreakEven, CaseAStartsComeOutEvenWhereTheirTotalsMeet) {
     EXPECT_EQ(even->deathMonth, c.death) << named(c.earlier) << " " << named(c.later);
     EXPECT_EQ(even->ageMonths, c.age) << named(c.earlier) << " " << named(c.later);
   }
-  const WorkerClaimingValues june = workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, {2026, 6}, 0.02, 2026, {}});
+  const WorkerClaimingValues june =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, {2026, 6}, 0.02, 2026, {}});
   EXPECT_FALSE(breakEvenOf(june, {2026, 1}, {2031, 1}).has_value()) << "a past start";
 }
 

@@ -34,7 +34,7 @@ CommandRun benefitsCommand(std::vector<std::string> args) {
 }
 
 std::vector<std::string> report(std::vector<std::string> more) {
-  std::vector<std::string> args = {"report", "--last-name", "PUBLIC", "--first-name", "CASE", "--born",
+  std::vector<std::string> args = {"report", "--last-name", "PUBLIC", "--first-name", "CASE",      "--born",
                                    "1964",   "--year",      "2026",   "--wages",      "PUBLIC.WAG"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
@@ -100,7 +100,8 @@ TEST_F(ReportExpectedValues, EachStartIsValuedByTheTableInTodaysDollarsAtAnyRate
       EXPECT_EQ(zero["claiming_months"][k]["expected_value"], five["claiming_months"][k]["expected_value"])
           << name << " " << zero["claiming_months"][k]["month"];
     for (std::size_t k = 0; k < 9; ++k)
-      EXPECT_EQ(zero["claiming_ages"][k]["expected_value"], five["claiming_ages"][k]["expected_value"]) << name;
+      EXPECT_EQ(zero["claiming_ages"][k]["expected_value"], five["claiming_ages"][k]["expected_value"])
+          << name;
 
     const double at62 = model.expectedValue(c.sex, AGE_AT_2026, paidFrom(0, 1826), c.discount);
     const double atFull = model.expectedValue(c.sex, AGE_AT_2026, paidFrom(60, 2609), c.discount);
@@ -150,8 +151,8 @@ TEST_F(ReportExpectedValues, StartsBeforeTheAsOfMonthArePast) {
   EXPECT_EQ(j["expected_values"]["against"]["at_62"]["past"], true);
   EXPECT_EQ(j["expected_values"]["break_even"][0]["past"], true);
   EXPECT_EQ(j["expected_values"]["as_of"], "2026-06");
-  const double atFull =
-      model.expectedValue(test_support::TableSex::male, AGE_AT_2026 + 5, paidFrom(55, 2609, MONTHS_TO_LIVE - 5), 0.01);
+  const double atFull = model.expectedValue(test_support::TableSex::male, AGE_AT_2026 + 5,
+                                            paidFrom(55, 2609, MONTHS_TO_LIVE - 5), 0.01);
   EXPECT_NEAR(j["claiming_ages"][5]["expected_value"].get<double>(), atFull, 0.006);
 
   const CommandRun text = benefitsCommand(report({"--sex", "male", "--as-of", "2026-06"}));
@@ -168,9 +169,10 @@ TEST_F(ReportExpectedValues, TextSaysWhatTheValuesAssumeAndDrawsThemWithin80Colu
   const std::string& out = run.out;
   std::string words = out;  // the sentences as words, wherever the lines break
   std::replace(words.begin(), words.end(), '\n', ' ');
-  for (const char* said : {"WHEN TO START", "SSA's 2023 period life table", "not one's own", "2026 dollars",
-                            "discounted at 2 % a year above inflation", "(the default)", "Taxes are not modelled.",
-                            "Expected value by starting month, in 2026 dollars", "The best start: "})
+  for (const char* said :
+       {"WHEN TO START", "SSA's 2023 period life table", "not one's own", "2026 dollars",
+        "discounted at 2 % a year above inflation", "(the default)", "Taxes are not modelled.",
+        "Expected value by starting month, in 2026 dollars", "The best start: "})
     EXPECT_NE(words.find(said), std::string::npos) << said;
   const std::string best = j["best_month"].get<std::string>();
   EXPECT_NE(out.find("the best, " + best), std::string::npos) << out;
@@ -183,7 +185,8 @@ TEST_F(ReportExpectedValues, TextSaysWhatTheValuesAssumeAndDrawsThemWithin80Colu
   }
   // The grid's row of 70 holds its one start, in thousands to the hundred.
   char at70[32];
-  std::snprintf(at70, sizeof at70, "\n  70%6.1f\n", j["claiming_ages"][8]["expected_value"].get<double>() / 1000);
+  std::snprintf(at70, sizeof at70, "\n  70%6.1f\n",
+                j["claiming_ages"][8]["expected_value"].get<double>() / 1000);
   EXPECT_NE(out.find(at70), std::string::npos) << at70;
 }
 
@@ -203,7 +206,9 @@ TEST_F(ReportExpectedValues, RefusesWhatItCannotValue) {
   const std::vector<Case> cases = {
       {{"--sex", "Male"}, 2, "--sex Male: give male, female or unisex"},
       {{"--sex", "other"}, 2, "give male, female or unisex"},
-      {{"--sex", "male", "--discount", "20.01"}, 1, "--discount 20.01: the real discount rate must be -5 to 20 %"},
+      {{"--sex", "male", "--discount", "20.01"},
+       1,
+       "--discount 20.01: the real discount rate must be -5 to 20 %"},
       {{"--sex", "male", "--discount", "-5.5"}, 1, "must be -5 to 20 %"},
       {{"--sex", "male", "--discount", "1e3"}, 1, "must be -5 to 20 %"},
       {{"--sex", "male", "--discount", "two"}, 2, "--discount \"two\" is not a number"},

@@ -51,7 +51,8 @@ class LifeTableModel {
     double value = 0.0;
     for (std::size_t k = 0; k < payments.size(); ++k) {
       const int received = static_cast<int>(k) + 1;
-      value += payments[k] * survivors(sex, ageMonths + received) / alive * std::pow(1.0 + rate, -received / 12.0);
+      value +=
+          payments[k] * survivors(sex, ageMonths + received) / alive * std::pow(1.0 + rate, -received / 12.0);
     }
     return value;
   }

@@ -14,7 +14,8 @@ namespace {
 // its months of reduction or credit, the increases of the current year's payments.
 double dueInCurrentDollars(const StreamMonth& m, int birthYear, CalendarMonth currentDollars,
                            long double laterEligibility, const EditionTables& tables) noexcept {
-  const std::int64_t pia = withIncreasesTo(m.piaBeforeIncreases, birthYear + ELIGIBILITY_AGE, currentDollars, tables);
+  const std::int64_t pia =
+      withIncreasesTo(m.piaBeforeIncreases, birthYear + ELIGIBILITY_AGE, currentDollars, tables);
   const std::int64_t due =
       downToTheDollar(adjustedForStartingAgeInMonth(pia, m.monthsFromNormalAge, birthYear, currentDollars));
   return static_cast<double>(static_cast<long double>(due) / laterEligibility);
@@ -22,8 +23,8 @@ double dueInCurrentDollars(const StreamMonth& m, int birthYear, CalendarMonth cu
 
 }  // namespace
 
-CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const PaymentStream& stream, int currentYear,
-                                               const EditionTables& tables) {
+CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const PaymentStream& stream,
+                                               int currentYear, const EditionTables& tables) {
   CurrentDollarPayments out;
   out.first = stream.start;
   out.dollars.assign(stream.months.size(), 0.0);
@@ -51,8 +52,8 @@ CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const Payme
     }
     if (last == stream.months.size() || december == stream.months.size()) continue;
     const StreamMonth& m = stream.months[last];
-    const double share =
-        dueInCurrentDollars(m, worker.birthYear, currentDollars, laterEligibility, tables) / static_cast<double>(m.due);
+    const double share = dueInCurrentDollars(m, worker.birthYear, currentDollars, laterEligibility, tables) /
+                         static_cast<double>(m.due);
     out.dollars[december] += static_cast<double>(y.refund) * share;
   }
   return out;

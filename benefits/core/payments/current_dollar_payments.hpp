@@ -28,7 +28,7 @@ struct CurrentDollarPayments {
   std::vector<double> dollars;
 };
 
-CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const PaymentStream& stream, int currentYear,
-                                               const EditionTables& tables);
+CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const PaymentStream& stream,
+                                               int currentYear, const EditionTables& tables);
 
 }  // namespace benefits

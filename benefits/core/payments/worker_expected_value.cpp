@@ -74,9 +74,9 @@ std::optional<BreakEven> breakEvenOf(const WorkerClaimingValues& values, Calenda
   const StartValue* b = values.of(later);
   if (a == nullptr || b == nullptr || a->past || b->past) return std::nullopt;
   const auto& payments = values.paymentsFromAsOf;
-  const std::optional<int> d = mortality::breakEvenDeathMonth(
-      payments[at(monthsBetween(values.starts.front().start, earlier))],
-      payments[at(monthsBetween(values.starts.front().start, later))]);
+  const std::optional<int> d =
+      mortality::breakEvenDeathMonth(payments[at(monthsBetween(values.starts.front().start, earlier))],
+                                     payments[at(monthsBetween(values.starts.front().start, later))]);
   if (!d) return std::nullopt;
   return BreakEven{values.asOf.plusMonths(*d), values.life.ageMonths + *d};
 }
