@@ -101,8 +101,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
   program.commands.push_back(
       {"report",
        "--last-name NAME --first-name NAME --born DATE --year YEAR [--rate PERCENT] [--wages FILE] "
-       "[--future-earnings DOLLARS|last] [--data-year YEAR] [--sex male|female|unisex [--discount PERCENT] "
-       "[--as-of YYYY-MM]] [--json]",
+       "[--future-earnings DOLLARS|last] [--sex male|female|unisex [--discount PERCENT] [--as-of YYYY-MM]] "
+       "[--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
