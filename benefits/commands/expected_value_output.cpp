@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,16 @@ std::array<Landmark, 3> landmarksOf(const WorkerClaimingValues& v) {
            {"full_retirement_age", "the full retirement age, " + ageWords(normalAge), ageWords(normalAge),
             v.normalRetirement},
            {"at_70", "70", "70", v.at70}}};
+}
+
+// The start a row of the report's JSON is of: "month": "YYYY-MM", or "year" and "month" numbers.
+std::optional<CalendarMonth> startOfRow(const Json& row) {
+  const auto month = row.find("month");
+  if (month == row.end()) return std::nullopt;
+  if (month->is_string()) return yearMonthNamed(month->get<std::string>());
+  const auto year = row.find("year");
+  if (!month->is_number_integer() || year == row.end() || !year->is_number_integer()) return std::nullopt;
+  return CalendarMonth{year->get<int>(), month->get<int>()};
 }
 
 void writeGrid(std::ostream& out, const ExpectedValueReport& report) {
@@ -260,11 +271,14 @@ Json claimingMonthsJson(const WorkerClaimingValues& values) {
 
 void addExpectedValuesJson(Json& json, const ExpectedValueReport& report) {
   const WorkerClaimingValues& v = report.values;
-  if (json.contains("claiming_ages"))
-    for (Json& row : json["claiming_ages"])
-      addExpectedValue(row, v, {row["year"].get<int>(), row["month"].get<int>()});
+  // The rows the report has already, of a start each: the value joins the rest of the row.
+  for (const char* rows : {"claiming_ages", "claiming_months"}) {
+    if (!json.contains(rows)) continue;
+    for (Json& row : json[rows])
+      if (const std::optional<CalendarMonth> start = startOfRow(row)) addExpectedValue(row, v, *start);
+  }
   json["best_month"] = v.best ? Json(isoMonth(v.starts[*v.best].start)) : Json(nullptr);
-  json["claiming_months"] = claimingMonthsJson(v);
+  if (!json.contains("claiming_months")) json["claiming_months"] = claimingMonthsJson(v);
 
   Json e;
   e["sex"] = sexName(report.options.sex);

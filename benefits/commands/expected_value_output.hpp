@@ -2,6 +2,7 @@
 // The expected value of each starting month as report shows it: the words and the chart after the
 // report, and its part of the report's JSON.
 
+#include <optional>
 #include <ostream>
 
 #include "benefits/commands/expected_value_options.hpp"
@@ -33,9 +34,9 @@ void addExpectedValue(commandline::Json& row, const WorkerClaimingValues& values
 // A row for each start month from the first at 62 to the month of 70 with its value.
 commandline::Json claimingMonthsJson(const WorkerClaimingValues& values);
 
-// The report's JSON given the values: expected_value in every row of claiming_ages, then
-// best_month, claiming_months and expected_values (what they assume, the best against 62, the full
-// retirement age and 70, and the break-even ages).
+// The report's JSON given the values: expected_value in every row of claiming_ages and of
+// claiming_months (those rows made here when the report has none), best_month and expected_values
+// (what they assume, the best against 62, the full retirement age and 70, the break-even ages).
 void addExpectedValuesJson(commandline::Json& json, const ExpectedValueReport& report);
 
 }  // namespace benefits
