@@ -245,6 +245,14 @@ std::string localeCharacter(std::uint8_t code) {
   return n == static_cast<std::size_t>(-1) ? std::string() : std::string(bytes, n);
 }
 
+std::string chartGlyph(std::uint8_t code) {
+  if (code >= 0x20U && code < 0x7FU) return std::string(1, static_cast<char>(code));
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(cp437ToUnicode(code)), &state);
+  return n == static_cast<std::size_t>(-1) ? std::string(1, cp437Glyph(code).ascii) : std::string(bytes, n);
+}
+
 std::string localeText(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());

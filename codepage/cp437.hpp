@@ -64,6 +64,10 @@ void appendUtf8(std::string& out, char32_t cp);
 // text that leaves the program outside the console: file names, a command's output. Empty when
 // the locale cannot write it. Codes below 128 are the same bytes in every locale.
 std::string localeCharacter(std::uint8_t code);
+// A code of a chart drawn in a command's output: printable ASCII as it is, any other code (the
+// glyph of a control code too) as the locale writes its glyph, or its ASCII stand-in where the
+// locale cannot.
+std::string chartGlyph(std::uint8_t code);
 // Code-page text in the locale's encoding, for the same uses: each code as localeCharacter gives
 // it, "?" where the locale cannot write it. ASCII text is unchanged.
 std::string localeText(std::string_view cp437);

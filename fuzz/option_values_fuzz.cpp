@@ -11,6 +11,8 @@
 // - a last month worked is taken exactly where it is YYYY-MM within the tables' years;
 // - a whole year taken is the one numbers::parseWholeYear reads, and a number taken is the one
 //   the screens' reader gives;
+// - a discount taken is -5 to 20 % a year, and an as-of month taken lies in the tables' years and
+//   is written as given (YYYY-MM);
 // - what a reader refuses comes with a problem to say, naming the option.
 
 #include <cmath>
@@ -22,8 +24,10 @@
 #include <string_view>
 
 #include "benefits/commands/data_year_option.hpp"
+#include "benefits/commands/expected_value_options.hpp"
 #include "benefits/commands/person_options.hpp"
 #include "benefits/commands/work_until_option.hpp"
+#include "benefits/commands/year_month.hpp"
 #include "benefits/core/law/birth_date.hpp"
 #include "benefits/core/records/records.hpp"
 #include "commandline/command_line.hpp"
@@ -159,12 +163,33 @@ void wholeYear(std::string_view text) {
   if (year) check(value == static_cast<float>(*year), "the whole year as parseWholeYear reads it");
 }
 
+void valuing(std::string_view text, const char* name) {
+  const commandline::GivenOptions given({{"sex", "female"}, {name, std::string(text)}});
+  std::optional<benefits::ExpectedValueOptions> options;
+  const std::optional<benefits::OptionProblem> problem =
+      benefits::readExpectedValueOptions(given, 2026, benefits::bornInYear(1960), options);
+  if (problem) {
+    check(problem->words.find(std::string("--") + name) != std::string::npos, "the problem names the option");
+    check(!options.has_value(), "nothing taken with a problem");
+    return;
+  }
+  check(options.has_value(), "the options taken");
+  check(options->discountPercent >= benefits::LOWEST_DISCOUNT_PERCENT &&
+            options->discountPercent <= benefits::HIGHEST_DISCOUNT_PERCENT,
+        "a discount taken is -5 to 20 %");
+  if (std::string_view(name) == "as-of") {
+    check(benefits::isoMonth(options->asOf) == text, "an as-of month is written as given");
+    check(options->asOf.year >= 1951 && options->asOf.year <= benefits::LAST_TABLE_YEAR,
+          "an as-of month lies in the tables' years");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 7) {
+  switch (data[0] % 9) {
     case 0:
       birthDate(text);
       break;
@@ -182,6 +207,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case 5:
       workUntil(text);
+      break;
+    case 6:
+      valuing(text, "discount");
+      break;
+    case 7:
+      valuing(text, "as-of");
       break;
     default:
       wholeYear(text);

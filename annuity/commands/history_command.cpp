@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cwchar>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -106,20 +104,9 @@ constexpr std::uint8_t UP_TRIANGLE = 0x1E;
 // A line of the chart in code-page text: each code as the locale writes it, or its ASCII stand-in.
 std::string shown(const std::vector<std::uint8_t>& codes) {
   std::string text;
-  for (const std::uint8_t code : codes) {
-    if (code >= 0x20 && code < 0x7F) {
-      text += static_cast<char>(code);
-      continue;
-    }
-    // The PC's glyph of a control code too (the triangle), which the locale writes as its own byte.
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(codepage::cp437ToUnicode(code)), &state);
-    if (n == static_cast<std::size_t>(-1))
-      text += codepage::cp437Glyph(code).ascii;
-    else
-      text.append(bytes, n);
-  }
+  // The PC's glyph of a control code too (the triangle), which the locale would write as its own byte.
+  for (const std::uint8_t code : codes)
+    text += codepage::chartGlyph(code);
   while (!text.empty() && text.back() == ' ')
     text.pop_back();
   return text;

@@ -24,6 +24,21 @@ constexpr std::string_view EDITIONS_HELP =
     "last assumes that year's amount until each start, as SSA's statement does.\n"
     "For today's estimate in the screens: benefits --data-year 2026.\n";
 
+// What the expected values assume.
+constexpr std::string_view REPORT_HELP =
+    "--sex values each starting month from the first at 62 to the month of 70: each\n"
+    "month's payment counted only for a month lived to its end (none for the month\n"
+    "of death), received the next month, weighted by the survival from the --as-of\n"
+    "month by SSA's 2023 period life table (unisex: the mean of the men's and the\n"
+    "women's death rates; the population's average, not one's own health), in the\n"
+    "current year's dollars without projected increases, and discounted at the real\n"
+    "rate --discount (2 % a year by default, about what long inflation-protected\n"
+    "Treasury bonds paid above inflation in 2024-2025; 0 gives the expected lifetime\n"
+    "total). A start before the as-of month is past. The report adds a chart of the\n"
+    "values, the best month against 62, the full retirement age and 70, and the ages\n"
+    "of death at which their undiscounted totals come out even. Work stops with\n"
+    "each start; taxes are not modelled.\n";
+
 constexpr std::string_view IMPORT_HELP =
     "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
     "wage file is written whole or not at all: a failed import changes no file, the\n"
@@ -94,7 +109,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
   program.commands.push_back(
       {"report",
        "--last-name NAME --first-name NAME --born DATE --year YEAR [--rate PERCENT] [--wages FILE] "
-       "[--future-earnings DOLLARS|last] [--data-year YEAR] [--json]",
+       "[--future-earnings DOLLARS|last] [--sex male|female|unisex [--discount PERCENT] [--as-of YYYY-MM]] "
+       "[--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
@@ -104,8 +120,12 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"wages", "FILE", "the wage file, instead of the last name's"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
         {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see --help"},
+        {"sex", "SEX", "male, female or unisex: values each start by life table"},
+        {"discount", "PERCENT", "the real discount rate, -5 to 20 % a year (default 2)"},
+        {"as-of", "YYYY-MM", "the month valued at (default: January of --year)"},
         {"json", "", "prints the result and the series as JSON"}},
-       {}});
+       {},
+       REPORT_HELP});
   program.commands.push_back(
       {"couple",
        "--born DATE --spouse-born DATE (--wages FILE | --last-name NAME) (--spouse-wages FILE | "

@@ -10,6 +10,8 @@
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/option_problem.hpp"
 #include "benefits/commands/person_options.hpp"
+#include "benefits/commands/work_until_option.hpp"
+#include "benefits/commands/year_month.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/law/rounding.hpp"
@@ -29,25 +31,6 @@ namespace benefits {
 namespace {
 
 using commandline::Json;
-
-// YYYY-MM, the digits alone, a month 01 to 12.
-std::optional<CalendarMonth> yearMonthNamed(std::string_view text) noexcept {
-  constexpr std::size_t LENGTH = 7;
-  if (text.size() != LENGTH || text[4] != '-') return std::nullopt;
-  int year = 0;
-  int month = 0;
-  for (std::size_t i = 0; i < LENGTH; ++i) {
-    if (i == 4) continue;
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    (i < 4 ? year : month) = (i < 4 ? year : month) * 10 + (text[i] - '0');
-  }
-  if (month < 1 || month > MONTHS_PER_YEAR || year < 1) return std::nullopt;
-  return CalendarMonth{year, month};
-}
-
-std::string isoMonth(CalendarMonth m) {
-  return numbers::isoMonth(m.year, m.month);
-}
 
 std::string wordsMonth(CalendarMonth m) {
   return numbers::monthInWords(m.year, m.month);
@@ -244,12 +227,8 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
   if (!start)
     return usage("--start " + given.value("start") + ": give the first month paid as YYYY-MM (2029-07)");
   std::optional<CalendarMonth> workUntil;
-  if (given.has("work-until")) {
-    workUntil = yearMonthNamed(given.value("work-until"));
-    if (!workUntil)
-      return usage("--work-until " + given.value("work-until") +
-                   ": give the last month worked as YYYY-MM (2030-06)");
-  }
+  if (const auto problem = readWorkUntilOption(given, "work-until", workUntil))
+    return refuseOption(self, *problem);
   float currentYear = static_cast<float>(dataYear);
   if (const auto problem = given.readWholeYear("year", currentYear)) return usage(*problem);
   float throughYear = static_cast<float>(LAST_TABLE_YEAR);
@@ -263,9 +242,6 @@ int runPayments(const commandline::Command& self, std::ostream& out, int argc, c
     if (const auto problem = readFutureEarningsOption(given, "future-earnings", future))
       return refuseOption(self, *problem);
   if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
-  if (workUntil && (*workUntil < FIRST_WORK_MONTH || *workUntil > LAST_WORK_MONTH))
-    return fail("--work-until " + given.value("work-until") + ": the last month worked must be " +
-                isoMonth(FIRST_WORK_MONTH) + " to " + isoMonth(LAST_WORK_MONTH));
 
   const std::string lastName = typedCp437(given.value("last-name"));
   const std::string firstName = typedCp437(given.value("first-name"));

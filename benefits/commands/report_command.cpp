@@ -6,12 +6,15 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
+#include "benefits/commands/expected_value_options.hpp"
+#include "benefits/commands/expected_value_output.hpp"
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/person_options.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/editions/shown_figures.hpp"
 #include "benefits/core/law/whole_units.hpp"
+#include "benefits/core/payments/own_benefit.hpp"
 #include "codepage/cp437.hpp"
 #include "codepage/utf8_text.hpp"
 #include "commandline/json_output.hpp"
@@ -244,6 +247,12 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
   if (!personalDataInRange(personal)) return fail(currentYearRefusal(given, dataYear));
+  std::optional<ExpectedValueOptions> valuing;
+  if (const auto problem = readExpectedValueOptions(given, static_cast<int>(personal.currentYear),
+                                                    birthDateOf(personal), valuing))
+    return refuseOption(self, *problem);
+  if (valuing && !edition.paysMonthByMonth)
+    return fail("--sex: each start is valued month by month, in the editions after 1992 only (--data-year)");
 
   std::string wagesFile;
   WageTable wages;
@@ -260,13 +269,23 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
                 " gives no benefit: it holds no wages yet (enter them on the WAGE DATA screens, or with "
                 "benefits import)");
 
+  // Each start valued over a whole life, from the payments month by month.
+  std::optional<ExpectedValueReport> expected;
+  if (valuing) {
+    const EditionTables& tables = *wholeCentTables(state.tables);
+    expected = expectedValueReportOf(*valuing, static_cast<int>(personal.currentYear), std::nullopt,
+                                     workerOf(birthDateOf(personal), wages, future, tables), tables);
+  }
+
   if (given.has("json")) {
-    out << commandline::jsonText(reportJson(state, codepage::upperCased(lastName),
-                                            codepage::upperCased(firstName), wagesFile, wages, *computation))
-        << '\n';
+    Json json = reportJson(state, codepage::upperCased(lastName), codepage::upperCased(firstName), wagesFile,
+                           wages, *computation);
+    if (expected) addExpectedValuesJson(json, *expected);
+    out << commandline::jsonText(json) << '\n';
   } else {
     for (const std::string& line : benefitReportLines(state.personal, computation->result, wages))
       out << cp437ForOutput(line) << '\n';
+    if (expected) writeExpectedValues(out, *expected);
   }
   return commandline::EXIT_OK;
 }

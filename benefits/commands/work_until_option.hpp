@@ -11,9 +11,6 @@
 
 namespace benefits {
 
-// YYYY-MM, the digits alone, a month 01 to 12; nothing for anything else.
-std::optional<CalendarMonth> yearMonthOf(std::string_view text) noexcept;
-
 // Reads --`name` (when given) into `into`: a problem of the command line for a value that is no
 // YYYY-MM, refused data for a month outside FIRST_WORK_MONTH..LAST_WORK_MONTH.
 std::optional<OptionProblem> readWorkUntilOption(const commandline::GivenOptions& given,

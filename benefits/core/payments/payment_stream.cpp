@@ -73,6 +73,7 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     }
     StreamMonth sm;
     sm.month = m;
+    sm.piaBeforeIncreases = insured ? basePia : 0;
     sm.piaInForce = insured ? piaWithIncreasesAt(basePia, b, m, tables) : 0;
     out.months.push_back(sm);
   }

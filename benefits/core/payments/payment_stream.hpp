@@ -20,6 +20,7 @@ namespace benefits {
 
 struct StreamMonth {
   CalendarMonth month;
+  std::int64_t piaBeforeIncreases = 0;   // cents: the PIA of the eligibility year the month is figured from
   std::int64_t piaInForce = 0;           // cents, to the dime: with the increases to this month
   int monthsFromNormalAge = 0;           // in force: negative the months of reduction, positive of credit
   std::int64_t benefitCents = 0;         // the benefit due, to the dime

@@ -1,0 +1,84 @@
+#include "benefits/core/payments/worker_expected_value.hpp"
+
+#include <algorithm>
+
+#include "benefits/core/law/rules.hpp"
+#include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/payments/current_dollar_payments.hpp"
+#include "benefits/core/payments/payment_stream.hpp"
+
+namespace benefits {
+namespace {
+
+std::size_t at(int k) noexcept {
+  return static_cast<std::size_t>(k);
+}
+
+// What a start pays for each of the `months` months from the as-of month, `offset` months after
+// it (negative for a start already past): 0 before the start, the stream's last month for the
+// months after the tables end.
+std::vector<double> fromAsOf(const CurrentDollarPayments& paid, int offset, int months) {
+  std::vector<double> out(at(std::max(months, 0)), 0.0);
+  if (paid.dollars.empty()) return out;
+  for (int k = std::max(offset, 0); k < months; ++k) {
+    const int j = k - offset;
+    out[at(k)] = at(j) < paid.dollars.size() ? paid.dollars[at(j)] : paid.dollars.back();
+  }
+  return out;
+}
+
+}  // namespace
+
+const StartValue* WorkerClaimingValues::of(CalendarMonth start) const noexcept {
+  if (starts.empty() || start < starts.front().start) return nullptr;
+  const auto k = at(monthsBetween(starts.front().start, start));
+  return k < starts.size() ? &starts[k] : nullptr;
+}
+
+WorkerClaimingValues workerClaimingValues(const Worker& worker, const EditionTables& tables,
+                                          const ClaimingValuation& valuation) {
+  WorkerClaimingValues out;
+  out.asOf = valuation.asOf;
+  const CalendarMonth born = monthAttaining(worker.born, 0);
+  out.life = {valuation.sex, monthsBetween(born, valuation.asOf)};
+  out.at62 = firstMonthAtAge(worker.born, FIRST_CLAIMING_AGE);
+  out.normalRetirement = normalRetirementMonth(worker.born);
+  out.at70 = monthAttaining(worker.born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
+  const int months = mortality::monthsToLive(out.life);
+  for (CalendarMonth start = out.at62; start <= out.at70; start = start.plusMonths(1)) {
+    StartValue v;
+    v.start = start;
+    v.ageMonths = monthsBetween(born, start);
+    v.past = start < valuation.asOf;
+    const CalendarMonth lastMonthWorked = valuation.workUntil ? *valuation.workUntil : start.plusMonths(-1);
+    const PaymentStream stream = paymentStreamOf(worker, start, lastMonthWorked, LAST_TABLE_YEAR, tables);
+    v.insured = stream.insured.fullyInsured();
+    std::vector<double> payments =
+        fromAsOf(paymentsInCurrentDollars(worker, stream, valuation.currentYear, tables),
+                 monthsBetween(valuation.asOf, start), months);
+    if (!v.past) v.value = mortality::expectedValue(out.life, payments, valuation.discountRate);
+    out.starts.push_back(v);
+    out.paymentsFromAsOf.push_back(std::move(payments));
+  }
+  for (std::size_t k = 0; k < out.starts.size(); ++k) {
+    const StartValue& v = out.starts[k];
+    if (v.past || !v.insured) continue;
+    if (!out.best || v.value > out.starts[*out.best].value) out.best = k;
+  }
+  return out;
+}
+
+std::optional<BreakEven> breakEvenOf(const WorkerClaimingValues& values, CalendarMonth earlier,
+                                     CalendarMonth later) noexcept {
+  const StartValue* a = values.of(earlier);
+  const StartValue* b = values.of(later);
+  if (a == nullptr || b == nullptr || a->past || b->past) return std::nullopt;
+  const auto& payments = values.paymentsFromAsOf;
+  const std::optional<int> d =
+      mortality::breakEvenDeathMonth(payments[at(monthsBetween(values.starts.front().start, earlier))],
+                                     payments[at(monthsBetween(values.starts.front().start, later))]);
+  if (!d) return std::nullopt;
+  return BreakEven{values.asOf.plusMonths(*d), values.life.ageMonths + *d};
+}
+
+}  // namespace benefits

@@ -1,0 +1,239 @@
+// One worker's starts valued over a whole life: SSA's Case A (PIA $2,609.80, born 1964, full age
+// January 2031), whose payments in current dollars are worked by hand for each start and rate, then
+// valued by a second working of the method that reads the life table's file itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/payments/current_dollar_payments.hpp"
+#include "benefits/core/payments/own_benefit.hpp"
+#include "benefits/core/payments/payment_stream.hpp"
+#include "benefits/core/payments/worker_expected_value.hpp"
+#include "tests/support/life_table_model.hpp"
+#include "tests/support/ssa_case_a.hpp"
+
+namespace benefits {
+namespace {
+
+constexpr CalendarMonth AS_OF{2026, 1};
+constexpr int AGE_AT_AS_OF = 62 * 12;  // born January 2, 1964: 62 in January 2026
+constexpr int MONTHS_TO_LIVE = 120 * 12 - AGE_AT_AS_OF;
+
+struct CaseA {
+  EditionTables tables;
+  Worker worker;
+};
+
+CaseA caseA(float rate, FutureEarnings future = {}) {
+  CaseA c;
+  buildEditionTables(c.tables, 2026, rate);
+  WageTable wages;
+  testing::addCaseAEarnings(wages);
+  c.worker = workerOf(bornInYear(1964), wages, future, c.tables);
+  return c;
+}
+
+// Whole dollars month by month from the as-of month: `amount` from `start` on, `from`
+// replacing it from a later month.
+struct Step {
+  CalendarMonth from;
+  double amount;
+};
+std::vector<double> paidFromAsOf(CalendarMonth start, std::vector<Step> steps) {
+  std::vector<double> out(MONTHS_TO_LIVE, 0.0);
+  for (int k = monthsBetween(AS_OF, start); k < MONTHS_TO_LIVE; ++k) {
+    const CalendarMonth m = AS_OF.plusMonths(k);
+    for (const Step& s : steps)
+      if (m >= s.from) out[static_cast<std::size_t>(k)] = s.amount;
+  }
+  return out;
+}
+
+std::string named(CalendarMonth m) {
+  return std::to_string(m.year) + "-" + std::to_string(m.month);
+}
+
+// Each start's amounts worked from the PIA: the reduction of 5/9 % a month for 36 months and 5/12 %
+// beyond, 2/3 % of credit a month (those of the start's year from January), down to the dime, then
+// the dollar. Without projected increases none depends on the rate.
+struct StartCase {
+  CalendarMonth start;
+  std::vector<Step> steps;
+};
+const std::vector<StartCase> START_CASES = {
+    {{2026, 1}, {{{2026, 1}, 1826}}},                     // 60 months early: 70 %, SSA's figure
+    {{2027, 7}, {{{2027, 7}, 2022}}},                     // 42 early: 77.5 % = 2,022.595
+    {{2031, 1}, {{{2031, 1}, 2609}}},                     // the full age
+    {{2032, 7}, {{{2032, 7}, 2818}, {{2033, 1}, 2922}}},  // 12 credits (2,818.58), 18 from January (2,922.98)
+    {{2034, 1}, {{{2034, 1}, 3236}}},                     // 70: 36 credits, 124 % = 3,236.15
+};
+
+TEST(CurrentDollarPayments, CaseAStartsPayTheirAmountsAtEveryRate) {
+  for (const float rate : {0.0F, 0.05F}) {
+    const CaseA a = caseA(rate);
+    for (const StartCase& c : START_CASES) {
+      const PaymentStream stream =
+          paymentStreamOf(a.worker, c.start, c.start.plusMonths(-1), LAST_TABLE_YEAR, a.tables);
+      const CurrentDollarPayments paid = paymentsInCurrentDollars(a.worker, stream, 2026, a.tables);
+      const std::vector<double> expected = paidFromAsOf(c.start, c.steps);
+      ASSERT_EQ(paid.first, c.start);
+      ASSERT_EQ(paid.dollars.size(), static_cast<std::size_t>(monthsBetween(c.start, {2051, 1})));
+      const int offset = monthsBetween(AS_OF, c.start);
+      for (std::size_t k = 0; k < paid.dollars.size(); ++k)
+        ASSERT_EQ(paid.dollars[k], expected[k + static_cast<std::size_t>(offset)])
+            << named(c.start) << " at " << rate << ", month "
+            << named(c.start.plusMonths(static_cast<int>(k)));
+    }
+  }
+}
+
+// $26,480 earned in 2026 against the exempt $24,480: $1,000 withheld, charged against January's
+// check of $1,826, $826 paid back after the year, here for December. At the full age the one
+// month withheld leaves 59 months of reduction: 70.42 % = $1,837.73.
+TEST(CurrentDollarPayments, AWithheldMonthPaysNothingAndItsRefundIsPaidForDecember) {
+  for (const float rate : {0.0F, 0.05F}) {
+    const CaseA a = caseA(rate, {FutureEarnings::Kind::AMOUNT, 2'648'000});
+    const PaymentStream stream = paymentStreamOf(a.worker, {2026, 1}, {2026, 12}, LAST_TABLE_YEAR, a.tables);
+    const CurrentDollarPayments paid = paymentsInCurrentDollars(a.worker, stream, 2026, a.tables);
+    std::vector<double> expected = paidFromAsOf({2026, 2}, {{{2026, 2}, 1826}, {{2031, 1}, 1837}});
+    expected[11] += 826;
+    for (std::size_t k = 0; k < paid.dollars.size(); ++k)
+      ASSERT_EQ(paid.dollars[k], expected[k])
+          << rate << ", month " << named(AS_OF.plusMonths(static_cast<int>(k)));
+  }
+}
+
+// A worker eligible after the current year has a PIA in the dollars of that year: taken back by
+// the increases projected to it, a start at 62 is the report's second column (which drops the
+// cents) exactly, and a later one within the dollar each rounding makes.
+TEST(CurrentDollarPayments, ALaterEligibilityYearIsTakenBackByTheProjectedIncreases) {
+  EditionTables tables;
+  buildEditionTables(tables, 2026, 0.03F);
+  WageTable wages;
+  for (int y = 1992; y <= 2025; ++y)
+    wages[y] = 60'000.0F;
+  const BirthDate born{1970, 6, 15};
+  const Worker worker = workerOf(born, wages, {}, tables);
+  for (const int age : {62, 67, 70}) {
+    const CalendarMonth start = firstMonthAtAge(born, age);
+    const PaymentStream stream =
+        paymentStreamOf(worker, start, start.plusMonths(-1), LAST_TABLE_YEAR, tables);
+    const CurrentDollarPayments paid = paymentsInCurrentDollars(worker, stream, 2026, tables);
+    const auto column = static_cast<double>(
+        ownBenefitInCurrentDollars(worker, ownStartAt(worker, start, tables), 2026, tables));
+    if (age == 62) {
+      EXPECT_EQ(std::floor(paid.dollars.front()), column);
+    } else {
+      EXPECT_NEAR(std::floor(paid.dollars.front()), column, 1.0) << age;
+    }
+    // Without projected increases the amount never changes after a start at the full age or later.
+    if (age >= 67) {
+      EXPECT_EQ(paid.dollars.back(), paid.dollars.front()) << age;
+    }
+  }
+}
+
+class WorkerExpectedValue : public ::testing::Test {
+ protected:
+  test_support::LifeTableModel model{LIFE_TABLE_FILE};
+};
+
+TEST_F(WorkerExpectedValue, EachStartIsValuedAsTheMethodWorkedIndependently) {
+  struct Case {
+    mortality::Sex sex;
+    test_support::TableSex modelSex;
+    double discount;
+    float rate;
+  };
+  const Case cases[] = {
+      {mortality::Sex::male, test_support::TableSex::male, 0.02, 0.0F},
+      {mortality::Sex::male, test_support::TableSex::male, 0.02, 0.05F},
+      {mortality::Sex::female, test_support::TableSex::female, 0.0, 0.025F},
+      {mortality::Sex::unisex, test_support::TableSex::unisex, -0.05, 0.025F},
+      {mortality::Sex::unisex, test_support::TableSex::unisex, 0.2, 0.025F},
+  };
+  for (const Case& c : cases) {
+    const CaseA a = caseA(c.rate);
+    const WorkerClaimingValues values =
+        workerClaimingValues(a.worker, a.tables, {c.sex, AS_OF, c.discount, 2026, {}});
+    EXPECT_EQ(values.life.ageMonths, AGE_AT_AS_OF);
+    ASSERT_EQ(values.starts.size(), 97U);
+    for (const StartCase& s : START_CASES) {
+      const StartValue* v = values.of(s.start);
+      ASSERT_NE(v, nullptr);
+      EXPECT_FALSE(v->past);
+      const double expected =
+          model.expectedValue(c.modelSex, AGE_AT_AS_OF, paidFromAsOf(s.start, s.steps), c.discount);
+      EXPECT_NEAR(v->value, expected, 0.005) << named(s.start) << " discount " << c.discount;
+    }
+  }
+}
+
+TEST_F(WorkerExpectedValue, WorkAfterTheStartCountsWhatTheEarningsTestWithholds) {
+  const CaseA a = caseA(0.025F, {FutureEarnings::Kind::AMOUNT, 2'648'000});
+  const WorkerClaimingValues values = workerClaimingValues(
+      a.worker, a.tables, {mortality::Sex::female, AS_OF, 0.02, 2026, CalendarMonth{2026, 12}});
+  std::vector<double> paid = paidFromAsOf({2026, 2}, {{{2026, 2}, 1826}, {{2031, 1}, 1837}});
+  paid[11] += 826;
+  EXPECT_NEAR(values.of({2026, 1})->value,
+              model.expectedValue(test_support::TableSex::female, AGE_AT_AS_OF, paid, 0.02), 0.005);
+}
+
+// Valued from June 2026 the starts of January to May are past; the value of the others is taken at
+// June, at 62 and 5 months.
+TEST_F(WorkerExpectedValue, StartsBeforeTheAsOfMonthArePast) {
+  const CaseA a = caseA(0.025F);
+  const CalendarMonth june{2026, 6};
+  const WorkerClaimingValues values =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, june, 0.02, 2026, {}});
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_TRUE(values.starts[static_cast<std::size_t>(k)].past) << k;
+    EXPECT_EQ(values.starts[static_cast<std::size_t>(k)].value, 0.0) << k;
+  }
+  EXPECT_FALSE(values.of(june)->past);
+  ASSERT_TRUE(values.best.has_value());
+  EXPECT_FALSE(values.starts[*values.best].past);
+  std::vector<double> paid(MONTHS_TO_LIVE - 5, 2609.0);
+  std::fill(paid.begin(), paid.begin() + monthsBetween(june, {2031, 1}), 0.0);
+  EXPECT_NEAR(values.of({2031, 1})->value,
+              model.expectedValue(test_support::TableSex::male, AGE_AT_AS_OF + 5, paid, 0.02), 0.005);
+  // Every start past: none is the best.
+  const WorkerClaimingValues late =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, {2034, 2}, 0.02, 2026, {}});
+  EXPECT_FALSE(late.best.has_value());
+}
+
+// $1,826 from January 2026, $2,609 from January 2031 and $3,236 from January 2034: the totals of
+// the months before a death in month d come out even where 1,826 d = 2,609 (d - 60) (d = 199.9),
+// 1,826 d = 3,236 (d - 96) (220.3) and 2,609 (d - 60) = 3,236 (d - 96) (245.8), each caught up at
+// the next whole month.
+TEST(BreakEven, CaseAStartsComeOutEvenWhereTheirTotalsMeet) {
+  const CaseA a = caseA(0.025F);
+  const WorkerClaimingValues values =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, AS_OF, 0.02, 2026, {}});
+  struct Case {
+    CalendarMonth earlier, later, death;
+    int age;
+  };
+  const Case cases[] = {
+      {{2026, 1}, {2031, 1}, {2042, 9}, 78 * 12 + 8},
+      {{2026, 1}, {2034, 1}, {2044, 6}, 80 * 12 + 5},
+      {{2031, 1}, {2034, 1}, {2046, 7}, 82 * 12 + 6},
+  };
+  for (const Case& c : cases) {
+    const std::optional<BreakEven> even = breakEvenOf(values, c.earlier, c.later);
+    ASSERT_TRUE(even.has_value()) << named(c.earlier);
+    EXPECT_EQ(even->deathMonth, c.death) << named(c.earlier) << " " << named(c.later);
+    EXPECT_EQ(even->ageMonths, c.age) << named(c.earlier) << " " << named(c.later);
+  }
+  const WorkerClaimingValues june =
+      workerClaimingValues(a.worker, a.tables, {mortality::Sex::male, {2026, 6}, 0.02, 2026, {}});
+  EXPECT_FALSE(breakEvenOf(june, {2026, 1}, {2031, 1}).has_value()) << "a past start";
+}
+
+}  // namespace
+}  // namespace benefits
