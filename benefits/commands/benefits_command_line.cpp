@@ -32,6 +32,19 @@ constexpr std::string_view IMPORT_HELP =
     "even one that appears during the import. A symbolic link is written through\n"
     "only when it belongs to you (or to root).\n";
 
+// What each row of the table of starting ages is.
+constexpr std::string_view REPORT_HELP =
+    "In the editions after 1992 each row of the table of starting ages is read from\n"
+    "the payments month by month (see payments): the first month's payment due, in\n"
+    "the dollars of that month and of the current year; below it, where the next\n"
+    "January pays more than December's increase gives (the delayed credits of the\n"
+    "start's year, its earnings), the amount from January. Work stops with each\n"
+    "start, or after --work-until: a start before the full retirement age with work\n"
+    "after it adds the first year's withholding by the earnings test (before what is\n"
+    "paid back) and the amount from the full age, the reduction figured again for\n"
+    "the months withheld. The JSON holds the rows (claiming_ages) and every start\n"
+    "month from the first at 62 to the month of 70 (claiming_months).\n";
+
 // What the couple's figures are; what they leave out follows.
 constexpr std::string_view COUPLE_HELP =
     "Each person's own record is the report's: PIA, normal age, insured status and\n"
@@ -86,7 +99,7 @@ int runBenefitsCommandLine(int argc, char** argv) {
   program.commands.push_back(
       {"report",
        "--last-name NAME --first-name NAME --born DATE --year YEAR [--rate PERCENT] [--wages FILE] "
-       "[--future-earnings DOLLARS|last] [--data-year YEAR] [--json]",
+       "[--future-earnings DOLLARS|last] [--work-until YYYY-MM] [--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
@@ -95,9 +108,11 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
+        {"work-until", "YYYY-MM", "last month worked, 1951-2050 (default: each start)"},
         {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see --help"},
-        {"json", "", "prints the result and the series as JSON"}},
-       {}});
+        {"json", "", "prints the result, each start month and the series as JSON"}},
+       {},
+       REPORT_HELP});
   program.commands.push_back(
       {"couple",
        "--born DATE --spouse-born DATE (--wages FILE | --last-name NAME) (--spouse-wages FILE | "

@@ -10,6 +10,7 @@
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/option_problem.hpp"
 #include "benefits/commands/person_options.hpp"
+#include "benefits/commands/work_until_option.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/law/rounding.hpp"
@@ -31,21 +32,6 @@ using commandline::Json;
 constexpr std::array<const char*, MONTHS_PER_YEAR> MONTH_NAMES = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-// YYYY-MM, the digits alone, a month 01 to 12.
-std::optional<CalendarMonth> yearMonthNamed(std::string_view text) noexcept {
-  constexpr std::size_t LENGTH = 7;
-  if (text.size() != LENGTH || text[4] != '-') return std::nullopt;
-  int year = 0;
-  int month = 0;
-  for (std::size_t i = 0; i < LENGTH; ++i) {
-    if (i == 4) continue;
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    (i < 4 ? year : month) = (i < 4 ? year : month) * 10 + (text[i] - '0');
-  }
-  if (month < 1 || month > MONTHS_PER_YEAR || year < 1) return std::nullopt;
-  return CalendarMonth{year, month};
-}
 
 std::string twoDigits(int value) {
   return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10);

@@ -65,7 +65,10 @@ TEST_F(BenefitsEditions, CaseAInJsonGivesSsasFiguresAndTheStartingAges) {
             nlohmann::json::parse(
                 R"({"age": 62, "year": 2026, "month": 1, "months_from_normal_age": -60, "insured": true,
                     "credits": 160, "credits_needed": 40, "monthly_benefit": 1826,
-                    "monthly_benefit_current_dollars": 1826})"));
+                    "monthly_benefit_current_dollars": 1826, "monthly_benefit_from_january": null,
+                    "monthly_benefit_from_january_current_dollars": null, "works_after_start": false,
+                    "withheld_first_year": null, "monthly_benefit_at_full_age": null,
+                    "monthly_benefit_at_full_age_current_dollars": null})"));
   for (std::size_t i = 0; i < ages.size(); ++i) {
     EXPECT_EQ(ages[i]["age"], 62 + static_cast<int>(i));
     EXPECT_EQ(ages[i]["year"], 2026 + static_cast<int>(i));

@@ -64,7 +64,9 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
 
   std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables).pia;
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
-    if (m.month == 1 && m != start) {
+    if (earned.of(m) > 0) out.worksAfterStart = true;
+    // A year without earnings adds nothing to the record: the PIA stays as it was.
+    if (m.month == 1 && m != start && record.earnings[m.year - 1] > 0) {
       const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables).pia;
       if (piaWithIncreasesAt(recomputed, b, m, tables) >=
           piaWithIncreasesAt(basePia, b, m, tables) + LEAST_RECOMPUTATION_RISE)
