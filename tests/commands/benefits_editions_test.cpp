@@ -103,7 +103,19 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
-    r.dev.key(charKey(' ')).key(charKey(' '));  // the result, then the table of starting ages
+    // The result, then the pages of the table of starting ages: as many keys as CALCULATE waits for.
+    int keys = 1;
+    for (; keys < 8; ++keys) {
+      ScriptedRun probe;
+      probe.program.personal = r.program.personal;
+      probe.program.wages = r.program.wages;
+      probe.program.tables = r.program.tables;
+      for (int k = 0; k < keys; ++k)
+        probe.dev.key(charKey(' '));
+      if (returnsBeforeScriptEnds([&] { calculateBenefit(probe.program); })) break;
+    }
+    for (int k = 0; k < keys; ++k)
+      r.dev.key(charKey(' '));
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
     ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
     r.dev.line("Y");
