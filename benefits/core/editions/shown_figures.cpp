@@ -43,6 +43,11 @@ std::optional<std::string> figuresBeyondTheirFields(const BenefitComputation& co
       return startBeyondItsField(a, a.monthlyBenefit, false);
     if (a.monthlyBenefitCurrentDollars > LARGEST_SHOWN_MONTHLY_DOLLARS)
       return startBeyondItsField(a, a.monthlyBenefitCurrentDollars, true);
+    // The later amounts of a start fill the same columns.
+    for (const std::int64_t later : {a.fromJanuary, a.atFullAge})
+      if (later > LARGEST_SHOWN_MONTHLY_DOLLARS) return startBeyondItsField(a, later, false);
+    for (const std::int64_t later : {a.fromJanuaryCurrentDollars, a.atFullAgeCurrentDollars})
+      if (later > LARGEST_SHOWN_MONTHLY_DOLLARS) return startBeyondItsField(a, later, true);
   }
   if (c->monthlyBenefit > LARGEST_SHOWN_MONTHLY_DOLLARS)
     return "the benefit would be " + dollarsText(c->monthlyBenefit) + " a month" + beyondTheField();

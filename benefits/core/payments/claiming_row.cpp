@@ -6,6 +6,7 @@
 #include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
 #include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/payments/work_plan.hpp"
 
 namespace benefits {
 
@@ -28,10 +29,28 @@ CalendarMonth lastMonthWorkedFor(CalendarMonth start, CalendarMonth workUntil) n
 ClaimingAge claimingRowOf(const Worker& worker, int age, CalendarMonth start, CalendarMonth workUntil,
                           int currentYear, const EditionTables& tables) {
   const CalendarMonth nra = normalRetirementMonth(worker.born);
-  const int lastYear = std::min(std::max(start.year + 1, nra.year), LAST_TABLE_YEAR);
-  const PaymentStream p =
-      paymentStreamOf(worker, start, lastMonthWorkedFor(start, workUntil), lastYear, tables);
   const int b = worker.birthYear;
+  // A start not insured pays nothing: its row needs the credits alone, not the months.
+  const CalendarMonth lastMonthWorked = lastMonthWorkedFor(start, workUntil);
+  // Work through the year before the start leaves the years before it as the worker's own.
+  const bool wholeYearsBefore = lastMonthWorked >= CalendarMonth{start.year - 1, MONTHS_PER_YEAR};
+  const InsuredStatus insured = insuredStatusFor(
+      start.year, b,
+      wholeYearsBefore ? worker.earnings
+                       : workerWithEarnings(worker, earningsByMonth(worker, lastMonthWorked)).earnings,
+      worker.creditAmount);
+  if (!insured.fullyInsured()) {
+    ClaimingAge row;
+    row.age = age;
+    row.year = start.year;
+    row.month = start.month;
+    row.monthsFromNormalAge = monthsFromNormalRetirement(worker.born, start);
+    row.credits = insured.credits;
+    row.creditsNeeded = insured.creditsNeeded;
+    return row;
+  }
+  const int lastYear = std::min(std::max(start.year + 1, nra.year), LAST_TABLE_YEAR);
+  const PaymentStream p = paymentStreamOf(worker, start, lastMonthWorked, lastYear, tables);
   ClaimingAge row;
   row.age = age;
   row.year = start.year;

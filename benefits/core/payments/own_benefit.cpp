@@ -1,6 +1,7 @@
 #include "benefits/core/payments/own_benefit.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "benefits/core/law/average_indexed_earnings.hpp"
 #include "benefits/core/law/cost_of_living_increases.hpp"
@@ -32,23 +33,33 @@ Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarni
   return w;
 }
 
-PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& t) noexcept {
+PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& t,
+                               bool withBestYears) noexcept {
   PiaFigures out;
   const int indexingYear = worker.birthYear + INDEXING_AGE;
   countWagesBefore(
       endYear, LAST_TABLE_YEAR,
       [&](int y) { return std::min(worker.earnings[y], t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
       [&](int y, std::int64_t cents) {
-        return y < indexingYear
+        return y < indexingYear && cents != 0
                    ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
                    : cents;
       },
       out.capped, out.indexed);
-  const BestYearsOf<std::int64_t> best =
-      bestYearsOf<std::int64_t>(out.indexed, worker.computationYears, LAST_TABLE_YEAR,
-                                [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
-  out.bestYears = best.years;
-  out.sum = best.sum;
+  if (withBestYears) {
+    const BestYearsOf<std::int64_t> best = bestYearsOf<std::int64_t>(
+        out.indexed, worker.computationYears, LAST_TABLE_YEAR,
+        [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
+    out.bestYears = best.years;
+    out.sum = best.sum;
+  } else {
+    // The same sum of the largest amounts, without which year each is: the many PIAs of a stream.
+    std::array<std::int64_t, TABLE_YEARS> amounts = out.indexed.byYear;
+    const auto taken = static_cast<std::ptrdiff_t>(std::clamp(worker.computationYears, 0, TABLE_YEARS));
+    std::nth_element(amounts.begin(), amounts.begin() + taken, amounts.end(), std::greater<>());
+    for (std::ptrdiff_t k = 0; k < taken; ++k)
+      out.sum += amounts[static_cast<std::size_t>(k)];
+  }
   out.aime = averageIndexedMonthlyEarnings(out.sum, worker.computationYears);
   const int e = worker.birthYear + ELIGIBILITY_AGE;
   out.formula = formulaAmount(out.aime, t.firstBendPoint[e], t.secondBendPoint[e]);
