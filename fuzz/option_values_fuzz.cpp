@@ -93,10 +93,11 @@ void born(std::string_view text) {
 
 void futureEarnings(std::string_view text) {
   benefits::FutureEarnings assumed;
-  const std::optional<std::string> problem =
+  const std::optional<benefits::OptionProblem> problem =
       benefits::readFutureEarningsOption(givenAs("future-earnings", text), "future-earnings", assumed);
   if (problem) {
-    check(problem->find("--future-earnings") != std::string::npos, "the problem names --future-earnings");
+    check(problem->words.find("--future-earnings") != std::string::npos,
+          "the problem names --future-earnings");
     return;
   }
   if (text == "last")
@@ -109,7 +110,7 @@ void futureEarnings(std::string_view text) {
 void edition(std::string_view text) {
   const std::optional<int> year = benefits::editionNamed(text);
   if (!year) {
-    check(!benefits::editionProblem(text).empty(), "a refused edition has a problem to say");
+    check(!benefits::editionProblem(text).words.empty(), "a refused edition has a problem to say");
     return;
   }
   check(benefits::editionExists(*year), "an edition named exists");
