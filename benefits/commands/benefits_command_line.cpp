@@ -25,7 +25,27 @@ constexpr std::string_view EDITIONS_HELP =
     "For today's estimate in the screens: benefits --data-year 2026.\n";
 
 // What the expected values assume.
+constexpr std::string_view IMPORT_HELP =
+    "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
+    "wage file is written whole or not at all: a failed import changes no file, the\n"
+    "older .BAK included, and one ended by Ctrl-C or kill leaves the files as\n"
+    "before or as after. Without --replace an existing file is never replaced,\n"
+    "even one that appears during the import. A symbolic link is written through\n"
+    "only when it belongs to you (or to root).\n";
+
+// What each row of the table of starting ages is, and what --sex values.
 constexpr std::string_view REPORT_HELP =
+    "In the editions after 1992 each row of the table of starting ages is read from\n"
+    "the payments month by month (see payments): the first month's payment due, in\n"
+    "the dollars of that month and of the current year; below it, where the next\n"
+    "January pays more than December's increase gives (the delayed credits of the\n"
+    "start's year, its earnings), the amount from January. Work stops with each\n"
+    "start, or after --work-until: a start before the full retirement age with work\n"
+    "after it adds the first year's withholding by the earnings test (before what is\n"
+    "paid back) and the amount from the full age, the reduction figured again for\n"
+    "the months withheld. The JSON holds the rows (claiming_ages) and every start\n"
+    "month from the first at 62 to the month of 70 (claiming_months).\n"
+    "\n"
     "--sex values each starting month from the first at 62 to the month of 70: each\n"
     "month's payment counted only for a month lived to its end (none for the month\n"
     "of death), received the next month, weighted by the survival from the --as-of\n"
@@ -36,16 +56,8 @@ constexpr std::string_view REPORT_HELP =
     "Treasury bonds paid above inflation in 2024-2025; 0 gives the expected lifetime\n"
     "total). A start before the as-of month is past. The report adds a chart of the\n"
     "values, the best month against 62, the full retirement age and 70, and the ages\n"
-    "of death at which their undiscounted totals come out even. Work stops with\n"
-    "each start; taxes are not modelled.\n";
-
-constexpr std::string_view IMPORT_HELP =
-    "A statement above 1 MiB, which no real one reaches, is refused unread. The\n"
-    "wage file is written whole or not at all: a failed import changes no file, the\n"
-    "older .BAK included, and one ended by Ctrl-C or kill leaves the files as\n"
-    "before or as after. Without --replace an existing file is never replaced,\n"
-    "even one that appears during the import. A symbolic link is written through\n"
-    "only when it belongs to you (or to root).\n";
+    "of death at which their undiscounted totals come out even; with --work-until\n"
+    "they count what the earnings test withholds. Taxes are not modelled.\n";
 
 // What the couple's figures are; what they leave out follows.
 constexpr std::string_view COUPLE_HELP =
@@ -109,8 +121,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
   program.commands.push_back(
       {"report",
        "--last-name NAME --first-name NAME --born DATE --year YEAR [--rate PERCENT] [--wages FILE] "
-       "[--future-earnings DOLLARS|last] [--sex male|female|unisex [--discount PERCENT] [--as-of YYYY-MM]] "
-       "[--data-year YEAR] [--json]",
+       "[--future-earnings DOLLARS|last] [--work-until YYYY-MM] "
+       "[--sex male|female|unisex [--discount PERCENT] [--as-of YYYY-MM]] [--data-year YEAR] [--json]",
        "calculates the monthly benefit and prints the report of PRINT Report",
        {{"last-name", "NAME", "the earner's last name; it also names the wage file"},
         {"first-name", "NAME", "the earner's first name"},
@@ -119,11 +131,12 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"rate", "PERCENT", "inflation since the data year, % a year (above -100)"},
         {"wages", "FILE", "the wage file, instead of the last name's"},
         {"future-earnings", "DOLLARS", "assumed each year after the file's last, or last"},
+        {"work-until", "YYYY-MM", "last month worked, 1951-2050 (default: each start)"},
         {"data-year", "YEAR", "the edition, 1992 to 2026 (default 2026); see --help"},
         {"sex", "SEX", "male, female or unisex: values each start by life table"},
         {"discount", "PERCENT", "the real discount rate, -5 to 20 % a year (default 2)"},
         {"as-of", "YYYY-MM", "the month valued at (default: January of --year)"},
-        {"json", "", "prints the result and the series as JSON"}},
+        {"json", "", "prints the result, each start month and the series as JSON"}},
        {},
        REPORT_HELP});
   program.commands.push_back(

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/data_year_option.hpp"
@@ -10,6 +12,7 @@
 #include "benefits/commands/expected_value_output.hpp"
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/person_options.hpp"
+#include "benefits/commands/work_until_option.hpp"
 #include "benefits/core/core.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/editions/shown_figures.hpp"
@@ -50,10 +53,44 @@ Json personalDataJson(const PersonalData& p, const std::string& lastName, const 
           {"wage_file", codepage::utf8FromLocale(wagesFile)}};
 }
 
-// An edition after 1992: its figures in whole units, the increases step by step, the starting ages.
+// A start as the table shows it: the first month's payment due, the next January's where it
+// pays more than the increase, and with work after the start what the earnings test takes.
+Json claimingRowJson(const ClaimingAge& a) {
+  Json row = {{"age", a.age},
+              {"year", a.year},
+              {"month", a.month},
+              {"months_from_normal_age", a.monthsFromNormalAge},
+              {"insured", a.insured},
+              {"credits", a.credits},
+              {"credits_needed", a.creditsNeeded}};
+  if (!a.insured) {
+    row["monthly_benefit"] = nullptr;
+    row["monthly_benefit_current_dollars"] = nullptr;
+    row["not_insured"] = notInsuredWords({a.credits, a.creditsNeeded});
+    return row;
+  }
+  row["monthly_benefit"] = a.monthlyBenefit;
+  row["monthly_benefit_current_dollars"] = a.monthlyBenefitCurrentDollars;
+  row["monthly_benefit_from_january"] = a.fromJanuary > 0 ? Json(a.fromJanuary) : Json(nullptr);
+  row["monthly_benefit_from_january_current_dollars"] =
+      a.fromJanuary > 0 ? Json(a.fromJanuaryCurrentDollars) : Json(nullptr);
+  row["works_after_start"] = a.worksAfterStart;
+  row["withheld_first_year"] = a.worksAfterStart ? Json(a.withheldFirstYear) : Json(nullptr);
+  row["monthly_benefit_at_full_age"] = a.adjustedAtFullAge ? Json(a.atFullAge) : Json(nullptr);
+  row["monthly_benefit_at_full_age_current_dollars"] =
+      a.adjustedAtFullAge ? Json(a.atFullAgeCurrentDollars) : Json(nullptr);
+  if (a.adjustedAtFullAge) {
+    row["full_age_month"] = {{"year", a.fullAgeYear}, {"month", a.fullAgeMonth}};
+    row["months_withheld"] = a.monthsWithheld;
+  }
+  return row;
+}
+
+// An edition after 1992: its figures in whole units, the increases step by step, the starting ages
+// and every start month.
 Json editionJson(const EnteredPersonalData& state, const std::string& lastName, const std::string& firstName,
                  const std::string& wagesFile, const WageTable& wages, const BenefitResult& result,
-                 const EditionComputation& c) {
+                 const EditionComputation& c, const std::vector<ClaimingAge>& claimingMonths) {
   Json json;
   if (c.insured.fullyInsured()) {
     json["benefit"] = c.monthlyBenefit;
@@ -94,26 +131,16 @@ Json editionJson(const EnteredPersonalData& state, const std::string& lastName, 
   json["first_bend_point"] = c.firstBendPoint;
   json["second_bend_point"] = c.secondBendPoint;
   Json ages = Json::array();
-  for (int i = 0; i < c.claimingAges.count; ++i) {
-    const ClaimingAge& a = c.claimingAges.ages[static_cast<std::size_t>(i)];
-    Json row = {{"age", a.age},
-                {"year", a.year},
-                {"month", a.month},
-                {"months_from_normal_age", a.monthsFromNormalAge},
-                {"insured", a.insured},
-                {"credits", a.credits},
-                {"credits_needed", a.creditsNeeded}};
-    if (a.insured) {
-      row["monthly_benefit"] = a.monthlyBenefit;
-      row["monthly_benefit_current_dollars"] = a.monthlyBenefitCurrentDollars;
-    } else {
-      row["monthly_benefit"] = nullptr;
-      row["monthly_benefit_current_dollars"] = nullptr;
-      row["not_insured"] = notInsuredWords({a.credits, a.creditsNeeded});
-    }
-    ages.push_back(std::move(row));
-  }
+  for (int i = 0; i < c.claimingAges.count; ++i)
+    ages.push_back(claimingRowJson(c.claimingAges.ages[static_cast<std::size_t>(i)]));
   json["claiming_ages"] = std::move(ages);
+  Json months = Json::array();
+  for (const ClaimingAge& a : claimingMonths)
+    months.push_back(claimingRowJson(a));
+  json["claiming_months"] = std::move(months);
+  json["work_until"] = state.personal.workUntil.year == 0 ? Json(nullptr)
+                                                          : Json{{"year", state.personal.workUntil.year},
+                                                                 {"month", state.personal.workUntil.month}};
   std::map<int, bool> counted;
   for (int i = 0; i < c.computationYears; ++i)
     counted[c.bestYears[static_cast<std::size_t>(i)]] = true;
@@ -180,7 +207,10 @@ Json reportJson(const EnteredPersonalData& state, const std::string& lastName, c
         return originalJson(state, lastName, firstName, wagesFile, wages, c.result, figures);
       },
       [&](const EditionComputation& figures) {
-        return editionJson(state, lastName, firstName, wagesFile, wages, c.result, figures);
+        const auto* tables = std::get_if<EditionTables>(&state.tables);
+        const std::vector<ClaimingAge> months =
+            tables != nullptr ? claimingMonthsOf(state.personal, wages, *tables) : std::vector<ClaimingAge>{};
+        return editionJson(state, lastName, firstName, wagesFile, wages, c.result, figures, months);
       });
 }
 
@@ -221,6 +251,11 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
     if (!edition.takesFutureEarnings)
       return fail("--future-earnings counts in the editions after 1992 (--data-year)");
   }
+  std::optional<CalendarMonth> workUntil;
+  if (const auto problem = readWorkUntilOption(given, "work-until", workUntil))
+    return refuseOption(self, *problem);
+  if (workUntil && !edition.paysMonthByMonth)
+    return fail("--work-until counts in the editions after 1992 (--data-year)");
   if (const auto problem = given.readNumber("rate", ratePercent))
     return commandline::usageError("benefits", self, *problem);
   // The names as the screen's lines would hold them typed.
@@ -243,6 +278,7 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
               << " is below the smallest rate the program holds, so it counts as 0\n";
   if (bornOn) state.personal.birthDate = *bornOn;
   state.personal.futureEarnings = future;
+  if (workUntil) state.personal.workUntil = *workUntil;
   const PersonalData& personal = state.personal;
   if (!birthYearAccepted(personal))
     return fail("--born " + given.value("born") + ": " + birthYearRefusal(personal));
@@ -273,7 +309,7 @@ int runReport(const commandline::Command& self, std::ostream& out, int argc, cha
   std::optional<ExpectedValueReport> expected;
   if (valuing) {
     const EditionTables& tables = *wholeCentTables(state.tables);
-    expected = expectedValueReportOf(*valuing, static_cast<int>(personal.currentYear), std::nullopt,
+    expected = expectedValueReportOf(*valuing, static_cast<int>(personal.currentYear), workUntil,
                                      workerOf(birthDateOf(personal), wages, future, tables), tables);
   }
 

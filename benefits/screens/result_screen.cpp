@@ -1,5 +1,6 @@
 // The outcome of a calculation: the benefit with its notes, or the request to enter wages.
 #include <string>
+#include <vector>
 
 #include "benefits/core/editions/chosen_edition.hpp"
 #include "benefits/core/law/birth_date.hpp"
@@ -19,18 +20,39 @@ void writeWrapped(kit::Ui& ui, std::string_view words) {
     ui.writeLine(line);
 }
 
-// The second page: the benefit at each starting age, the rows of the report. Their longest form
-// (some ages not insured, earnings assumed after the file) takes 20 rows, which end on row 22
-// above the prompt only without a blank row under the title.
+// The rows a page of the table holds: from row 3, under the title, to row 22, above the prompt.
+constexpr std::size_t TABLE_PAGE_ROWS = 20;
+
+// The table's pages: the heading on each, a start's lines kept together, the words after the last
+// start where they fit.
+std::vector<std::vector<std::string>> startingAgePages(const StartingAgeTable& table) {
+  std::vector<std::vector<std::string>> pages(1, table.heading);
+  for (const std::vector<std::string>& start : table.starts) {
+    if (pages.back().size() + start.size() > TABLE_PAGE_ROWS) pages.push_back(table.heading);
+    pages.back().insert(pages.back().end(), start.begin(), start.end());
+  }
+  if (pages.back().size() + table.notes.size() > TABLE_PAGE_ROWS) pages.emplace_back();
+  for (const std::string& line : table.notes) {
+    if (pages.back().size() >= TABLE_PAGE_ROWS) pages.emplace_back();
+    pages.back().push_back(line);
+  }
+  return pages;
+}
+
+// The second page: the benefit at each starting age, the rows of the report, on as many pages as
+// its lines take (a start with later amounts has a line for each).
 Next showStartingAges(Program& program) {
   kit::Ui& ui = program.ui;
-  ui.normal();
-  ui.clear();
-  ui.locate(2, 1);
-  ui.writeLine("                 MONTHLY BENEFIT BY STARTING AGE, " + program.personal.fullName);
-  for (const std::string& line : startingAgeLines(program.personal, program.result))
-    ui.writeLine(line);
-  kit::pressAnyKey(ui);
+  for (const std::vector<std::string>& page :
+       startingAgePages(startingAgeTable(program.personal, program.result))) {
+    ui.normal();
+    ui.clear();
+    ui.locate(2, 1);
+    ui.writeLine("                 MONTHLY BENEFIT BY STARTING AGE, " + program.personal.fullName);
+    for (const std::string& line : page)
+      ui.writeLine(line);
+    kit::pressAnyKey(ui);
+  }
   return Next::MainMenu;
 }
 

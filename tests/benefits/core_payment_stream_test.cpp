@@ -182,9 +182,8 @@ TEST(PaymentStream, LeavesTheEarningsTestOutBefore2000) {
   EXPECT_EQ(p.fullAge.monthsWithheld, 0);
 }
 
-// The stream's first month is the amount the report's table of starting ages shows for it, but
-// where the table gives a start at 68 or 69 the credits of its own year from the first month: the
-// stream pays those from January (the table is to be read from the stream).
+// The report's table of starting ages is read from the stream: each row is its first month's due,
+// and the starts at 68 and 69 add the next January's, which has the credits of their own year.
 TEST(PaymentStream, StartsWithTheReportsAmountForEachAge) {
   PersonalData personal;
   personal.fullName = "JANE PUBLIC";
@@ -206,11 +205,12 @@ TEST(PaymentStream, StartsWithTheReportsAmountForEachAge) {
   for (const ClaimingAge& row : figures.claimingAges.ages) {
     const CalendarMonth start{row.year, row.month};
     const PaymentStream p = paymentStreamOf(w, start, start.plusMonths(-1), row.year, t);
-    if (p.months.front().monthsFromNormalAge == row.monthsFromNormalAge) {
-      EXPECT_EQ(p.months.front().due, row.monthlyBenefit) << row.age;
-    } else {
-      EXPECT_TRUE(row.age == 68 || row.age == 69) << row.age;
-      EXPECT_LT(p.months.front().due, row.monthlyBenefit) << row.age;
+    EXPECT_EQ(p.months.front().due, row.monthlyBenefit) << row.age;
+    // Born June 15: the starts at 68 and 69 in July have the credits of their year from January.
+    const bool creditsFromJanuary = row.age == 68 || row.age == 69;
+    EXPECT_EQ(row.fromJanuary > 0, creditsFromJanuary) << row.age;
+    if (creditsFromJanuary) {
+      EXPECT_EQ(row.fromJanuary, p.fromNextJanuary) << row.age;
     }
   }
 }

@@ -1,6 +1,9 @@
 // The screens in an edition after 1992: every place that names the data year names the edition's,
 // the current year runs from it, and CALCULATE shows SSA's own figure.
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "screen_support.hpp"
 
@@ -127,38 +130,79 @@ TEST(EditionScreens, TheAmountIsTheNormalAgeRowInTheCurrentYearsDollars) {
   EXPECT_EQ(r.program.result.monthlyBenefit, static_cast<float>(at67.monthlyBenefitCurrentDollars));
 }
 
-// The second page: the report's table of starting ages, row for row.
-TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
-  ScriptedRun r;
-  setUpCaseB(r.program, 2026);
-  r.dev.key(charKey('x')).key(charKey('x'));
-  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
-  EXPECT_EQ(r.row(2), "                 MONTHLY BENEFIT BY STARTING AGE, JANE PUBLIC");
-  const std::vector<std::string> table = startingAgeLines(r.program.personal, r.program.result);
-  ASSERT_GE(table.size(), 11U);
-  for (std::size_t i = 0; i < table.size(); ++i)
-    EXPECT_EQ(r.row(3 + static_cast<int>(i)), table[i]);
-  EXPECT_EQ(r.row(5), "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
+// The table's pages after CALCULATE's first: each a run that waits on that page, its rows 3 to 22
+// read back until the prompt of row 23.
+struct TablePages {
+  std::vector<std::vector<std::string>> pages;
+  std::size_t scrolls = 0;
+};
+TablePages tablePagesShown(const std::function<void(Program&)>& setUp) {
+  TablePages out;
+  for (int keys = 1; keys < 10; ++keys) {
+    ScriptedRun r;
+    setUp(r.program);
+    for (int k = 0; k < keys; ++k)
+      r.dev.key(charKey('x'));
+    if (returnsBeforeScriptEnds([&] { calculateBenefit(r.program); })) break;
+    EXPECT_EQ(r.row(2), "                 MONTHLY BENEFIT BY STARTING AGE, JANE PUBLIC");
+    EXPECT_EQ(r.row(23), "Press any key to continue");
+    std::vector<std::string> rows;
+    for (int row = 3; row <= 22 && !r.row(row).empty(); ++row)
+      rows.push_back(r.row(row));
+    out.pages.push_back(rows);
+    out.scrolls += r.console().scrollCount();
+  }
+  return out;
 }
 
-// The longest table: ages not insured, said in words, and earnings assumed after the file's last
-// year. It ends above the prompt of row 23, and nothing scrolls.
-TEST(EditionScreens, CalculatesSecondPageHoldsItsLongestTableWithoutScrolling) {
+// The report's table, on as many pages as it takes: the heading on each, a start's lines together,
+// nothing scrolled; read together they are the report's lines.
+void expectPagesAreTheReportsTable(const std::function<void(Program&)>& setUp, std::size_t pageCount) {
+  const TablePages shown = tablePagesShown(setUp);
   ScriptedRun r;
-  setUpCaseB(r.program, 2026);
-  r.program.wages = WageTable{};
-  for (int year = 2020; year <= 2024; ++year)
-    r.program.wages[year] = 60'000.0F;
-  r.program.personal.futureEarnings = {FutureEarnings::Kind::LAST_YEAR, 0};
-  r.dev.key(charKey('x')).key(charKey('x'));
-  ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
+  setUp(r.program);
+  r.dev.key(charKey('x'));
+  ASSERT_FALSE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   const std::vector<std::string> table = startingAgeLines(r.program.personal, r.program.result);
-  ASSERT_EQ(table.size(), 20U);
-  EXPECT_EQ(r.row(2), "                 MONTHLY BENEFIT BY STARTING AGE, JANE PUBLIC");
-  for (std::size_t i = 0; i < table.size(); ++i)
-    EXPECT_EQ(r.row(3 + static_cast<int>(i)), table[i]);
-  EXPECT_EQ(r.row(23), "Press any key to continue");
-  EXPECT_EQ(r.console().scrollCount(), 0U);
+  ASSERT_EQ(shown.pages.size(), pageCount);
+  EXPECT_EQ(shown.scrolls, 0U);
+  std::vector<std::string> read;
+  for (std::size_t p = 0; p < shown.pages.size(); ++p) {
+    const std::vector<std::string>& page = shown.pages[p];
+    std::size_t from = 0;
+    if (p > 0 && page.size() >= 2 && page[0] == table[0] && page[1] == table[1]) from = 2;
+    // A start's later amounts go on the page of its row.
+    if (p > 0 && from < page.size()) {
+      EXPECT_EQ(page[from].rfind("  ", 0), std::string::npos) << page[from];
+    }
+    read.insert(read.end(), page.begin() + static_cast<std::ptrdiff_t>(from), page.end());
+  }
+  EXPECT_EQ(read, table);
+}
+
+// The second page: the report's table of starting ages, row for row. Case B's wage file holds
+// 2021-2025, so the starts at 62 to 66 work after their start (all withheld) and have the next
+// January's recomputation: the table takes three pages.
+TEST(EditionScreens, CalculatesSecondPageIsTheReportsTable) {
+  expectPagesAreTheReportsTable([](Program& p) { setUpCaseB(p, 2026); }, 3);
+  const TablePages shown = tablePagesShown([](Program& p) { setUpCaseB(p, 2026); });
+  ASSERT_FALSE(shown.pages.empty());
+  ASSERT_GE(shown.pages[0].size(), 3U);
+  EXPECT_EQ(shown.pages[0][2],
+            "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
+}
+
+// A long table: ages not insured, said in words, earnings assumed after the file's last year, and
+// the file's years after the early starts: two pages, each above the prompt of row 23.
+TEST(EditionScreens, CalculatesSecondPageHoldsItsLongestTableWithoutScrolling) {
+  const auto setUp = [](Program& p) {
+    setUpCaseB(p, 2026);
+    p.wages = WageTable{};
+    for (int year = 2020; year <= 2024; ++year)
+      p.wages[year] = 60'000.0F;
+    p.personal.futureEarnings = {FutureEarnings::Kind::LAST_YEAR, 0};
+  };
+  expectPagesAreTheReportsTable(setUp, 2);
 }
 
 // A rate at which the amounts would pass the seven digits shown is answered with the figure, and
@@ -171,7 +215,8 @@ TEST(EditionScreens, AnAbsurdRateIsRefusedWithTheFigureItWouldMake) {
     r.program.personal.inflationRate = percent / 100.0F;
     buildBenefitTables(r.program.tables, r.program.personal);
     r.program.result.monthlyBenefit = 1234.0F;  // an earlier calculation's
-    r.dev.key(charKey('x')).key(charKey('x'));
+    for (int k = 0; k < 5; ++k)
+      r.dev.key(charKey('x'));
     Next next = Next::MainMenu;
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { next = calculateBenefit(r.program); }));
     const std::string screen = r.console().screenText();
@@ -214,7 +259,8 @@ TEST(EditionScreens, TheRangeCheckStartsAtTheEdition) {
 TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   ScriptedRun r;
   setUpCaseB(r.program, 2026);
-  r.dev.key(charKey('x')).key(charKey('x'));
+  for (int k = 0; k < 4; ++k)
+    r.dev.key(charKey('x'));
   ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
   const std::vector<std::string> lines =
       benefitReportLines(r.program.personal, r.program.result, r.program.wages);
@@ -234,8 +280,13 @@ TEST(EditionScreens, PrintReportAddsTheStartingAgesAfterTheFortyTwoLines) {
   EXPECT_EQ(lines[43], "                                                          Dollars of  Dollars of");
   EXPECT_EQ(lines[44], "                                                           the start        2026");
   EXPECT_EQ(lines[45], "Starting at age 62 in March 2021 (58 months early):       $    2310   $    2892");
-  EXPECT_EQ(lines[53], "Starting at age 70 in March 2029 (38 months late):        $    5204   $    5204");
-  EXPECT_EQ(lines[54].rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
+  const auto at70 =
+      std::find(lines.begin(), lines.end(),
+                "Starting at age 70 in March 2029 (38 months late):        $    5204   $    5204");
+  ASSERT_NE(at70, lines.end());
+  // At 70 all credits are in from the start: no later line; the words follow.
+  ASSERT_NE(at70 + 1, lines.end());
+  EXPECT_EQ((at70 + 1)->rfind("Earnings after 2025, the last year in the file: none assumed", 0), 0U);
   for (const std::string& line : lines)
     EXPECT_LE(line.size(), 80U) << line;
 }

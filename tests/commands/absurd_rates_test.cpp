@@ -63,9 +63,10 @@ TEST_F(AbsurdRates, ARateWhoseFiguresLeaveTheirFieldsIsRefusedWithTheFigure) {
       {report("1963-03-18", "2050", "2026", "70"),
        "benefits report: --rate 70: at this inflation rate the benefit starting at 62 in April 2025 would be "
        "$"},
-      // Paid in 2026's dollars the amounts fit; the start at 69 in its own dollars does not.
+      // Paid in 2026's dollars the amounts fit; the start at 68 from the next January, in its own
+      // dollars, does not.
       {report("1963-03-18", "2026", "2026", "300"),
-       "benefits report: --rate 300: at this inflation rate the benefit starting at 69 in March 2032 would "
+       "benefits report: --rate 300: at this inflation rate the benefit starting at 68 in March 2031 would "
        "be $"},
       // The amounts fit, but the projection to 2050 would be held at the ceiling.
       {report("1960", "2026", "2026", "150"),

@@ -65,7 +65,10 @@ TEST_F(BenefitsEditions, CaseAInJsonGivesSsasFiguresAndTheStartingAges) {
             nlohmann::json::parse(
                 R"({"age": 62, "year": 2026, "month": 1, "months_from_normal_age": -60, "insured": true,
                     "credits": 160, "credits_needed": 40, "monthly_benefit": 1826,
-                    "monthly_benefit_current_dollars": 1826})"));
+                    "monthly_benefit_current_dollars": 1826, "monthly_benefit_from_january": null,
+                    "monthly_benefit_from_january_current_dollars": null, "works_after_start": false,
+                    "withheld_first_year": null, "monthly_benefit_at_full_age": null,
+                    "monthly_benefit_at_full_age_current_dollars": null})"));
   for (std::size_t i = 0; i < ages.size(); ++i) {
     EXPECT_EQ(ages[i]["age"], 62 + static_cast<int>(i));
     EXPECT_EQ(ages[i]["year"], 2026 + static_cast<int>(i));
@@ -100,7 +103,19 @@ TEST_F(BenefitsEditions, ReportIsWhatPrintReportWritesInEveryKindOfEdition) {
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { enterPersonalData(r.program); }));
     r.dev.enter();
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { showPersonalDataMenu(r.program); }));
-    r.dev.key(charKey(' ')).key(charKey(' '));  // the result, then the table of starting ages
+    // The result, then the pages of the table of starting ages: as many keys as CALCULATE waits for.
+    int keys = 1;
+    for (; keys < 8; ++keys) {
+      ScriptedRun probe;
+      probe.program.personal = r.program.personal;
+      probe.program.wages = r.program.wages;
+      probe.program.tables = r.program.tables;
+      for (int k = 0; k < keys; ++k)
+        probe.dev.key(charKey(' '));
+      if (returnsBeforeScriptEnds([&] { calculateBenefit(probe.program); })) break;
+    }
+    for (int k = 0; k < keys; ++k)
+      r.dev.key(charKey(' '));
     ASSERT_TRUE(returnsBeforeScriptEnds([&] { calculateBenefit(r.program); }));
     ASSERT_NE(r.program.result.monthlyBenefit, 0.0F);
     r.dev.line("Y");

@@ -49,8 +49,12 @@ std::vector<double> paidFrom(int fromMonth, double amount, int months = MONTHS_T
 }
 
 const nlohmann::json& monthRow(const nlohmann::json& j, const std::string& month) {
+  // A row names its start as the report's rows do: the year and the month in numbers.
   for (const nlohmann::json& row : j["claiming_months"])
-    if (row["month"] == month) return row;
+    if (std::to_string(row["year"].get<int>()) + "-" + (row["month"].get<int>() < 10 ? "0" : "") +
+            std::to_string(row["month"].get<int>()) ==
+        month)
+      return row;
   throw std::runtime_error("no row for " + month);
 }
 
@@ -94,8 +98,10 @@ TEST_F(ReportExpectedValues, EachStartIsValuedByTheTableInTodaysDollarsAtAnyRate
     const nlohmann::json five = json(atFive);
     const std::string name = c.options[1];
     ASSERT_EQ(zero["claiming_months"].size(), 97U) << name;
-    EXPECT_EQ(zero["claiming_months"].front()["month"], "2026-01");
-    EXPECT_EQ(zero["claiming_months"].back()["month"], "2034-01");
+    EXPECT_EQ(zero["claiming_months"].front()["year"], 2026);
+    EXPECT_EQ(zero["claiming_months"].front()["month"], 1);
+    EXPECT_EQ(zero["claiming_months"].back()["year"], 2034);
+    EXPECT_EQ(zero["claiming_months"].back()["month"], 1);
     for (std::size_t k = 0; k < 97; ++k)
       EXPECT_EQ(zero["claiming_months"][k]["expected_value"], five["claiming_months"][k]["expected_value"])
           << name << " " << zero["claiming_months"][k]["month"];

@@ -3,6 +3,7 @@
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/starting_month.hpp"
+#include "benefits/core/payments/claiming_row.hpp"
 #include "benefits/core/payments/own_benefit.hpp"
 
 namespace benefits {
@@ -47,25 +48,33 @@ EditionComputation computeEditionBenefit(const PersonalData& personal, const Wag
   out.increasedPia = withIncreasesTo(out.pia, e, {c, 1}, tables, &steps);
   out.increases = steps.steps;
   out.increaseCount = steps.count;
-  out.monthlyBenefit =
-      ownBenefitInCurrentDollars(worker, ownStartAt(worker, out.normalRetirement, tables), c, tables);
+  // The result is the normal-age start's row in the current year's dollars, figured as each row.
+  out.monthlyBenefit = claimingRowOf(worker, 0, out.normalRetirement, personal.workUntil, c, tables)
+                           .monthlyBenefitCurrentDollars;
 
-  for (int age = FIRST_CLAIMING_AGE; age <= LAST_CLAIMING_AGE; ++age) {
-    const CalendarMonth first = firstMonthAtAge(worker.born, age);
-    const OwnStart start = ownStartAt(worker, first, tables);
-    ClaimingAge row;
-    row.age = age;
-    row.year = first.year;
-    row.month = first.month;
-    row.monthsFromNormalAge = start.monthsFromNormalAge;
-    row.monthlyBenefit = downToTheDollar(ownBenefitAt(worker, start, first, tables));
-    row.monthlyBenefitCurrentDollars = ownBenefitInCurrentDollars(worker, start, c, tables);
-    row.insured = start.insured.fullyInsured();
-    row.credits = start.insured.credits;
-    row.creditsNeeded = start.insured.creditsNeeded;
-    out.claimingAges.ages[static_cast<std::size_t>(out.claimingAges.count++)] = row;
-  }
+  for (int age = FIRST_CLAIMING_AGE; age <= LAST_CLAIMING_AGE; ++age)
+    out.claimingAges.ages[static_cast<std::size_t>(out.claimingAges.count++)] =
+        claimingRowOf(worker, age, firstMonthAtAge(worker.born, age), personal.workUntil, c, tables);
   return out;
+}
+
+}  // namespace benefits
+
+namespace benefits {
+
+std::vector<ClaimingAge> claimingMonthsOf(const PersonalData& personal, const WageTable& wages,
+                                          const EditionTables& tables) {
+  const Worker worker = workerOf(birthDateOf(personal), wages, personal.futureEarnings, tables);
+  const int c = indexYear(personal.currentYear, FIRST_WAGE_YEAR, LAST_TABLE_YEAR);
+  const CalendarMonth last = monthAttaining(worker.born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
+  std::vector<ClaimingAge> rows;
+  int age = FIRST_CLAIMING_AGE;
+  for (CalendarMonth m = firstMonthAtAge(worker.born, FIRST_CLAIMING_AGE); m <= last; m = m.plusMonths(1)) {
+    while (age < LAST_CLAIMING_AGE && monthAttaining(worker.born, (age + 1) * MONTHS_PER_YEAR) <= m)
+      ++age;
+    rows.push_back(claimingRowOf(worker, age, m, personal.workUntil, c, tables));
+  }
+  return rows;
 }
 
 }  // namespace benefits

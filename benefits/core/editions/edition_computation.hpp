@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "benefits/core/editions/edition_tables.hpp"
 #include "benefits/core/law/birth_date.hpp"
@@ -56,5 +57,10 @@ struct EditionComputation {
 // yearsInAcceptedRange (chosen_edition.hpp); `tables` are built for its edition (buildEditionTables).
 EditionComputation computeEditionBenefit(const PersonalData& personal, const WageTable& wages,
                                          const EditionTables& tables) noexcept;
+
+// Every start month from the first at 62 to the month of 70, each as a row of the table (its `age`
+// the whole years attained), for the same person and assumptions.
+std::vector<ClaimingAge> claimingMonthsOf(const PersonalData& personal, const WageTable& wages,
+                                          const EditionTables& tables);
 
 }  // namespace benefits

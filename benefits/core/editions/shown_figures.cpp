@@ -1,5 +1,7 @@
 #include "benefits/core/editions/shown_figures.hpp"
 
+#include <string_view>
+
 #include "benefits/core/law/whole_units.hpp"
 #include "benefits/core/records/benefit_report.hpp"
 #include "numbers/month_names.hpp"
@@ -22,10 +24,11 @@ std::string beyondTheField() {
 
 // "the benefit starting at 62 in April 2025 would be $936,571,190 a month in the current year's
 // dollars, more than ..."
-std::string startBeyondItsField(const ClaimingAge& a, std::int64_t dollars, bool currentDollars) {
+std::string startBeyondItsField(const ClaimingAge& a, std::int64_t dollars, bool currentDollars,
+                                std::string_view when = {}) {
   return "the benefit starting at " + std::to_string(a.age) + " in " +
          numbers::monthInWords(a.year, a.month) + " would be " + dollarsText(dollars) + " a month" +
-         (currentDollars ? " in the current year's dollars" : "") + beyondTheField();
+         std::string(when) + (currentDollars ? " in the current year's dollars" : "") + beyondTheField();
 }
 
 }  // namespace
@@ -39,6 +42,17 @@ std::optional<std::string> figuresBeyondTheirFields(const BenefitComputation& co
       return startBeyondItsField(a, a.monthlyBenefit, false);
     if (a.monthlyBenefitCurrentDollars > LARGEST_SHOWN_MONTHLY_DOLLARS)
       return startBeyondItsField(a, a.monthlyBenefitCurrentDollars, true);
+    // The later amounts of a start fill the same columns.
+    const std::string january = " from January " + std::to_string(a.year + 1);
+    const std::string fullAge = " from the full age";
+    if (a.fromJanuary > LARGEST_SHOWN_MONTHLY_DOLLARS)
+      return startBeyondItsField(a, a.fromJanuary, false, january);
+    if (a.fromJanuaryCurrentDollars > LARGEST_SHOWN_MONTHLY_DOLLARS)
+      return startBeyondItsField(a, a.fromJanuaryCurrentDollars, true, january);
+    if (a.atFullAge > LARGEST_SHOWN_MONTHLY_DOLLARS)
+      return startBeyondItsField(a, a.atFullAge, false, fullAge);
+    if (a.atFullAgeCurrentDollars > LARGEST_SHOWN_MONTHLY_DOLLARS)
+      return startBeyondItsField(a, a.atFullAgeCurrentDollars, true, fullAge);
   }
   if (c->monthlyBenefit > LARGEST_SHOWN_MONTHLY_DOLLARS)
     return "the benefit would be " + dollarsText(c->monthlyBenefit) + " a month" + beyondTheField();

@@ -1,6 +1,8 @@
 #include "benefits/core/payments/own_benefit.hpp"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "benefits/core/law/average_indexed_earnings.hpp"
 #include "benefits/core/law/cost_of_living_increases.hpp"
@@ -36,24 +38,33 @@ Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarni
 namespace {
 
 // The PIA of `eligibilityYear`'s formula from the earnings before `endYear`, indexed to
-// `indexingYear`, over the best `computationYears`.
+// `indexingYear`, over the best `computationYears`; without `withBestYears` the sum alone.
 PiaFigures piaOfEarnings(int endYear, const Worker& worker, const EditionTables& t, int indexingYear,
-                         int eligibilityYear, int computationYears) noexcept {
+                         int eligibilityYear, int computationYears, bool withBestYears) noexcept {
   PiaFigures out;
   countWagesBefore(
       endYear, LAST_TABLE_YEAR,
       [&](int y) { return std::min(worker.earnings[y], t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
       [&](int y, std::int64_t cents) {
-        return y < indexingYear
+        return y < indexingYear && cents != 0
                    ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
                    : cents;
       },
       out.capped, out.indexed);
-  const BestYearsOf<std::int64_t> best =
-      bestYearsOf<std::int64_t>(out.indexed, computationYears, LAST_TABLE_YEAR,
-                                [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
-  out.bestYears = best.years;
-  out.sum = best.sum;
+  if (withBestYears) {
+    const BestYearsOf<std::int64_t> best = bestYearsOf<std::int64_t>(
+        out.indexed, computationYears, LAST_TABLE_YEAR,
+        [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
+    out.bestYears = best.years;
+    out.sum = best.sum;
+  } else {
+    // The same sum of the largest amounts, without which year each is: the many PIAs of a stream.
+    std::array<std::int64_t, TABLE_YEARS> amounts = out.indexed.byYear;
+    const auto taken = static_cast<std::ptrdiff_t>(std::clamp(computationYears, 0, TABLE_YEARS));
+    std::nth_element(amounts.begin(), amounts.begin() + taken, amounts.end(), std::greater<>());
+    for (std::ptrdiff_t k = 0; k < taken; ++k)
+      out.sum += amounts[static_cast<std::size_t>(k)];
+  }
   out.aime = averageIndexedMonthlyEarnings(out.sum, computationYears);
   const int e = eligibilityYear;
   out.formula = formulaAmount(out.aime, t.firstBendPoint[e], t.secondBendPoint[e]);
@@ -63,9 +74,10 @@ PiaFigures piaOfEarnings(int endYear, const Worker& worker, const EditionTables&
 
 }  // namespace
 
-PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& t) noexcept {
+PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& t,
+                               bool withBestYears) noexcept {
   return piaOfEarnings(endYear, worker, t, worker.birthYear + INDEXING_AGE,
-                       worker.birthYear + ELIGIBILITY_AGE, worker.computationYears);
+                       worker.birthYear + ELIGIBILITY_AGE, worker.computationYears, withBestYears);
 }
 
 PiaAtDeath piaAtDeath(const Worker& worker, CalendarMonth deathMonth, const EditionTables& t) noexcept {
@@ -80,7 +92,8 @@ PiaAtDeath piaAtDeath(const Worker& worker, CalendarMonth deathMonth, const Edit
     return out;
   }
   const RecordAtEarlyDeath r = recordAtEarlyDeath(worker.birthYear, deathMonth.year);
-  out.pia = piaOfEarnings(endYear, worker, t, r.indexingYear, r.eligibilityYear, r.computationYears).pia;
+  out.pia =
+      piaOfEarnings(endYear, worker, t, r.indexingYear, r.eligibilityYear, r.computationYears, true).pia;
   out.firstIncreaseYear = r.eligibilityYear;
   out.insured = {creditsEarnedBefore(endYear, worker.earnings, worker.creditAmount), r.creditsNeeded};
   return out;

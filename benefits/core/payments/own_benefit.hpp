@@ -43,7 +43,9 @@ struct PiaFigures {
   std::int64_t formula = 0;  // cents, before the rounding to the dime
   std::int64_t pia = 0;      // cents, to the dime by the rounding of year e (rule 14)
 };
-PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& tables) noexcept;
+// Without `withBestYears` the sum alone, not which years make it (bestYears left empty).
+PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& tables,
+                               bool withBestYears = true) noexcept;
 
 // The PIA survivors are paid on, of a worker who dies in `deathMonth` before starting (the record
 // holds the earnings to the death): the earnings of the year of death counted. A death before the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
 #include "benefits/core/law/starting_month.hpp"
@@ -63,18 +64,30 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
       std::min(std::max({shownEnd, CalendarMonth{nra.year, MONTHS_PER_YEAR}, start.januaryOfNextYear()}),
                LAST_TABLE_MONTH);
 
-  std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables).pia;
+  std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables, false).pia;
+  std::int64_t inForceBase = -1;
+  int inForceYear = 0;
+  std::int64_t inForce = 0;
+  out.months.reserve(static_cast<std::size_t>(std::max(monthsBetween(start, end) + 1, 0)));
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
-    if (m.month == 1 && m != start) {
-      const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables).pia;
+    if (earned.of(m) > 0) out.worksAfterStart = true;
+    // A year without earnings adds nothing to the record: the PIA stays as it was.
+    if (m.month == 1 && m != start && record.earnings[m.year - 1] > 0) {
+      const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables, false).pia;
       if (piaWithIncreasesAt(recomputed, b, m, tables) >=
           piaWithIncreasesAt(basePia, b, m, tables) + LEAST_RECOMPUTATION_RISE)
         basePia = recomputed;
     }
     StreamMonth sm;
     sm.month = m;
+    // The PIA in force changes only with its base or a new increase: figured once for each.
+    if (insured && (basePia != inForceBase || lastIncreaseYear(m) != inForceYear)) {
+      inForceBase = basePia;
+      inForceYear = lastIncreaseYear(m);
+      inForce = piaWithIncreasesAt(basePia, b, m, tables);
+    }
     sm.piaBeforeIncreases = insured ? basePia : 0;
-    sm.piaInForce = insured ? piaWithIncreasesAt(basePia, b, m, tables) : 0;
+    sm.piaInForce = insured ? inForce : 0;
     out.months.push_back(sm);
   }
 

@@ -61,6 +61,7 @@ struct PaymentStream {
   CalendarMonth lastMonthWorked;
   CalendarMonth normalRetirement;
   InsuredStatus insured;            // at the start; a stream of a worker not insured pays nothing
+  bool worksAfterStart = false;     // earnings in the start's month or later
   int monthsFromNormalAge = 0;      // the start's
   std::vector<StreamMonth> months;  // the start to December of the last year asked for
   std::vector<StreamYear> years;    // the start's year to the last year asked for

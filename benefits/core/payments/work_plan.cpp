@@ -17,6 +17,7 @@ std::int64_t MonthlyEarnings::of(CalendarMonth month) const noexcept {
 }
 
 std::int64_t MonthlyEarnings::ofYearBefore(int year, int month) const noexcept {
+  if (month > MONTHS_PER_YEAR) return Yearly<std::int64_t>::holds(year) ? yearTotals[year] : 0;
   std::int64_t sum = 0;
   for (int m = 1; m < month && m <= MONTHS_PER_YEAR; ++m)
     sum += of({year, m});
@@ -36,10 +37,18 @@ MonthlyEarnings earningsByMonth(const Worker& worker, CalendarMonth lastMonthWor
     const std::int64_t total =
         inFile ? yearly
                : yearly / MONTHS_PER_YEAR * months + yearly % MONTHS_PER_YEAR * months / MONTHS_PER_YEAR;
-    // Each month's share so that the months add up to the total to the cent.
-    for (int m = 1; m <= months; ++m)
-      out.cents[slot(y, m)] = static_cast<std::int64_t>(static_cast<WideInt>(total) * m / months -
-                                                        static_cast<WideInt>(total) * (m - 1) / months);
+    out.yearTotals[y] = total;
+    // Each month's share so that the months add up to the total to the cent: total x m / months
+    // less total x (m - 1) / months, the quotient's share and the remainder's carried month by month.
+    const std::int64_t share = total / months;
+    const std::int64_t rest = total % months;
+    std::int64_t carried = 0;
+    for (int m = 1; m <= months; ++m) {
+      carried += rest;
+      const bool extra = carried >= months;
+      if (extra) carried -= months;
+      out.cents[slot(y, m)] = share + (extra ? 1 : 0);
+    }
   }
   return out;
 }
@@ -47,7 +56,7 @@ MonthlyEarnings earningsByMonth(const Worker& worker, CalendarMonth lastMonthWor
 Worker workerWithEarnings(const Worker& worker, const MonthlyEarnings& months) noexcept {
   Worker out = worker;
   for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y)
-    out.earnings[y] = months.ofYearBefore(y, MONTHS_PER_YEAR + 1);
+    out.earnings[y] = months.yearTotals[y];
   return out;
 }
 

@@ -20,6 +20,7 @@ inline constexpr CalendarMonth LAST_WORK_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR}
 struct MonthlyEarnings {
   CalendarMonth lastMonthWorked;
   std::array<std::int64_t, static_cast<std::size_t>(TABLE_YEARS) * MONTHS_PER_YEAR> cents{};
+  WholeSeries yearTotals;  // each year's months added up
 
   // A month of the tables' years; 0 outside them.
   std::int64_t of(CalendarMonth month) const noexcept;

@@ -59,13 +59,23 @@ std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile
       return after + "none assumed (benefits report --future-earnings assumes some).";
     case FutureEarnings::Kind::AMOUNT:
       return after + dollarsWithCommas(future.cents) +
-             " a year assumed, at most each year's taxable maximum, through the year before each start.";
+             " a year assumed, at most each year's taxable maximum.";
     case FutureEarnings::Kind::LAST_YEAR:
       break;
   }
   return after + dollarsWithCommas(future.cents) +
-         " a year (that year's amount) assumed, at most each year's taxable maximum, through the year "
-         "before each start.";
+         " a year (that year's amount) assumed, at most each year's taxable maximum.";
+}
+
+std::string workWords(CalendarMonth workUntil) {
+  if (workUntil.year == 0)
+    return "Work is taken to stop when each benefit starts: the earnings of the start's year count from "
+           "the next January; a later year in the file counts as it stands, and the earnings test "
+           "applies to it.";
+  return "Work stops after " + std::string(numbers::monthName(workUntil.month)) + " " +
+         std::to_string(workUntil.year) +
+         ": the earnings assumed continue through that month, and the earnings test applies to work after "
+         "a start before the full retirement age.";
 }
 
 namespace {
@@ -130,15 +140,37 @@ std::string dollarColumn(std::int64_t wholeDollars) {
 
 // "Starting at age 62 in August 2028 (59 months early):      $    1826   $    1700": the start in
 // 58 columns (the longest, September at the normal age, takes 57), the amount in the start's
-// dollars, then in the current year's: 79 columns.
+// dollars, then in the current year's: 79 columns. A later amount of the same start follows on a
+// line of its own, its words indented under the start's.
 constexpr std::size_t START_WIDTH = 58;
-std::string claimingAgeLine(const ClaimingAge& a) {
+std::string amountLine(const std::string& words, std::int64_t amount, const std::int64_t* currentDollars) {
+  std::string line = padded(words + " ", START_WIDTH) + dollarColumn(amount);
+  if (currentDollars != nullptr) line += "   " + dollarColumn(*currentDollars);
+  return line;
+}
+
+std::string monthWords(int year, int month) {
+  return std::string(numbers::monthName(month)) + " " + std::to_string(year);
+}
+
+std::vector<std::string> claimingAgeLines(const ClaimingAge& a) {
   const std::string start = "Starting at age " + std::to_string(a.age) + " in " +
-                            std::string(numbers::monthName(a.month)) + " " + std::to_string(a.year) + " (" +
-                            monthsFromNormalAge(a.monthsFromNormalAge) + "):";
-  if (!a.insured) return padded(start + " ", START_WIDTH) + "not insured";
-  return padded(start + " ", START_WIDTH) + dollarColumn(a.monthlyBenefit) + "   " +
-         dollarColumn(a.monthlyBenefitCurrentDollars);
+                            monthWords(a.year, a.month) + " (" + monthsFromNormalAge(a.monthsFromNormalAge) +
+                            "):";
+  if (!a.insured) return {padded(start + " ", START_WIDTH) + "not insured"};
+  std::vector<std::string> lines{amountLine(start, a.monthlyBenefit, &a.monthlyBenefitCurrentDollars)};
+  if (a.fromJanuary > 0)
+    lines.push_back(
+        amountLine("  from " + monthWords(a.year + 1, 1) + ":", a.fromJanuary, &a.fromJanuaryCurrentDollars));
+  if (a.worksAfterStart && a.firstYearTested)
+    lines.push_back(amountLine("  withheld in " + std::to_string(a.year) + " (before what is paid back):",
+                               a.withheldFirstYear, nullptr));
+  if (a.adjustedAtFullAge)
+    lines.push_back(amountLine("  from the full age, " + monthWords(a.fullAgeYear, a.fullAgeMonth) + ", " +
+                                   std::to_string(a.monthsWithheld) +
+                                   (a.monthsWithheld == 1 ? " month withheld:" : " months withheld:"),
+                               a.atFullAge, &a.atFullAgeCurrentDollars));
+  return lines;
 }
 
 // Words wrapped into the report's lines of at most 78 columns.
@@ -178,29 +210,51 @@ std::string reportFileName(std::string_view wageFileName) {
   return "REPORT.PRN";
 }
 
-std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result) {
-  PrinterLines out;
-  if (result.claimingAges.count == 0) return out.take();
+StartingAgeTable startingAgeTable(const PersonalData& personal, const BenefitResult& result) {
+  StartingAgeTable table;
+  if (result.claimingAges.count == 0) return table;
   const std::string current = std::to_string(static_cast<int>(personal.currentYear));
-  out.line(padded("", START_WIDTH) + "Dollars of  Dollars of");
-  out.line(padded("", START_WIDTH) + " the start" +
-           std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') + current);
+  table.heading.push_back(padded("", START_WIDTH) + "Dollars of  Dollars of");
+  table.heading.push_back(padded("", START_WIDTH) + " the start" +
+                          std::string(current.size() < 12 ? 12 - current.size() : 0, ' ') + current);
   const ClaimingAge* uninsured = nullptr;
+  bool later = false;
+  bool worked = false;
   for (int i = 0; i < result.claimingAges.count; ++i) {
     const ClaimingAge& a = result.claimingAges.ages[static_cast<std::size_t>(i)];
-    out.line(claimingAgeLine(a));
+    table.starts.push_back(claimingAgeLines(a));
     if (!a.insured && uninsured == nullptr) uninsured = &a;
+    later = later || a.fromJanuary > 0;
+    worked = worked || a.adjustedAtFullAge;
   }
+  PrinterLines notes;
   if (uninsured != nullptr)
-    wrapped(out, "Starting at age " + std::to_string(uninsured->age) + ", " +
-                     notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
-  wrapped(out, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
-  wrapped(out, "Each amount is in the dollars of its starting month; the last column is in " + current +
-                   " dollars, those paid from January to November " + current +
-                   ": a start before then with the increases since it, a later one divided by the "
-                   "increases from " +
-                   current + " to its start.");
-  return out.take();
+    wrapped(notes, "Starting at age " + std::to_string(uninsured->age) + ", " +
+                       notInsuredWords({uninsured->credits, uninsured->creditsNeeded}) + ".");
+  wrapped(notes, futureEarningsWords(result.futureEarnings, result.lastYearInFile));
+  wrapped(notes, workWords(personal.workUntil));
+  std::string dollars = "Each amount is the first month's payment due, in the dollars of that month";
+  if (later || worked) dollars += " (a later amount of a start in those of its month)";
+  wrapped(notes, dollars + "; the last column is in " + current +
+                     " dollars, those paid from January to November " + current +
+                     ": an amount before then with the increases since it, a later one divided by the "
+                     "increases from " +
+                     current + " to its month.");
+  if (later)
+    wrapped(notes,
+            "From January the delayed credits of the start's year are paid, and the earnings of that "
+            "year counted.");
+  table.notes = notes.take();
+  return table;
+}
+
+std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result) {
+  const StartingAgeTable table = startingAgeTable(personal, result);
+  std::vector<std::string> lines = table.heading;
+  for (const std::vector<std::string>& start : table.starts)
+    lines.insert(lines.end(), start.begin(), start.end());
+  lines.insert(lines.end(), table.notes.begin(), table.notes.end());
+  return lines;
 }
 
 std::vector<std::string> benefitReportLines(const PersonalData& personal, const BenefitResult& result,

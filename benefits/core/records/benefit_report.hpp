@@ -17,6 +17,9 @@ std::string notInsuredWords(const InsuredStatus& status);
 // The sentence that says which earnings the editions' table assumes after the file's last year.
 std::string futureEarningsWords(const FutureEarnings& future, int lastYearInFile);
 
+// The sentence that says when work is taken to stop: with each start (year 0), or after a month.
+std::string workWords(CalendarMonth workUntil);
+
 // What the result amount of an edition after 1992 is: "the start at the normal age, 67, in
 // August 2029 (with `withMonth`), in 2026 dollars", and, for a normal age of whole years, the row
 // of the table that shows it (`table`: "below", "on the next page"), figured by the same function.
@@ -29,6 +32,13 @@ std::vector<std::string> wrappedWords(std::string_view words, std::size_t width)
 // and the result screen's second page shows it: two heading lines, a line a start, then the
 // assumptions in words; every line at most 79 columns.
 std::vector<std::string> startingAgeLines(const PersonalData& personal, const BenefitResult& result);
+// The same lines in their parts, so that a page can keep a start's lines together.
+struct StartingAgeTable {
+  std::vector<std::string> heading;              // two lines
+  std::vector<std::vector<std::string>> starts;  // the lines of each start, its row first
+  std::vector<std::string> notes;                // the assumptions in words
+};
+StartingAgeTable startingAgeTable(const PersonalData& personal, const BenefitResult& result);
 
 // "SMITH.WAG" gives "SMITH.PRN"; a name without a stem gives "REPORT.PRN".
 std::string reportFileName(std::string_view wageFileName);

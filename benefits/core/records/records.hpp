@@ -83,6 +83,9 @@ struct PersonalData {
   // bornInYear). Not kept in the wage file.
   BirthDate birthDate{};
   FutureEarnings futureEarnings{};  // editions after 1992; the screens leave it NONE
+  // The last month worked (editions after 1992): the earnings continue through it. Year 0 (the
+  // screens') takes each start as the month work stops.
+  CalendarMonth workUntil{};
   float currentYear = 0.0F;
   float inflationRate = 0.0F;  // a fraction per year: 0.05 for five per cent
   int dataYear = DATA_YEAR;    // the edition, editionExists
@@ -110,14 +113,29 @@ inline BirthDate birthDateOf(const PersonalData& personal) noexcept {
 // first month the earner is 62 throughout).
 struct ClaimingAge {
   int age = 0;
-  int year = 0;                                   // the first year paid
-  int month = 0;                                  // the first month paid, 1 to 12
-  int monthsFromNormalAge = 0;                    // negative before the normal-retirement month
-  std::int64_t monthlyBenefit = 0;                // whole dollars of the starting month; 0 when not insured
+  int year = 0;                     // the first year paid
+  int month = 0;                    // the first month paid, 1 to 12
+  int monthsFromNormalAge = 0;      // negative before the normal-retirement month
+  std::int64_t monthlyBenefit = 0;  // whole dollars due in the starting month; 0 when not insured
   std::int64_t monthlyBenefitCurrentDollars = 0;  // the same in the current year's dollars
   bool insured = false;
   int credits = 0;  // earned before the starting year
   int creditsNeeded = 0;
+  // Due from the next January where that pays more than December's increase gives: the delayed
+  // credits of the start's year, the earnings of that year. 0 otherwise.
+  std::int64_t fromJanuary = 0;  // whole dollars of that January
+  std::int64_t fromJanuaryCurrentDollars = 0;
+  // Work after the start: the first year's withholding, before what is paid back, and for a start
+  // before the full age the amount due after the reduction is figured again there.
+  bool worksAfterStart = false;
+  bool firstYearTested = false;        // the earnings test reaches some month of the start's year
+  std::int64_t withheldFirstYear = 0;  // whole dollars
+  bool adjustedAtFullAge = false;
+  int fullAgeYear = 0;
+  int fullAgeMonth = 0;
+  int monthsWithheld = 0;      // before the full age
+  std::int64_t atFullAge = 0;  // whole dollars of the full-age month
+  std::int64_t atFullAgeCurrentDollars = 0;
   bool operator==(const ClaimingAge&) const = default;
 };
 struct ClaimingAges {
