@@ -10,15 +10,19 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/couple_output.hpp"
+#include "benefits/commands/couple_value_options.hpp"
+#include "benefits/commands/couple_values_output.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/person_options.hpp"
 #include "benefits/commands/work_until_option.hpp"
 #include "benefits/core/core.hpp"
+#include "benefits/core/editions/todays_dollars.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/editions/shown_figures.hpp"
 #include "benefits/core/household/couple_household.hpp"
 #include "benefits/core/household/couple_person.hpp"
+#include "benefits/core/household/couple_values.hpp"
 #include "benefits/core/law/couple_rules.hpp"
 #include "benefits/core/law/starting_month.hpp"
 #include "benefits/core/payments/own_benefit.hpp"
@@ -217,6 +221,21 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
 
   const std::array<CouplePerson, 2> household = {couplePersonOf(people[0].worker, tables, workUntil[0]),
                                                  couplePersonOf(people[1].worker, tables, workUntil[1])};
+  std::optional<CoupleValueOptions> valueOptions;
+  if (const auto problem = readCoupleValueOptions(
+          given, static_cast<int>(people[0].state.personal.currentYear),
+          {household[0].ageZeroMonth, household[1].ageZeroMonth}, valueOptions))
+    return refuseOption(self, *problem);
+  std::optional<CoupleValues> values;
+  if (valueOptions) {
+    // Valued in today's dollars on tables whose increases stop at the data year.
+    const EditionTables flat = withoutProjectedIncreases(tables);
+    const std::array<CouplePerson, 2> flatHousehold = {couplePersonOf(people[0].worker, flat, workUntil[0]),
+                                                       couplePersonOf(people[1].worker, flat, workUntil[1])};
+    values = computeCoupleValues(flatHousehold, flat,
+                                 {valueOptions->sex, valueOptions->discountPercent, valueOptions->asOf,
+                                  static_cast<int>(people[0].state.personal.currentYear)});
+  }
   CoupleReport report;
   report.dataYear = dataYear;
   report.currentYear = static_cast<int>(people[0].state.personal.currentYear);
@@ -243,11 +262,17 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     }
     json["inflation_rate_percent"] =
         commandline::jsonNumber(percentFromRate(people[0].state.personal.inflationRate));
+    if (values) addCoupleValuesJson(json, report, *values);
     out << commandline::jsonText(json) << '\n';
   } else if (given.has("csv")) {
-    writeCoupleCsv(out, report);
+    const CoupleCsvColumns more{coupleValuesCsvHeader(), [&](const CouplePair& p) {
+                                  return coupleValuesCsvCells(p, report, *values);
+                                }};
+    writeCoupleCsv(out, report, values ? &more : nullptr);
   } else {
-    writeCoupleText(out, report);
+    writeCoupleText(out, report, [&](std::ostream& o) {
+      if (values) writeCoupleValuesText(o, report, *values);
+    });
   }
   return commandline::EXIT_OK;
 }

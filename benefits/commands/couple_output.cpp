@@ -169,7 +169,8 @@ int lowerPiaPerson(const CoupleReport& report) noexcept {
   return report.people[0].piaWithIncreases < report.people[1].piaWithIncreases ? 0 : 1;
 }
 
-void writeCoupleText(std::ostream& out, const CoupleReport& report) {
+void writeCoupleText(std::ostream& out, const CoupleReport& report,
+                     const std::function<void(std::ostream&)>& beforeNotes) {
   const CoupleHousehold& h = report.household;
   out << "Benefits of a married couple, " << report.dataYear << " edition, current year "
       << report.currentYear << ".\nEach amount is in the dollars of the month it is paid.\n\n";
@@ -212,15 +213,17 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
     out << "The largest total: " << shownName(report.people[0].fullName) << " at " << best.ages[0]
         << ",\nthe spouse at " << best.ages[1] << ": $" << grouped(best.lifetime) << ".\n\n";
   }
+  if (beforeNotes) beforeNotes(out);
   out << COUPLE_NOT_MODELLED;
 }
 
-void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
+void writeCoupleCsv(std::ostream& out, const CoupleReport& report, const CoupleCsvColumns* more) {
   const bool lifetime = report.household.withLifetime;
   const auto text = [](std::int64_t n) { return std::to_string(n); };
   std::vector<std::string> header = {"age_1",     "age_2",         "both_paid_from", "monthly_1",
                                      "monthly_2", "monthly_total", "survivor_1",     "survivor_2"};
   if (lifetime) header.emplace_back("lifetime_total");
+  if (more != nullptr) header.insert(header.end(), more->header.begin(), more->header.end());
   commandline::writeCsvRow(out, header);
   for (const CouplePair& p : report.household.pairs) {
     std::vector<std::string> row = {text(p.ages[0]),          text(p.ages[1]),
@@ -228,6 +231,9 @@ void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
                                     text(p.monthly[1]),       text(p.monthly[0] + p.monthly[1]),
                                     text(p.survivor[0]),      text(p.survivor[1])};
     if (lifetime) row.push_back(text(p.lifetime));
+    if (more != nullptr)
+      for (std::string& cell : more->cells(p))
+        row.push_back(std::move(cell));
     commandline::writeCsvRow(out, row);
   }
 }

@@ -208,6 +208,32 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
   return total;
 }
 
+// One person's payments of the months `from` to `from` + `months` - 1 as `paidIn` gives them for
+// the tables' months, the tables' last December's paid on after it, and the refunds of `stream`'s
+// years counted in their Decembers.
+template <typename PaidIn>
+std::vector<std::int64_t> monthByMonth(CalendarMonth start, const PaymentStream& stream, CalendarMonth from,
+                                       int months, PaidIn paidIn) {
+  std::vector<std::int64_t> out(static_cast<std::size_t>(std::max(months, 0)), 0);
+  std::int64_t afterTables = 0;
+  for (int k = 0; k < months; ++k) {
+    const CalendarMonth m = from.plusMonths(k);
+    if (m < start) continue;
+    if (m > LAST_TABLE_MONTH) {
+      // Nothing changes after the tables: the last December's payment, withholding aside.
+      if (afterTables == 0) afterTables = paidIn(LAST_TABLE_MONTH, false);
+      out[static_cast<std::size_t>(k)] = afterTables;
+      continue;
+    }
+    out[static_cast<std::size_t>(k)] = paidIn(m, true);
+  }
+  for (const StreamYear& y : stream.years) {
+    const int december = monthsBetween(from, CalendarMonth{y.year, MONTHS_PER_YEAR});
+    if (y.refund != 0 && december >= 0 && december < months) out[static_cast<std::size_t>(december)] += y.refund;
+  }
+  return out;
+}
+
 }  // namespace
 
 CalendarMonth deathMonthAfterAge(const CouplePerson& person, int age) noexcept {
@@ -255,6 +281,30 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
       if (pair.lifetime > out.pairs[static_cast<std::size_t>(out.best)].lifetime) out.best = i;
     }
   return out;
+}
+
+std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<CouplePerson, 2>& people,
+                                                           const std::array<CalendarMonth, 2>& starts,
+                                                           const std::array<const PaymentStream*, 2>& ownStreams,
+                                                           CalendarMonth from, int months) {
+  const PairStreams p = pairStreams(people, starts, ownStreams);
+  std::array<std::vector<std::int64_t>, 2> out;
+  for (std::size_t k = 0; k < 2; ++k)
+    out[k] = monthByMonth(p.starts[k], p.streams[k], from, months, [&](CalendarMonth m, bool tested) {
+      if (tested && checkWithheld(p.streams[k], m)) return std::int64_t{0};
+      const std::int64_t spousal =
+          tested && checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m);
+      return paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal);
+    });
+  return out;
+}
+
+std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream, CalendarMonth from,
+                                    int months) {
+  return monthByMonth(stream.start, stream, from, months, [&](CalendarMonth m, bool tested) {
+    if (tested && checkWithheld(stream, m)) return std::int64_t{0};
+    return paymentDollars(ownCents(person, stream, stream.start, m), 0);
+  });
 }
 
 }  // namespace benefits
