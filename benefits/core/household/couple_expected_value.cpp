@@ -151,6 +151,14 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
   RunningSums deaths(weights_, weightedBenefits_, months_);
   double inserted = 0.0;
   double value = 0.0;
+  // The deaths so far whose survivor benefit is above the own benefit in force: kept as they come
+  // while the own benefit stays, which it does for years at a time, and asked of the running sums
+  // only when it changes.
+  double threshold = 0.0;
+  int larger = months_;
+  double aboveW = 0.0;
+  double aboveWB = 0.0;
+  bool thresholdSet = false;
   for (int k = 0; k < months_; ++k) {
     const double livesThrough = me.alive[at(k) + 1];
     if (livesThrough <= 0.0) break;
@@ -160,6 +168,10 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
       if (p > 0.0) {
         deaths.add(rank[at(d)], p, benefit[at(d)]);
         inserted += p;
+        if (thresholdSet && rank[at(d)] >= larger) {
+          aboveW += p;
+          aboveWB += p * benefit[at(d)];
+        }
       }
     }
     // The own benefit in the month of the other's death and in every month after it; where the
@@ -167,11 +179,16 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
     const double ownPaid = alone[at(k)];
     double paid = ownPaid * (1.0 - them.alive[at(k) + 1]);
     if (k >= me.survivorFirstMonth && inserted > 0.0) {
-      const auto larger =
-          static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
-      const auto [allW, allWB] = deaths.before(months_);
-      const auto [belowW, belowWB] = deaths.before(larger);
-      paid += (allWB - belowWB) - ownPaid * (allW - belowW);
+      if (!thresholdSet || ownPaid != threshold) {
+        threshold = ownPaid;
+        thresholdSet = true;
+        larger = static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
+        const auto [allW, allWB] = deaths.before(months_);
+        const auto [belowW, belowWB] = deaths.before(larger);
+        aboveW = allW - belowW;
+        aboveWB = allWB - belowWB;
+      }
+      paid += aboveWB - ownPaid * aboveW;
     }
     value += discount_[at(k) + 1] * livesThrough * paid;
   }

@@ -86,20 +86,30 @@ struct PairStreams {
 // The spousal part of person k for `month` (cents, to the dime): on the other's PIA in force then,
 // against the own PIA in force and the own benefit with its credits, reduced for the months before
 // the full age at its start.
+// The last spousal part figured and what it was figured from: months in a row mostly have the
+// same PIAs and benefit, and then the same spousal part.
+struct SpousalMemo {
+  std::array<std::int64_t, 4> from{-1, -1, -1, -1};
+  std::int64_t spousal = 0;
+};
+
 std::int64_t spousalCents(const std::array<CouplePerson, 2>& people, const PairStreams& p, std::size_t k,
-                          CalendarMonth month) {
+                          CalendarMonth month, SpousalMemo* memo = nullptr) {
   const CouplePerson& self = people[k];
   if (!insuredAt(people[1 - k], p.starts[1 - k])) return 0;
   const CalendarMonth from = spousalStartMonth(p.starts[k], p.starts[1 - k]);
   if (month < from) return 0;
   const StreamMonth* other = monthIn(p.streams[1 - k], month);
   const StreamMonth* own = insuredAt(self, p.starts[k]) ? monthIn(p.streams[k], month) : nullptr;
-  const std::int64_t excess =
-      spousalExcess(other != nullptr ? other->piaInForce : 0, own != nullptr ? own->piaInForce : 0);
+  const std::array<std::int64_t, 4> inputs = {
+      other != nullptr ? other->piaInForce : 0, own != nullptr ? own->piaInForce : 0,
+      own != nullptr ? own->withoutCreditsCents : 0, own != nullptr ? own->benefitCents : 0};
+  if (memo != nullptr && memo->from == inputs) return memo->spousal;
+  const std::int64_t excess = spousalExcess(inputs[0], inputs[1]);
   const std::int64_t reduced = spousalReduced(excess, monthsBetween(from, self.normalAgeMonth));
-  return dualEntitlement(own != nullptr ? own->withoutCreditsCents : 0,
-                         own != nullptr ? own->benefitCents : 0, reduced)
-      .spousalPart;
+  const std::int64_t spousal = dualEntitlement(inputs[2], inputs[3], reduced).spousalPart;
+  if (memo != nullptr) *memo = {inputs, spousal};
+  return spousal;
 }
 
 std::int64_t ownCents(const CouplePerson& self, const PaymentStream& stream, CalendarMonth start,
@@ -134,12 +144,23 @@ PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::ar
   p.starts = starts;
   p.streams = {*own[0], *own[1]};
   if (!anyCharge(p.streams[0]) && !anyCharge(p.streams[1])) return p;
+  // Only a year with a charge withholds anything, so only its months need what is charged beside;
+  // a stream whose charged months have nothing beside them stays as it is.
   std::array<std::vector<std::int64_t>, 2> beside;
+  std::array<bool, 2> anyBeside{};
+  for (std::size_t k = 0; k < 2; ++k) {
+    beside[k].assign(static_cast<std::size_t>(monthsBetween(starts[k], LAST_TABLE_MONTH) + 1), 0);
+    for (const StreamYear& y : p.streams[k].years) {
+      if (y.charge <= 0) continue;
+      for (CalendarMonth m = std::max(starts[k], CalendarMonth{y.year, 1}); m.year == y.year; m = m.plusMonths(1)) {
+        const std::int64_t dollars = spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m);
+        beside[k][static_cast<std::size_t>(monthsBetween(starts[k], m))] = dollars;
+        anyBeside[k] = anyBeside[k] || dollars != 0;
+      }
+    }
+  }
   for (std::size_t k = 0; k < 2; ++k)
-    for (CalendarMonth m = starts[k]; m <= LAST_TABLE_MONTH; m = m.plusMonths(1))
-      beside[k].push_back(spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m));
-  for (std::size_t k = 0; k < 2; ++k)
-    p.streams[k] = people[k].stream(starts[k], beside[k]);
+    if (anyBeside[k]) p.streams[k] = people[k].stream(starts[k], beside[k]);
   return p;
 }
 
@@ -289,13 +310,15 @@ std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<Coup
                                                            CalendarMonth from, int months) {
   const PairStreams p = pairStreams(people, starts, ownStreams);
   std::array<std::vector<std::int64_t>, 2> out;
-  for (std::size_t k = 0; k < 2; ++k)
+  for (std::size_t k = 0; k < 2; ++k) {
+    SpousalMemo memo;
     out[k] = monthByMonth(p.starts[k], p.streams[k], from, months, [&](CalendarMonth m, bool tested) {
       if (tested && checkWithheld(p.streams[k], m)) return std::int64_t{0};
       const std::int64_t spousal =
-          tested && checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m);
+          tested && checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m, &memo);
       return paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal);
     });
+  }
   return out;
 }
 
