@@ -1,6 +1,7 @@
 #include "benefits/core/household/couple_household.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "benefits/core/law/cost_of_living_increases.hpp"
@@ -78,9 +79,13 @@ std::int64_t survivorAmountIn(const CouplePerson& survivor, const CouplePerson& 
 }
 
 // One pair's starts and each person's stream of them.
+// The own streams are the caller's, shared by every pair a start is in; a stream figured again
+// for the pair is its own (on the heap, so that a PairStreams moves without breaking the pointers).
 struct PairStreams {
   std::array<CalendarMonth, 2> starts{};
-  std::array<PaymentStream, 2> streams;
+  std::array<const PaymentStream*, 2> own{};
+  std::array<std::shared_ptr<const PaymentStream>, 2> recharged;
+  const PaymentStream& stream(std::size_t k) const noexcept { return recharged[k] ? *recharged[k] : *own[k]; }
 };
 
 // The spousal part of person k for `month` (cents, to the dime): on the other's PIA in force then,
@@ -99,8 +104,8 @@ std::int64_t spousalCents(const std::array<CouplePerson, 2>& people, const PairS
   if (!insuredAt(people[1 - k], p.starts[1 - k])) return 0;
   const CalendarMonth from = spousalStartMonth(p.starts[k], p.starts[1 - k]);
   if (month < from) return 0;
-  const StreamMonth* other = monthIn(p.streams[1 - k], month);
-  const StreamMonth* own = insuredAt(self, p.starts[k]) ? monthIn(p.streams[k], month) : nullptr;
+  const StreamMonth* other = monthIn(p.stream(1 - k), month);
+  const StreamMonth* own = insuredAt(self, p.starts[k]) ? monthIn(p.stream(k), month) : nullptr;
   const std::array<std::int64_t, 4> inputs = {
       other != nullptr ? other->piaInForce : 0, own != nullptr ? own->piaInForce : 0,
       own != nullptr ? own->withoutCreditsCents : 0, own != nullptr ? own->benefitCents : 0};
@@ -127,7 +132,7 @@ bool checkWithheld(const PaymentStream& stream, CalendarMonth month) {
 // The spousal part in whole dollars beside the own benefit's dollars in a month.
 std::int64_t spousalDollars(const std::array<CouplePerson, 2>& people, const PairStreams& p, std::size_t k,
                             CalendarMonth month) {
-  const std::int64_t own = ownCents(people[k], p.streams[k], p.starts[k], month);
+  const std::int64_t own = ownCents(people[k], p.stream(k), p.starts[k], month);
   return paymentDollars(own, spousalCents(people, p, k, month)) - paymentDollars(own, 0);
 }
 
@@ -142,15 +147,15 @@ PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::ar
                         const std::array<const PaymentStream*, 2>& own) {
   PairStreams p;
   p.starts = starts;
-  p.streams = {*own[0], *own[1]};
-  if (!anyCharge(p.streams[0]) && !anyCharge(p.streams[1])) return p;
+  p.own = own;
+  if (!anyCharge(p.stream(0)) && !anyCharge(p.stream(1))) return p;
   // Only a year with a charge withholds anything, so only its months need what is charged beside;
   // a stream whose charged months have nothing beside them stays as it is.
   std::array<std::vector<std::int64_t>, 2> beside;
   std::array<bool, 2> anyBeside{};
   for (std::size_t k = 0; k < 2; ++k) {
     beside[k].assign(static_cast<std::size_t>(monthsBetween(starts[k], LAST_TABLE_MONTH) + 1), 0);
-    for (const StreamYear& y : p.streams[k].years) {
+    for (const StreamYear& y : p.stream(k).years) {
       if (y.charge <= 0) continue;
       for (CalendarMonth m = std::max(starts[k], CalendarMonth{y.year, 1}); m.year == y.year; m = m.plusMonths(1)) {
         const std::int64_t dollars = spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m);
@@ -160,7 +165,7 @@ PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::ar
     }
   }
   for (std::size_t k = 0; k < 2; ++k)
-    if (anyBeside[k]) p.streams[k] = people[k].stream(starts[k], beside[k]);
+    if (anyBeside[k]) p.recharged[k] = std::make_shared<const PaymentStream>(people[k].stream(starts[k], beside[k]));
   return p;
 }
 
@@ -172,14 +177,14 @@ CouplePair pairAt(const std::array<CouplePerson, 2>& people, const PairStreams& 
   out.bothPaidFrom = month;
   for (std::size_t k = 0; k < 2; ++k) {
     const CouplePerson& self = people[k];
-    const std::int64_t own = ownCents(self, p.streams[k], p.starts[k], month);
+    const std::int64_t own = ownCents(self, p.stream(k), p.starts[k], month);
     out.monthly[k] = paymentDollars(own, spousalCents(people, p, k, month));
     // The other paid in `month` and dying in the next; the survivor benefit unreduced.
     const CalendarMonth death = month.plusMonths(1);
-    const DeceasedRecord r = deceasedRecordOf(people[1 - k], p.streams[1 - k], death);
+    const DeceasedRecord r = deceasedRecordOf(people[1 - k], p.stream(1 - k), death);
     const std::int64_t survivor = survivorAmountIn(self, people[1 - k], r, 0, death);
     out.survivor[k] =
-        paymentDollars(survivorPayment(ownCents(self, p.streams[k], p.starts[k], death), survivor), 0);
+        paymentDollars(survivorPayment(ownCents(self, p.stream(k), p.starts[k], death), survivor), 0);
   }
   return out;
 }
@@ -191,28 +196,28 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
   std::int64_t total = 0;
   for (std::size_t k = 0; k < 2; ++k) {
     for (CalendarMonth m = p.starts[k]; m < firstDeath; m = m.plusMonths(1)) {
-      if (checkWithheld(p.streams[k], m)) continue;
+      if (checkWithheld(p.stream(k), m)) continue;
       // The worker's excess withholds the spousal part paid on the worker's record too.
-      const std::int64_t spousal = checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m);
-      total += paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal);
+      const std::int64_t spousal = checkWithheld(p.stream(1 - k), m) ? 0 : spousalCents(people, p, k, m);
+      total += paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal);
     }
     // What a year's last withheld check exceeded the charge by is paid back after the year.
-    for (const StreamYear& y : p.streams[k].years)
+    for (const StreamYear& y : p.stream(k).years)
       if (y.year < firstDeath.year) total += y.refund;
   }
   if (deaths[0] == deaths[1]) return total;
   const std::size_t s = deaths[0] > deaths[1] ? 0 : 1;
   const std::size_t d = 1 - s;
   const CouplePerson& survivor = people[s];
-  const DeceasedRecord r = deceasedRecordOf(people[d], p.streams[d], firstDeath);
+  const DeceasedRecord r = deceasedRecordOf(people[d], p.stream(d), firstDeath);
   const CalendarMonth survivorFrom = survivorStartAfter(survivor, firstDeath);
   const int monthsEarly = monthsBetween(survivorFrom, survivorNormalAgeMonth(survivor));
   // The survivor benefit changes only with an increase or a January recomputation.
   std::int64_t benefit = 0;
   std::pair<int, int> figuredFor{0, 0};
   for (CalendarMonth m = firstDeath; m < deaths[s]; m = m.plusMonths(1)) {
-    const std::int64_t own = m >= p.starts[s] && !checkWithheld(p.streams[s], m)
-                                 ? ownCents(survivor, p.streams[s], p.starts[s], m)
+    const std::int64_t own = m >= p.starts[s] && !checkWithheld(p.stream(s), m)
+                                 ? ownCents(survivor, p.stream(s), p.starts[s], m)
                                  : 0;
     std::int64_t survivorPaid = 0;
     if (m >= survivorFrom) {
@@ -229,24 +234,44 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
   return total;
 }
 
-// One person's payments of the months `from` to `from` + `months` - 1 as `paidIn` gives them for
-// the tables' months, the tables' last December's paid on after it, and the refunds of `stream`'s
+// The months in which what `stream` pays may change: its first, and each whose figures differ from
+// the month before's (a January's recomputation or credits, an increase, the full age, a check
+// withheld or paid again).
+void addChangeMonths(const PaymentStream& stream, std::vector<CalendarMonth>& into) {
+  const StreamMonth* before = nullptr;
+  for (const StreamMonth& m : stream.months) {
+    if (before == nullptr || m.piaInForce != before->piaInForce || m.benefitCents != before->benefitCents ||
+        m.withoutCreditsCents != before->withoutCreditsCents || m.checkWithheld != before->checkWithheld ||
+        m.due != before->due)
+      into.push_back(m.month);
+    before = &m;
+  }
+}
+
+// One person's payments of the months `from` to `from` + `months` - 1, as `paidIn` gives them for
+// the tables' months (figured once for each run of months between `changes`, in which nothing it
+// reads changes), the tables' last December's paid on after it, and the refunds of `stream`'s
 // years counted in their Decembers.
 template <typename PaidIn>
 std::vector<std::int64_t> monthByMonth(CalendarMonth start, const PaymentStream& stream, CalendarMonth from,
-                                       int months, PaidIn paidIn) {
+                                       int months, std::vector<CalendarMonth> changes, PaidIn paidIn) {
   std::vector<std::int64_t> out(static_cast<std::size_t>(std::max(months, 0)), 0);
-  std::int64_t afterTables = 0;
-  for (int k = 0; k < months; ++k) {
-    const CalendarMonth m = from.plusMonths(k);
-    if (m < start) continue;
-    if (m > LAST_TABLE_MONTH) {
-      // Nothing changes after the tables: the last December's payment, withholding aside.
-      if (afterTables == 0) afterTables = paidIn(LAST_TABLE_MONTH, false);
-      out[static_cast<std::size_t>(k)] = afterTables;
-      continue;
-    }
-    out[static_cast<std::size_t>(k)] = paidIn(m, true);
+  const CalendarMonth end = from.plusMonths(std::max(months, 0));
+  changes.push_back(std::max(start, from));
+  changes.push_back(LAST_TABLE_MONTH.plusMonths(1));
+  changes.push_back(end);
+  std::ranges::sort(changes);
+  const auto [last, unused] = std::ranges::unique(changes);
+  changes.erase(last, changes.end());
+  for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
+    const CalendarMonth m = changes[i];
+    if (m < start || m < from || m >= end) continue;
+    // Nothing changes after the tables: the last December's payment, withholding aside.
+    const std::int64_t paid = m > LAST_TABLE_MONTH ? paidIn(LAST_TABLE_MONTH, false) : paidIn(m, true);
+    const auto first = static_cast<std::size_t>(monthsBetween(from, m));
+    const auto stop = static_cast<std::size_t>(monthsBetween(from, std::min(changes[i + 1], end)));
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(first), out.begin() + static_cast<std::ptrdiff_t>(stop),
+              paid);
   }
   for (const StreamYear& y : stream.years) {
     const int december = monthsBetween(from, CalendarMonth{y.year, MONTHS_PER_YEAR});
@@ -312,11 +337,15 @@ std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<Coup
   std::array<std::vector<std::int64_t>, 2> out;
   for (std::size_t k = 0; k < 2; ++k) {
     SpousalMemo memo;
-    out[k] = monthByMonth(p.starts[k], p.streams[k], from, months, [&](CalendarMonth m, bool tested) {
-      if (tested && checkWithheld(p.streams[k], m)) return std::int64_t{0};
+    // What a month pays reads both streams' figures and whether the spousal part has started.
+    std::vector<CalendarMonth> changes = {spousalStartMonth(p.starts[k], p.starts[1 - k])};
+    addChangeMonths(p.stream(k), changes);
+    addChangeMonths(p.stream(1 - k), changes);
+    out[k] = monthByMonth(p.starts[k], p.stream(k), from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
+      if (tested && checkWithheld(p.stream(k), m)) return std::int64_t{0};
       const std::int64_t spousal =
-          tested && checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m, &memo);
-      return paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal);
+          tested && checkWithheld(p.stream(1 - k), m) ? 0 : spousalCents(people, p, k, m, &memo);
+      return paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal);
     });
   }
   return out;
@@ -324,7 +353,9 @@ std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<Coup
 
 std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream, CalendarMonth from,
                                     int months) {
-  return monthByMonth(stream.start, stream, from, months, [&](CalendarMonth m, bool tested) {
+  std::vector<CalendarMonth> changes;
+  addChangeMonths(stream, changes);
+  return monthByMonth(stream.start, stream, from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
     if (tested && checkWithheld(stream, m)) return std::int64_t{0};
     return paymentDollars(ownCents(person, stream, stream.start, m), 0);
   });
