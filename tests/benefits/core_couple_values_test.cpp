@@ -5,6 +5,7 @@
 // are published; the dollars of a month brought to the current year's by the published increases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -157,6 +158,53 @@ TEST(CoupleValues, BestPairIsTheHighestOfAllPairs) {
                            values.starts[1][static_cast<std::size_t>(values.best->second)]),
             top);
   EXPECT_FALSE(values.valueOf({2020, 1}, values.starts[1].front()).has_value());
+}
+
+// With fixed ages of death the engine's inputs must pay what the household's lifetime total counts
+// (a second summation of the same rules, month by month): both paid to the first death, the
+// survivor the own benefit in its month, then the larger of it and the survivor benefit from the
+// survivor benefit's start. Without projected increases and from January 2026 a dollar is 2026's.
+TEST(CoupleValues, TheInputsPayWhatTheLifetimeTotalCountsForFixedDeaths) {
+  const Couple& c = COUPLES[0];
+  const Household h = householdOf(c, 2.5F);
+  const CoupleClaimingInputs inputs = coupleClaimingOf(h.people, h.flat, assumptionsOf(c));
+  const CoupleClaiming& claiming = inputs.claiming;
+  const int n = coupleMonths(claiming);
+  const std::array<int, 2> ages[] = {{85, 92}, {78, 66}, {90, 90}, {64, 88}};
+  for (const auto& livesTo : ages) {
+    const CoupleHousehold household = computeCoupleHousehold(h.people, livesTo);
+    std::array<int, 2> death{};
+    for (std::size_t k = 0; k < 2; ++k)
+      death[k] = monthsBetween(c.asOf, deathMonthAfterAge(h.people[k], livesTo[k]));
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{64, 62}, {67, 67}, {70, 65}, {66, 70}}) {
+      SCOPED_TRACE(testing::Message() << livesTo[0] << "," << livesTo[1] << " at " << a << "," << b);
+      std::array<int, 2> start{};
+      for (std::size_t k = 0; k < 2; ++k) {
+        const CalendarMonth month = h.people[k].startMonths[static_cast<std::size_t>((k == 0 ? a : b) - 62)];
+        const auto it = std::ranges::find(inputs.starts[k], month);
+        ASSERT_NE(it, inputs.starts[k].end());
+        start[k] = static_cast<int>(it - inputs.starts[k].begin());
+      }
+      std::vector<double> first(static_cast<std::size_t>(n)), second(static_cast<std::size_t>(n));
+      claiming.bothAlive(start[0], start[1], first, second);
+      const int firstDeath = std::min(death[0], death[1]);
+      double total = 0.0;
+      for (int k = 0; k < firstDeath; ++k)
+        total += first[static_cast<std::size_t>(k)] + second[static_cast<std::size_t>(k)];
+      if (death[0] != death[1]) {
+        const std::size_t s = death[0] > death[1] ? 0 : 1;
+        const SpouseClaiming& survivor = claiming.spouses[s];
+        const std::vector<double>& own = survivor.alone[static_cast<std::size_t>(start[s])];
+        const double benefit = survivor.survivor[static_cast<std::size_t>(start[1 - s])][static_cast<std::size_t>(firstDeath)];
+        for (int k = firstDeath; k < death[s]; ++k) {
+          const double alone = own[static_cast<std::size_t>(k)];
+          const bool survivorPaid = k > firstDeath && k >= survivor.survivorFirstMonth;
+          total += survivorPaid ? std::max(alone, benefit) : alone;
+        }
+      }
+      EXPECT_EQ(total, static_cast<double>(household.pairs[static_cast<std::size_t>(pairIndex(a, b))].lifetime));
+    }
+  }
 }
 
 // Both eligible by 2026 (62 in 2025 and 2026), so their PIAs rest on published figures alone; with
