@@ -19,6 +19,10 @@ using commandline::Json;
 constexpr int COLUMN = 8;
 constexpr int ROW_LABEL = 6;
 constexpr std::size_t NAME_SHOWN = 30;
+// The lines of the three plain choices: "  both at the full age   2030-03, 2032-11   $1,010,749   5.7 %".
+constexpr std::size_t LABEL_WIDTH = 24;
+constexpr int VALUE_WIDTH = 14;
+constexpr int LESS_WIDTH = 9;
 
 std::string rightAligned(const std::string& text, int width) {
   return text.size() >= static_cast<std::size_t>(width)
@@ -70,9 +74,9 @@ struct PlainChoice {
 std::array<PlainChoice, 3> plainChoices(const CoupleReport& report) {
   const auto& a = report.people[0];
   const auto& b = report.people[1];
-  return {{{"Both at 62", "both_at_62", {a.startingAges.front().month, b.startingAges.front().month}},
-           {"Both at the full retirement age", "both_at_full_age", {a.normalAgeMonth, b.normalAgeMonth}},
-           {"Both at 70", "both_at_70", {a.startingAges.back().month, b.startingAges.back().month}}}};
+  return {{{"both at 62", "both_at_62", {a.startingAges.front().month, b.startingAges.front().month}},
+           {"both at the full age", "both_at_full_age", {a.normalAgeMonth, b.normalAgeMonth}},
+           {"both at 70", "both_at_70", {a.startingAges.back().month, b.startingAges.back().month}}}};
 }
 
 std::optional<double> pairValue(const CouplePair& p, const CoupleReport& report, const CoupleValues& values) {
@@ -144,25 +148,26 @@ void writeCoupleValuesText(std::ostream& out, const CoupleReport& report, const 
     return;
   }
   const auto months = bestMonths(values);
-  out << "The best pair of months: " << first << " from " << monthInWords(months[0]) << " (at "
-      << ageAt(values, 0, months[0]) << "),\n"
-      << second << " from " << monthInWords(months[1]) << " (at " << ageAt(values, 1, months[1])
-      << "): $" << grouped(values.best->value) << ".\n";
+  out << "The best pair of months, $" << grouped(values.best->value) << ":\n"
+      << "  " << first << " from " << monthInWords(months[0]) << ", at " << ageAt(values, 0, months[0]) << "\n"
+      << "  " << second << " from " << monthInWords(months[1]) << ", at " << ageAt(values, 1, months[1])
+      << "\n";
+  std::string header = "Against it:";
+  header.resize(LABEL_WIDTH, ' ');
+  out << header << "starts          " << rightAligned("value", VALUE_WIDTH) << rightAligned("less", LESS_WIDTH - 2)
+      << "\n";
   for (const PlainChoice& c : plainChoices(report)) {
     const auto v = values.valueOf(c.months[0], c.months[1]);
-    std::string line = "  " + std::string(c.words) + " (" + isoMonth(c.months[0]) + ", " + isoMonth(c.months[1]) + "): ";
+    std::string label = "  " + std::string(c.words);
+    label.resize(LABEL_WIDTH, ' ');
+    std::string line = label + isoMonth(c.months[0]) + ", " + isoMonth(c.months[1]);
     if (!v) {
-      line += "past";
+      line += rightAligned("past", VALUE_WIDTH);
     } else {
-      const double less = values.best->value - *v;
-      line += "$" + grouped(*v);
-      if (std::round(less) >= 1.0) {
-        char share[32];
-        std::snprintf(share, sizeof share, "%.1f", 100.0 * less / values.best->value);
-        line += ", $" + grouped(less) + " (" + share + " %) less";
-      } else {
-        line += ", the best";
-      }
+      line += rightAligned("$" + grouped(*v), VALUE_WIDTH);
+      char share[32];
+      std::snprintf(share, sizeof share, "%.1f %%", 100.0 * (values.best->value - *v) / values.best->value);
+      line += rightAligned(share, LESS_WIDTH);
     }
     out << line << "\n";
   }
