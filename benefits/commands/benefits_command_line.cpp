@@ -4,6 +4,7 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/couple_output.hpp"
+#include "benefits/commands/couple_value_options.hpp"
 #include "commandline/out_of_memory.hpp"
 
 namespace benefits {
@@ -74,7 +75,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
   commandline::nameForOutOfMemory("benefits", {});  // from here on, out of memory is said, not aborted
   // Names and file names follow the locale's encoding; numbers keep the "C" form.
   std::setlocale(LC_CTYPE, "");
-  static const std::string coupleHelp = std::string(COUPLE_HELP) + std::string(COUPLE_NOT_MODELLED);
+  static const std::string coupleHelp =
+      std::string(COUPLE_HELP) + std::string(COUPLE_VALUES_HELP) + std::string(COUPLE_NOT_MODELLED);
   commandline::Interface program{"benefits",
                                  "estimates a Social Security retirement benefit from a wage history",
                                  {},

@@ -21,6 +21,21 @@ inline constexpr double COUPLE_DEFAULT_DISCOUNT_PERCENT = 2.0;
 inline constexpr double COUPLE_LOWEST_DISCOUNT_PERCENT = -5.0;
 inline constexpr double COUPLE_HIGHEST_DISCOUNT_PERCENT = 20.0;
 
+// What couple --help says the expected values are and assume, in lines within 80 columns.
+inline constexpr std::string_view COUPLE_VALUES_HELP =
+    "--sex A,B adds the expected value of every pair of starting months (62 to 70,\n"
+    "none before the as-of month): each month's payment weighted by the chance that\n"
+    "its payee lives through it, by SSA's 2023 period life table, not one's own\n"
+    "health (unisex: the mean of the two death rates), the two lives independent;\n"
+    "a month's payment received the next month, discounted at --discount a year\n"
+    "above inflation (-5 to 20, default 2; 0 gives the expected total) to the first\n"
+    "day of --as-of (January of the current year). After the first death the\n"
+    "survivor is paid as for --lives-to, the survivor benefit taken as early as it\n"
+    "can be. In the current year's dollars, without projected increases, so that\n"
+    "--rate does not move them where the years of eligibility are published; taxes\n"
+    "are not modelled. The text adds the grid of the ages, the best pair of months\n"
+    "and both at 62, at the full retirement age and at 70 against it.\n\n";
+
 struct CoupleValueOptions {
   std::array<mortality::Sex, 2> sex{};
   double discountPercent = COUPLE_DEFAULT_DISCOUNT_PERCENT;
