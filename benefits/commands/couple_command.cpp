@@ -17,9 +17,9 @@
 #include "benefits/commands/person_options.hpp"
 #include "benefits/commands/work_until_option.hpp"
 #include "benefits/core/core.hpp"
-#include "benefits/core/editions/todays_dollars.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/editions/shown_figures.hpp"
+#include "benefits/core/editions/todays_dollars.hpp"
 #include "benefits/core/household/couple_household.hpp"
 #include "benefits/core/household/couple_person.hpp"
 #include "benefits/core/household/couple_values.hpp"
@@ -222,9 +222,9 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   const std::array<CouplePerson, 2> household = {couplePersonOf(people[0].worker, tables, workUntil[0]),
                                                  couplePersonOf(people[1].worker, tables, workUntil[1])};
   std::optional<CoupleValueOptions> valueOptions;
-  if (const auto problem = readCoupleValueOptions(
-          given, static_cast<int>(people[0].state.personal.currentYear),
-          {household[0].ageZeroMonth, household[1].ageZeroMonth}, valueOptions))
+  if (const auto problem =
+          readCoupleValueOptions(given, static_cast<int>(people[0].state.personal.currentYear),
+                                 {household[0].ageZeroMonth, household[1].ageZeroMonth}, valueOptions))
     return refuseOption(self, *problem);
   std::optional<CoupleValues> values;
   if (valueOptions) {

@@ -46,8 +46,9 @@ std::optional<OptionProblem> readCoupleValueOptions(const commandline::GivenOpti
   if (!given.has("sex")) {
     for (const std::string_view name : {"discount", "as-of"})
       if (given.has(name))
-        return OptionProblem{"--" + std::string(name) + " goes with --sex: the expected values take whose "
-                                                        "survival they weigh (--sex male,female)",
+        return OptionProblem{"--" + std::string(name) +
+                                 " goes with --sex: the expected values take whose "
+                                 "survival they weigh (--sex male,female)",
                              false};
     return std::nullopt;
   }
@@ -79,18 +80,24 @@ std::optional<OptionProblem> readCoupleValueOptions(const commandline::GivenOpti
   if (given.has("as-of")) {
     const std::string text = given.value("as-of");
     const auto month = yearMonthOf(text);
-    if (!month) return OptionProblem{"--as-of " + text + ": give the month the values are taken at as YYYY-MM (2026-01)", false};
+    if (!month)
+      return OptionProblem{
+          "--as-of " + text + ": give the month the values are taken at as YYYY-MM (2026-01)", false};
     o.asOf = *month;
   }
-  const std::string asOfWords = given.has("as-of") ? "--as-of " + given.value("as-of") : "the as-of month " + isoMonthText(o.asOf);
+  const std::string asOfWords =
+      given.has("as-of") ? "--as-of " + given.value("as-of") : "the as-of month " + isoMonthText(o.asOf);
   if (o.asOf.year < FIRST_TABLE_YEAR || o.asOf.year > LAST_TABLE_YEAR)
-    return OptionProblem{asOfWords + ": the month the values are taken at must be within the tables' years, " +
-                             std::to_string(FIRST_TABLE_YEAR) + "-01 to " + std::to_string(LAST_TABLE_YEAR) + "-12",
-                         true};
+    return OptionProblem{
+        asOfWords + ": the month the values are taken at must be within the tables' years, " +
+            std::to_string(FIRST_TABLE_YEAR) + "-01 to " + std::to_string(LAST_TABLE_YEAR) + "-12",
+        true};
   for (const CalendarMonth born : birthMonths)
     if (o.asOf < born)
-      return OptionProblem{asOfWords + ": the month the values are taken at must not come before either "
-                                       "month of birth (" + isoMonthText(born) + ")",
+      return OptionProblem{asOfWords +
+                               ": the month the values are taken at must not come before either "
+                               "month of birth (" +
+                               isoMonthText(born) + ")",
                            true};
   into = o;
   return std::nullopt;

@@ -80,8 +80,9 @@ std::array<PlainChoice, 3> plainChoices(const CoupleReport& report) {
 }
 
 std::optional<double> pairValue(const CouplePair& p, const CoupleReport& report, const CoupleValues& values) {
-  return values.valueOf(report.people[0].startingAges[static_cast<std::size_t>(p.ages[0] - FIRST_CLAIMING_AGE)].month,
-                        report.people[1].startingAges[static_cast<std::size_t>(p.ages[1] - FIRST_CLAIMING_AGE)].month);
+  return values.valueOf(
+      report.people[0].startingAges[static_cast<std::size_t>(p.ages[0] - FIRST_CLAIMING_AGE)].month,
+      report.people[1].startingAges[static_cast<std::size_t>(p.ages[1] - FIRST_CLAIMING_AGE)].month);
 }
 
 // The pair of ages of the highest value among the 81, none when every one is past.
@@ -101,7 +102,8 @@ double cents(double dollars) {
 }
 
 std::array<CalendarMonth, 2> bestMonths(const CoupleValues& v) {
-  return {v.starts[0][static_cast<std::size_t>(v.best->first)], v.starts[1][static_cast<std::size_t>(v.best->second)]};
+  return {v.starts[0][static_cast<std::size_t>(v.best->first)],
+          v.starts[1][static_cast<std::size_t>(v.best->second)]};
 }
 
 }  // namespace
@@ -149,13 +151,14 @@ void writeCoupleValuesText(std::ostream& out, const CoupleReport& report, const 
   }
   const auto months = bestMonths(values);
   out << "The best pair of months, $" << grouped(values.best->value) << ":\n"
-      << "  " << first << " from " << monthInWords(months[0]) << ", at " << ageAt(values, 0, months[0]) << "\n"
+      << "  " << first << " from " << monthInWords(months[0]) << ", at " << ageAt(values, 0, months[0])
+      << "\n"
       << "  " << second << " from " << monthInWords(months[1]) << ", at " << ageAt(values, 1, months[1])
       << "\n";
   std::string header = "Against it:";
   header.resize(LABEL_WIDTH, ' ');
-  out << header << "starts          " << rightAligned("value", VALUE_WIDTH) << rightAligned("less", LESS_WIDTH - 2)
-      << "\n";
+  out << header << "starts          " << rightAligned("value", VALUE_WIDTH)
+      << rightAligned("less", LESS_WIDTH - 2) << "\n";
   for (const PlainChoice& c : plainChoices(report)) {
     const auto v = values.valueOf(c.months[0], c.months[1]);
     std::string label = "  " + std::string(c.words);

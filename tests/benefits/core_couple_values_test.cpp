@@ -32,12 +32,11 @@ const Earnings DANIEL = {
     {2009, 105850}, {2010, 106800}, {2011, 106800}, {2012, 110100}, {2013, 113700}, {2014, 117000},
     {2015, 118500}, {2016, 118500}, {2017, 127200}, {2018, 128400}, {2019, 132900}, {2020, 137700},
     {2021, 142800}, {2022, 147000}, {2023, 160200}, {2024, 168600}, {2025, 176100}};
-const Earnings MARGARET = {{1987, 8290},  {1988, 9090},  {1989, 9850},  {1990, 10720}, {1991, 11560},
-                           {1992, 12610}, {1993, 13190}, {1994, 14010}, {1995, 15070}, {1996, 16330},
-                           {1997, 17830}, {2011, 12030}, {2012, 12630}, {2013, 13020}, {2014, 13710},
-                           {2015, 14430}, {2016, 14840}, {2017, 15600}, {2018, 16430}, {2019, 17310},
-                           {2020, 18080}, {2021, 19990}, {2022, 21370}, {2023, 22650}, {2024, 24100},
-                           {2025, 25420}};
+const Earnings MARGARET = {
+    {1987, 8290},  {1988, 9090},  {1989, 9850},  {1990, 10720}, {1991, 11560}, {1992, 12610}, {1993, 13190},
+    {1994, 14010}, {1995, 15070}, {1996, 16330}, {1997, 17830}, {2011, 12030}, {2012, 12630}, {2013, 13020},
+    {2014, 13710}, {2015, 14430}, {2016, 14840}, {2017, 15600}, {2018, 16430}, {2019, 17310}, {2020, 18080},
+    {2021, 19990}, {2022, 21370}, {2023, 22650}, {2024, 24100}, {2025, 25420}};
 // 20 credits: not insured, the spousal part only.
 const Earnings SHORT = {{2016, 30000}, {2017, 30000}, {2018, 30000}, {2019, 30000}, {2020, 30000}};
 
@@ -128,7 +127,8 @@ TEST(CoupleValues, RunningSumsAgreeWithEveryPairOfDeathMonthsOverTheHouseholdsOw
     const double rate = c.discountPercent / 100.0;
     CoupleExpectedValues fast(inputs.claiming, rate);
     // The corners, the middle and a spread of pairs between.
-    std::vector<std::pair<int, int>> pairs = {{0, 0}, {n0 - 1, n1 - 1}, {0, n1 - 1}, {n0 - 1, 0}, {n0 / 2, n1 / 2}};
+    std::vector<std::pair<int, int>> pairs = {
+        {0, 0}, {n0 - 1, n1 - 1}, {0, n1 - 1}, {n0 - 1, 0}, {n0 / 2, n1 / 2}};
     for (int i = 0; i < n0; i += 23)
       pairs.emplace_back(i, (i * 7 + 11) % n1);
     for (const auto& [i, j] : pairs) {
@@ -195,14 +195,16 @@ TEST(CoupleValues, TheInputsPayWhatTheLifetimeTotalCountsForFixedDeaths) {
         const std::size_t s = death[0] > death[1] ? 0 : 1;
         const SpouseClaiming& survivor = claiming.spouses[s];
         const std::vector<double>& own = survivor.alone[static_cast<std::size_t>(start[s])];
-        const double benefit = survivor.survivor[static_cast<std::size_t>(start[1 - s])][static_cast<std::size_t>(firstDeath)];
+        const double benefit =
+            survivor.survivor[static_cast<std::size_t>(start[1 - s])][static_cast<std::size_t>(firstDeath)];
         for (int k = firstDeath; k < death[s]; ++k) {
           const double alone = own[static_cast<std::size_t>(k)];
           const bool survivorPaid = k > firstDeath && k >= survivor.survivorFirstMonth;
           total += survivorPaid ? std::max(alone, benefit) : alone;
         }
       }
-      EXPECT_EQ(total, static_cast<double>(household.pairs[static_cast<std::size_t>(pairIndex(a, b))].lifetime));
+      EXPECT_EQ(total,
+                static_cast<double>(household.pairs[static_cast<std::size_t>(pairIndex(a, b))].lifetime));
     }
   }
 }
@@ -243,17 +245,17 @@ TEST(TodaysDollars, AMonthsDollarsInTheCurrentYearsByThePublishedIncreases) {
   const Case cases[] = {
       {{2026, 1}, &tables, 1.0L},
       {{2026, 11}, &tables, 1.0L},
-      {{2025, 12}, &tables, 1.0L},               // the 2.8 % is in December's payment
-      {{2025, 11}, &tables, 1.028L},             // before it
-      {{2024, 6}, &tables, 1.025L * 1.028L},     // before both
-      {{2026, 12}, &tables, 1.0L / 1.03L},       // the projected increase of 2026
+      {{2025, 12}, &tables, 1.0L},            // the 2.8 % is in December's payment
+      {{2025, 11}, &tables, 1.028L},          // before it
+      {{2024, 6}, &tables, 1.025L * 1.028L},  // before both
+      {{2026, 12}, &tables, 1.0L / 1.03L},    // the projected increase of 2026
       {{2028, 12}, &tables, 1.0L / (1.03L * 1.03L * 1.03L)},
-      {{2028, 12}, &flat, 1.0L},                 // none without projected increases
-      {{2024, 6}, &flat, 1.025L * 1.028L},       // the published ones stay
+      {{2028, 12}, &flat, 1.0L},            // none without projected increases
+      {{2024, 6}, &flat, 1.025L * 1.028L},  // the published ones stay
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(static_cast<double>(todaysDollarsFactor(c.month, 2026, *c.tables)), static_cast<double>(c.expected),
-                1e-6)
+    EXPECT_NEAR(static_cast<double>(todaysDollarsFactor(c.month, 2026, *c.tables)),
+                static_cast<double>(c.expected), 1e-6)
         << c.month.year << "-" << c.month.month;
   EXPECT_EQ(flat.increase[2025], tables.increase[2025]);
   EXPECT_EQ(flat.increase[2026], 0);

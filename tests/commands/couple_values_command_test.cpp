@@ -37,9 +37,8 @@ class CoupleValuesCommand : public InTemporaryDirectory {
     ASSERT_TRUE(saveWageFile("NONE.WAG", WageTable{}).ok());
   }
   static std::vector<std::string> couple(std::vector<std::string> more) {
-    std::vector<std::string> args = {"couple", "--wages",        "PUBLIC.WAG", "--born",
-                                     "1964",   "--spouse-wages", "NONE.WAG",   "--spouse-born",
-                                     "1966"};
+    std::vector<std::string> args = {"couple",         "--wages",  "PUBLIC.WAG",    "--born", "1964",
+                                     "--spouse-wages", "NONE.WAG", "--spouse-born", "1966"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -146,7 +145,9 @@ TEST_F(CoupleValuesCommand, BadOptionsAreRefusedWithNothingOnStandardOutput) {
       {{"--sex", "male,female", "--discount", "20.5"}, 1, "--discount 20.5: the real rate must be -5 to 20"},
       {{"--sex", "male,female", "--discount", "-5.01"}, 1, "the real rate must be -5 to 20"},
       {{"--sex", "male,female", "--discount", "two"}, 2, "--discount"},
-      {{"--sex", "male,female", "--as-of", "2051-01"}, 1, "--as-of 2051-01: the month the values are taken at"},
+      {{"--sex", "male,female", "--as-of", "2051-01"},
+       1,
+       "--as-of 2051-01: the month the values are taken at"},
       {{"--sex", "male,female", "--as-of", "1963-12"}, 1, "not come before either month of birth (1964-01)"},
       {{"--sex", "male,female", "--as-of", "2026-13"}, 2, "--as-of 2026-13: give the month"},
       {{"--sex", "male,female", "--as-of", "2026"}, 2, "--as-of 2026"},

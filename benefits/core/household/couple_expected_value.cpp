@@ -182,7 +182,8 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
       if (!thresholdSet || ownPaid != threshold) {
         threshold = ownPaid;
         thresholdSet = true;
-        larger = static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
+        larger =
+            static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
         const auto [allW, allWB] = deaths.before(months_);
         const auto [belowW, belowWB] = deaths.before(larger);
         aboveW = allW - belowW;

@@ -154,10 +154,11 @@ PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::ar
   std::array<std::vector<std::int64_t>, 2> beside;
   std::array<bool, 2> anyBeside{};
   for (std::size_t k = 0; k < 2; ++k) {
-    beside[k].assign(static_cast<std::size_t>(monthsBetween(starts[k], LAST_TABLE_MONTH) + 1), 0);
+    beside[k].assign(static_cast<std::size_t>(monthsBetween(starts[k], LAST_TABLE_MONTH)) + 1, 0);
     for (const StreamYear& y : p.stream(k).years) {
       if (y.charge <= 0) continue;
-      for (CalendarMonth m = std::max(starts[k], CalendarMonth{y.year, 1}); m.year == y.year; m = m.plusMonths(1)) {
+      for (CalendarMonth m = std::max(starts[k], CalendarMonth{y.year, 1}); m.year == y.year;
+           m = m.plusMonths(1)) {
         const std::int64_t dollars = spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m);
         beside[k][static_cast<std::size_t>(monthsBetween(starts[k], m))] = dollars;
         anyBeside[k] = anyBeside[k] || dollars != 0;
@@ -165,7 +166,8 @@ PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::ar
     }
   }
   for (std::size_t k = 0; k < 2; ++k)
-    if (anyBeside[k]) p.recharged[k] = std::make_shared<const PaymentStream>(people[k].stream(starts[k], beside[k]));
+    if (anyBeside[k])
+      p.recharged[k] = std::make_shared<const PaymentStream>(people[k].stream(starts[k], beside[k]));
   return p;
 }
 
@@ -260,9 +262,8 @@ std::vector<std::int64_t> monthByMonth(CalendarMonth start, const PaymentStream&
   changes.push_back(std::max(start, from));
   changes.push_back(LAST_TABLE_MONTH.plusMonths(1));
   changes.push_back(end);
-  std::ranges::sort(changes);
-  const auto [last, unused] = std::ranges::unique(changes);
-  changes.erase(last, changes.end());
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
   for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
     const CalendarMonth m = changes[i];
     if (m < start || m < from || m >= end) continue;
@@ -270,12 +271,13 @@ std::vector<std::int64_t> monthByMonth(CalendarMonth start, const PaymentStream&
     const std::int64_t paid = m > LAST_TABLE_MONTH ? paidIn(LAST_TABLE_MONTH, false) : paidIn(m, true);
     const auto first = static_cast<std::size_t>(monthsBetween(from, m));
     const auto stop = static_cast<std::size_t>(monthsBetween(from, std::min(changes[i + 1], end)));
-    std::fill(out.begin() + static_cast<std::ptrdiff_t>(first), out.begin() + static_cast<std::ptrdiff_t>(stop),
-              paid);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(first),
+              out.begin() + static_cast<std::ptrdiff_t>(stop), paid);
   }
   for (const StreamYear& y : stream.years) {
     const int december = monthsBetween(from, CalendarMonth{y.year, MONTHS_PER_YEAR});
-    if (y.refund != 0 && december >= 0 && december < months) out[static_cast<std::size_t>(december)] += y.refund;
+    if (y.refund != 0 && december >= 0 && december < months)
+      out[static_cast<std::size_t>(december)] += y.refund;
   }
   return out;
 }
@@ -329,10 +331,9 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
   return out;
 }
 
-std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<CouplePerson, 2>& people,
-                                                           const std::array<CalendarMonth, 2>& starts,
-                                                           const std::array<const PaymentStream*, 2>& ownStreams,
-                                                           CalendarMonth from, int months) {
+std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
+    const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
+    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months) {
   const PairStreams p = pairStreams(people, starts, ownStreams);
   std::array<std::vector<std::int64_t>, 2> out;
   for (std::size_t k = 0; k < 2; ++k) {
@@ -341,24 +342,26 @@ std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<Coup
     std::vector<CalendarMonth> changes = {spousalStartMonth(p.starts[k], p.starts[1 - k])};
     addChangeMonths(p.stream(k), changes);
     addChangeMonths(p.stream(1 - k), changes);
-    out[k] = monthByMonth(p.starts[k], p.stream(k), from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
-      if (tested && checkWithheld(p.stream(k), m)) return std::int64_t{0};
-      const std::int64_t spousal =
-          tested && checkWithheld(p.stream(1 - k), m) ? 0 : spousalCents(people, p, k, m, &memo);
-      return paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal);
-    });
+    out[k] = monthByMonth(
+        p.starts[k], p.stream(k), from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
+          if (tested && checkWithheld(p.stream(k), m)) return std::int64_t{0};
+          const std::int64_t spousal =
+              tested && checkWithheld(p.stream(1 - k), m) ? 0 : spousalCents(people, p, k, m, &memo);
+          return paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal);
+        });
   }
   return out;
 }
 
-std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream, CalendarMonth from,
-                                    int months) {
+std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream,
+                                    CalendarMonth from, int months) {
   std::vector<CalendarMonth> changes;
   addChangeMonths(stream, changes);
-  return monthByMonth(stream.start, stream, from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
-    if (tested && checkWithheld(stream, m)) return std::int64_t{0};
-    return paymentDollars(ownCents(person, stream, stream.start, m), 0);
-  });
+  return monthByMonth(stream.start, stream, from, months, std::move(changes),
+                      [&](CalendarMonth m, bool tested) {
+                        if (tested && checkWithheld(stream, m)) return std::int64_t{0};
+                        return paymentDollars(ownCents(person, stream, stream.start, m), 0);
+                      });
 }
 
 }  // namespace benefits

@@ -93,15 +93,14 @@ std::int64_t survivorBenefitAfterDeath(const CouplePerson& survivor, const Coupl
 // the worker's checks withholding the spousal part on the record too; what a year's last withheld
 // check exceeded the charge by is paid back after the year and counts as paid for its December.
 // Months after the tables' last year are paid as its December.
-std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(const std::array<CouplePerson, 2>& people,
-                                                           const std::array<CalendarMonth, 2>& starts,
-                                                           const std::array<const PaymentStream*, 2>& ownStreams,
-                                                           CalendarMonth from, int months);
+std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
+    const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
+    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months);
 
 // What `person` is paid alone in whole dollars on the own stream `stream` (no spousal part), from
 // `from` for `months` months, as paidWhileBothLive counts it.
-std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream, CalendarMonth from,
-                                    int months);
+std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream,
+                                    CalendarMonth from, int months);
 
 // Every pair of starting ages. With `livesTo` (each person's age of death) also the lifetime
 // totals: each person's payments month by month to the end of that age (the spousal part with the

@@ -27,7 +27,8 @@ struct Household {
   std::vector<double> toToday;  // the current year's dollars of a dollar paid for month k
 };
 
-std::vector<double> inTodaysDollars(const std::vector<std::int64_t>& dollars, const std::vector<double>& toToday) {
+std::vector<double> inTodaysDollars(const std::vector<std::int64_t>& dollars,
+                                    const std::vector<double>& toToday) {
   std::vector<double> out(dollars.size());
   for (std::size_t k = 0; k < dollars.size(); ++k)
     out[k] = static_cast<double>(dollars[k]) * toToday[k];
@@ -96,7 +97,8 @@ CoupleClaimingInputs coupleClaimingOf(const std::array<CouplePerson, 2>& people,
   for (std::size_t k = 0; k < 2; ++k) {
     SpouseClaiming& side = out.claiming.spouses[k];
     for (const PaymentStream& stream : h->streams[k])
-      side.alone.push_back(inTodaysDollars(paidAlone(people[k], stream, assumptions.asOf, months), h->toToday));
+      side.alone.push_back(
+          inTodaysDollars(paidAlone(people[k], stream, assumptions.asOf, months), h->toToday));
     // A death after either life's end has no chance: its row stays 0.
     const int deaths = std::min({months, mortality::monthsToLive(out.claiming.spouses[0].life),
                                  mortality::monthsToLive(out.claiming.spouses[1].life)});
@@ -116,7 +118,8 @@ CoupleClaimingInputs coupleClaimingOf(const std::array<CouplePerson, 2>& people,
 }
 
 std::optional<double> CoupleValues::valueOf(CalendarMonth first, CalendarMonth second) const noexcept {
-  const auto place = [](const std::vector<CalendarMonth>& months, CalendarMonth m) -> std::optional<std::size_t> {
+  const auto place = [](const std::vector<CalendarMonth>& months,
+                        CalendarMonth m) -> std::optional<std::size_t> {
     const auto it = std::ranges::find(months, m);
     if (it == months.end()) return std::nullopt;
     return static_cast<std::size_t>(it - months.begin());
