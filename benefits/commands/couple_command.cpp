@@ -173,6 +173,15 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
         return refuseOption(self, *problem);
   }
   if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
+  {
+    // Read once before any file, so that a value that cannot be read is said before a missing
+    // wage file; the months of birth are checked again once the people are known.
+    std::optional<CoupleValueOptions> early;
+    constexpr CalendarMonth ANY_BIRTH{FIRST_TABLE_YEAR, 1};
+    if (const auto problem =
+            readCoupleValueOptions(given, static_cast<int>(currentYear), {ANY_BIRTH, ANY_BIRTH}, early))
+      return refuseOption(self, *problem);
+  }
 
   std::array<Person, 2> people;
   for (std::size_t k = 0; k < 2; ++k) {

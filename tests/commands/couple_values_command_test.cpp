@@ -161,6 +161,12 @@ TEST_F(CoupleValuesCommand, BadOptionsAreRefusedWithNothingOnStandardOutput) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
+  // A value that cannot be read is said before a wage file that cannot be found.
+  const CommandRun unread =
+      benefitsCommand({"couple", "--wages", "GONE.WAG", "--born", "1964", "--spouse-wages", "NONE.WAG",
+                       "--spouse-born", "1966", "--sex", "male"});
+  EXPECT_EQ(unread.status, 2) << unread.err;
+  EXPECT_NE(unread.err.find("--sex male"), std::string::npos) << unread.err;
   // The bounds themselves are taken.
   for (const char* discount : {"-5", "20"})
     EXPECT_EQ(benefitsCommand(couple({"--sex", "male,female", "--discount", discount, "--json"})).status, 0)
