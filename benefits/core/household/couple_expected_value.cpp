@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
 
 namespace benefits {
 namespace {
@@ -31,37 +30,6 @@ double survivorPaid(double own, double survivorBenefit, int survivorFirstMonth, 
   const int survivorStart = std::max(d + 1, survivorFirstMonth);
   return k >= survivorStart ? std::max(own, survivorBenefit) : own;
 }
-
-// Sums of the months of death inserted so far, by their place in the order of survivor benefits:
-// the chance of each and that chance times its benefit (a Fenwick tree, one slot per place).
-class RunningSums {
- public:
-  RunningSums(std::vector<double>& weights, std::vector<double>& weighted, int places)
-      : weights_(weights), weighted_(weighted) {
-    weights_.assign(at(places) + 1, 0.0);
-    weighted_.assign(at(places) + 1, 0.0);
-  }
-  void add(int place, double weight, double benefit) noexcept {
-    for (auto i = at(place) + 1; i < weights_.size(); i += i & (~i + 1)) {
-      weights_[i] += weight;
-      weighted_[i] += weight * benefit;
-    }
-  }
-  // The sums over the places before `place`.
-  std::pair<double, double> before(int place) const noexcept {
-    double w = 0.0;
-    double wb = 0.0;
-    for (auto i = at(place); i > 0; i -= i & (~i + 1)) {
-      w += weights_[i];
-      wb += weighted_[i];
-    }
-    return {w, wb};
-  }
-
- private:
-  std::vector<double>& weights_;
-  std::vector<double>& weighted_;
-};
 
 }  // namespace
 
@@ -123,55 +91,38 @@ CoupleExpectedValues::CoupleExpectedValues(const CoupleClaiming& couple, double 
     side.survivorFirstMonth = spouse.survivorFirstMonth;
     for (const std::vector<double>& own : spouse.alone)
       side.alone.push_back(padded(own, months_));
-    for (const std::vector<double>& benefits : spouse.survivor) {
-      std::vector<double> table = padded(benefits, months_);
-      std::vector<int> order(at(months_));
-      std::iota(order.begin(), order.end(), 0);
-      std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return table[at(x)] < table[at(y)]; });
-      std::vector<int> rank(at(months_));
-      std::vector<double> ordered(at(months_));
-      for (int place = 0; place < months_; ++place) {
-        rank[at(order[at(place)])] = place;
-        ordered[at(place)] = table[at(order[at(place)])];
-      }
-      side.survivor.push_back(std::move(table));
-      side.rank.push_back(std::move(rank));
-      side.ordered.push_back(std::move(ordered));
-    }
+    for (const std::vector<double>& benefits : spouse.survivor)
+      side.survivor.push_back(padded(benefits, months_));
+    side.dies.resize(at(months_));
+    for (int d = 0; d < months_; ++d)
+      side.dies[at(d)] = side.alive[at(d)] - side.alive[at(d) + 1];
   }
 }
 
-double CoupleExpectedValues::survivorValue(int who, int own, int other) {
+double CoupleExpectedValues::survivorValue(int who, int own, int other) const noexcept {
   const Side& me = sides_[at(who)];
   const Side& them = sides_[at(1 - who)];
   const std::vector<double>& alone = me.alone[at(own)];
   const std::vector<double>& benefit = me.survivor[at(other)];
-  const std::vector<int>& rank = me.rank[at(other)];
-  const std::vector<double>& ordered = me.ordered[at(other)];
-  RunningSums deaths(weights_, weightedBenefits_, months_);
   double inserted = 0.0;
   double value = 0.0;
-  // The deaths so far whose survivor benefit is above the own benefit in force: kept as they come
-  // while the own benefit stays, which it does for years at a time, and asked of the running sums
-  // only when it changes.
+  // The deaths before month k whose survivor benefit is above the own benefit in force, with their
+  // chance and chance times benefit: kept as the deaths come while the own benefit stays, which it
+  // does for years at a time, and summed again over the deaths so far only when it changes.
   double threshold = 0.0;
-  int larger = months_;
+  bool thresholdSet = false;
   double aboveW = 0.0;
   double aboveWB = 0.0;
-  bool thresholdSet = false;
   for (int k = 0; k < months_; ++k) {
     const double livesThrough = me.alive[at(k) + 1];
     if (livesThrough <= 0.0) break;
     if (k > 0) {
-      const int d = k - 1;
-      const double p = them.alive[at(d)] - them.alive[at(d) + 1];
-      if (p > 0.0) {
-        deaths.add(rank[at(d)], p, benefit[at(d)]);
-        inserted += p;
-        if (thresholdSet && rank[at(d)] >= larger) {
-          aboveW += p;
-          aboveWB += p * benefit[at(d)];
-        }
+      const double p = them.dies[at(k) - 1];
+      const double b = benefit[at(k) - 1];
+      inserted += p;
+      if (thresholdSet && b > threshold) {
+        aboveW += p;
+        aboveWB += p * b;
       }
     }
     // The own benefit in the month of the other's death and in every month after it; where the
@@ -182,12 +133,13 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
       if (!thresholdSet || ownPaid != threshold) {
         threshold = ownPaid;
         thresholdSet = true;
-        larger =
-            static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
-        const auto [allW, allWB] = deaths.before(months_);
-        const auto [belowW, belowWB] = deaths.before(larger);
-        aboveW = allW - belowW;
-        aboveWB = allWB - belowWB;
+        aboveW = 0.0;
+        aboveWB = 0.0;
+        for (int d = 0; d < k; ++d)
+          if (benefit[at(d)] > threshold) {
+            aboveW += them.dies[at(d)];
+            aboveWB += them.dies[at(d)] * benefit[at(d)];
+          }
       }
       paid += aboveWB - ownPaid * aboveW;
     }

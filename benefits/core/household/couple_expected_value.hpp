@@ -76,9 +76,10 @@ struct PairValue {
   double value = 0.0;
 };
 
-// The expected values of the pairs of starts at one rate. The survival, discount and each survivor
-// table's order are figured once; each pair then costs a pass over the months with running sums over
-// the months of death (of the order of months x log months, not their square). Holds its own copy of
+// The expected values of the pairs of starts at one rate. The survival and discount are figured
+// once; each pair then costs a pass over the months with running sums over the months of death (of
+// the order of the months, and of the months again each time the own benefit changes, not their
+// square). Holds its own copy of
 // the amounts; the BothAlivePayments is called once for each pair valued.
 class CoupleExpectedValues {
  public:
@@ -99,23 +100,20 @@ class CoupleExpectedValues {
     std::vector<double> alive;  // survival to the first day of month k, k = 0 to months (0 past 120)
     std::vector<std::vector<double>> alone;
     std::vector<std::vector<double>> survivor;
-    // For each of the other's starts: the months of death in the order of their survivor benefit,
-    // each month's place in that order, and the benefits so ordered.
-    std::vector<std::vector<int>> rank;
-    std::vector<std::vector<double>> ordered;
+    std::vector<double> dies;  // the chance of dying in month k, as seen from the as-of month
     int survivorFirstMonth = 0;
   };
 
   // What the spouse `who` is paid as the survivor, and in the month of the other's death, for the
   // starts (own, other's), weighted and discounted.
-  double survivorValue(int who, int own, int other);
+  double survivorValue(int who, int own, int other) const noexcept;
 
   BothAlivePayments bothAlive_;
   int months_ = 0;
   std::vector<double> discount_;  // received k months from the as-of month
   std::array<Side, 2> sides_;
-  // Room for one pair's both-alive payments and running sums, kept between pairs.
-  std::vector<double> firstPaid_, secondPaid_, weights_, weightedBenefits_;
+  // Room for one pair's both-alive payments, kept between pairs.
+  std::vector<double> firstPaid_, secondPaid_;
 };
 
 }  // namespace benefits
