@@ -64,9 +64,12 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
       LAST_TABLE_MONTH);
 
   std::int64_t basePia = piaOfEarningsBefore(start.year, record, tables).pia;
+  // A year without earnings adds nothing to the record: the PIA figured with it is the one of the
+  // January before, and is not figured again.
+  std::int64_t recomputed = basePia;
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
     if (m.month == 1 && m != start) {
-      const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables).pia;
+      if (record.earnings[m.year - 1] != 0) recomputed = piaOfEarningsBefore(m.year, record, tables).pia;
       if (piaWithIncreasesAt(recomputed, b, m, tables) >=
           piaWithIncreasesAt(basePia, b, m, tables) + LEAST_RECOMPUTATION_RISE)
         basePia = recomputed;
