@@ -333,15 +333,22 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
 
 std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
     const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
-    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months) {
+    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months,
+    const std::array<const std::vector<CalendarMonth>*, 2>& ownChanges) {
   const PairStreams p = pairStreams(people, starts, ownStreams);
+  const auto addChanges = [&](std::size_t k, std::vector<CalendarMonth>& into) {
+    if (p.recharged[k] || ownChanges[k] == nullptr)
+      addChangeMonths(p.stream(k), into);
+    else
+      into.insert(into.end(), ownChanges[k]->begin(), ownChanges[k]->end());
+  };
   std::array<std::vector<std::int64_t>, 2> out;
   for (std::size_t k = 0; k < 2; ++k) {
     SpousalMemo memo;
     // What a month pays reads both streams' figures and whether the spousal part has started.
     std::vector<CalendarMonth> changes = {spousalStartMonth(p.starts[k], p.starts[1 - k])};
-    addChangeMonths(p.stream(k), changes);
-    addChangeMonths(p.stream(1 - k), changes);
+    addChanges(k, changes);
+    addChanges(1 - k, changes);
     out[k] = monthByMonth(
         p.starts[k], p.stream(k), from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
           if (tested && checkWithheld(p.stream(k), m)) return std::int64_t{0};
@@ -350,6 +357,12 @@ std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
           return paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal);
         });
   }
+  return out;
+}
+
+std::vector<CalendarMonth> changeMonthsOf(const PaymentStream& stream) {
+  std::vector<CalendarMonth> out;
+  addChangeMonths(stream, out);
   return out;
 }
 

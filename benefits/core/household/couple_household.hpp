@@ -92,10 +92,17 @@ std::int64_t survivorBenefitAfterDeath(const CouplePerson& survivor, const Coupl
 // amount and the own benefit with its credits), nothing for a check the earnings test withholds,
 // the worker's checks withholding the spousal part on the record too; what a year's last withheld
 // check exceeded the charge by is paid back after the year and counts as paid for its December.
-// Months after the tables' last year are paid as its December.
+// Months after the tables' last year are paid as its December. `ownChanges`, when given, holds
+// changeMonthsOf each own stream, figured once by a caller that values many pairs.
 std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
     const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
-    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months);
+    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months,
+    const std::array<const std::vector<CalendarMonth>*, 2>& ownChanges = {});
+
+// The months in which what `stream` pays may change: its first, and each whose figures differ
+// from the month before's (a January's recomputation or credits, an increase, the full age, a
+// check withheld or paid again).
+std::vector<CalendarMonth> changeMonthsOf(const PaymentStream& stream);
 
 // What `person` is paid alone in whole dollars on the own stream `stream` (no spousal part), from
 // `from` for `months` months, as paidWhileBothLive counts it.

@@ -22,7 +22,8 @@ constexpr CalendarMonth LAST_TABLE_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
 struct Household {
   std::array<CouplePerson, 2> people;
   std::array<std::vector<CalendarMonth>, 2> starts;
-  std::array<std::vector<PaymentStream>, 2> streams;  // the own stream of each start
+  std::array<std::vector<PaymentStream>, 2> streams;               // the own stream of each start
+  std::array<std::vector<std::vector<CalendarMonth>>, 2> changes;  // changeMonthsOf each
   CalendarMonth asOf;
   std::vector<double> toToday;  // the current year's dollars of a dollar paid for month k
 };
@@ -87,6 +88,7 @@ CoupleClaimingInputs coupleClaimingOf(const std::array<CouplePerson, 2>& people,
          m = m.plusMonths(1)) {
       h->starts[k].push_back(m);
       h->streams[k].push_back(p.stream(m, {}));
+      h->changes[k].push_back(changeMonthsOf(h->streams[k].back()));
     }
   }
   const int months = coupleMonths(out.claiming);
@@ -107,7 +109,8 @@ CoupleClaimingInputs coupleClaimingOf(const std::array<CouplePerson, 2>& people,
   out.claiming.bothAlive = [h, months](int first, int second, std::span<double> firstPaid,
                                        std::span<double> secondPaid) {
     const std::array<const PaymentStream*, 2> own = {&h->streams[0][at(first)], &h->streams[1][at(second)]};
-    const auto paid = paidWhileBothLive(h->people, {own[0]->start, own[1]->start}, own, h->asOf, months);
+    const auto paid = paidWhileBothLive(h->people, {own[0]->start, own[1]->start}, own, h->asOf, months,
+                                        {&h->changes[0][at(first)], &h->changes[1][at(second)]});
     for (int k = 0; k < months; ++k) {
       firstPaid[at(k)] = static_cast<double>(paid[0][at(k)]) * h->toToday[at(k)];
       secondPaid[at(k)] = static_cast<double>(paid[1][at(k)]) * h->toToday[at(k)];
