@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
 #include "benefits/core/law/starting_month.hpp"
@@ -67,6 +68,9 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   // A year without earnings adds nothing to the record: the PIA figured with it is the one of the
   // January before, and is not figured again.
   std::int64_t recomputed = basePia;
+  std::int64_t inForce = 0;
+  std::int64_t inForceOf = -1;
+  int inForceYear = 0;
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
     if (m.month == 1 && m != start) {
       if (record.earnings[m.year - 1] != 0) recomputed = piaOfEarningsBefore(m.year, record, tables).pia;
@@ -76,7 +80,13 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     }
     StreamMonth sm;
     sm.month = m;
-    sm.piaInForce = insured ? piaWithIncreasesAt(basePia, b, m, tables) : 0;
+    // The PIA in force moves only with a recomputation or an increase: figured again only then.
+    if (insured && (basePia != inForceOf || lastIncreaseYear(m) != inForceYear)) {
+      inForce = piaWithIncreasesAt(basePia, b, m, tables);
+      inForceOf = basePia;
+      inForceYear = lastIncreaseYear(m);
+    }
+    sm.piaInForce = insured ? inForce : 0;
     out.months.push_back(sm);
   }
 
