@@ -31,6 +31,15 @@ double survivorPaid(double own, double survivorBenefit, int survivorFirstMonth, 
   return k >= survivorStart ? std::max(own, survivorBenefit) : own;
 }
 
+// The first element from which a sequence holds its last value to the end (0 for an empty one).
+int steadyFrom(const std::vector<double>& values) noexcept {
+  if (values.empty()) return 0;
+  std::size_t from = values.size() - 1;
+  while (from > 0 && values[from - 1] == values.back())
+    --from;
+  return static_cast<int>(from);
+}
+
 }  // namespace
 
 int coupleMonths(const CoupleClaiming& couple) noexcept {
@@ -96,6 +105,25 @@ CoupleExpectedValues::CoupleExpectedValues(const CoupleClaiming& couple, double 
     side.dies.resize(at(months_));
     for (int d = 0; d < months_; ++d)
       side.dies[at(d)] = side.alive[at(d)] - side.alive[at(d) + 1];
+    for (const std::vector<double>& own : side.alone)
+      side.aloneSteadyFrom.push_back(steadyFrom(own));
+    for (const std::vector<double>& benefits : side.survivor)
+      side.survivorSteadyFrom.push_back(steadyFrom(benefits));
+  }
+  // The weights of the survivor's months, w(k) = v(k + 1) l_me(k + 1), summed from each month to
+  // the end, alone and times the other's survival to the start and to the end of the month.
+  for (std::size_t who = 0; who < 2; ++who) {
+    Side& me = sides_[who];
+    const Side& them = sides_[1 - who];
+    me.tailWeights.assign(at(months_) + 1, 0.0);
+    me.tailWeightsThemAfter.assign(at(months_) + 1, 0.0);
+    me.tailWeightsThemBefore.assign(at(months_) + 1, 0.0);
+    for (int k = months_ - 1; k >= 0; --k) {
+      const double w = discount_[at(k) + 1] * me.alive[at(k) + 1];
+      me.tailWeights[at(k)] = me.tailWeights[at(k) + 1] + w;
+      me.tailWeightsThemAfter[at(k)] = me.tailWeightsThemAfter[at(k) + 1] + w * them.alive[at(k) + 1];
+      me.tailWeightsThemBefore[at(k)] = me.tailWeightsThemBefore[at(k) + 1] + w * them.alive[at(k)];
+    }
   }
 }
 
@@ -113,9 +141,24 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) const no
   bool thresholdSet = false;
   double aboveW = 0.0;
   double aboveWB = 0.0;
+  // From month `steady` on the own benefit A and every later death's survivor benefit B stay as
+  // they are (after the tables' last year, say): the months after it are summed in closed form.
+  const int steady =
+      std::max({me.aloneSteadyFrom[at(own)], me.survivorSteadyFrom[at(other)] + 1, me.survivorFirstMonth, 1});
   for (int k = 0; k < months_; ++k) {
     const double livesThrough = me.alive[at(k) + 1];
     if (livesThrough <= 0.0) break;
+    if (k > steady && thresholdSet && threshold == alone[at(k)]) {
+      // From here on paid(j) = A (1 - l(j + 1)) + C + (B - A) (l(k - 1) - l(j)), the last term
+      // only when B is above A: the deaths from k - 1 to j - 1 join the sums, each at B.
+      const double a = threshold;
+      const double b = benefit[at(k) - 1];
+      const double c = aboveWB - a * aboveW;
+      value += (a + c) * me.tailWeights[at(k)] - a * me.tailWeightsThemAfter[at(k)];
+      if (b > a)
+        value += (b - a) * (them.alive[at(k) - 1] * me.tailWeights[at(k)] - me.tailWeightsThemBefore[at(k)]);
+      return value;
+    }
     if (k > 0) {
       const double p = them.dies[at(k) - 1];
       const double b = benefit[at(k) - 1];

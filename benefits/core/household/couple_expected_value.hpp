@@ -102,6 +102,11 @@ class CoupleExpectedValues {
     std::vector<std::vector<double>> survivor;
     std::vector<double> dies;  // the chance of dying in month k, as seen from the as-of month
     int survivorFirstMonth = 0;
+    // For each sequence, the month from which it keeps its last value.
+    std::vector<int> aloneSteadyFrom, survivorSteadyFrom;
+    // As a survivor: the weights of the months from k to the end, alone and times the other's
+    // survival to the end and to the start of each month.
+    std::vector<double> tailWeights, tailWeightsThemAfter, tailWeightsThemBefore;
   };
 
   // What the spouse `who` is paid as the survivor, and in the month of the other's death, for the
