@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace benefits {
 namespace {
@@ -111,10 +112,55 @@ CoupleExpectedValues::CoupleExpectedValues(const CoupleClaiming& couple, double 
       side.survivorSteadyFrom.push_back(steadyFrom(benefits));
   }
   // The weights of the survivor's months, w(k) = v(k + 1) l_me(k + 1), summed from each month to
-  // the end, alone and times the other's survival to the start and to the end of the month.
+  // the end, alone and times the other's survival to the start and to the end of the month; the
+  // deaths before each month, their chance, and for each survivor table their chance times the
+  // benefit and the lowest and highest benefit among them.
   for (std::size_t who = 0; who < 2; ++who) {
     Side& me = sides_[who];
     const Side& them = sides_[1 - who];
+    me.deathsBefore.assign(at(months_) + 1, 0.0);
+    for (int d = 0; d < months_; ++d)
+      me.deathsBefore[at(d) + 1] = me.deathsBefore[at(d)] + them.dies[at(d)];
+    for (const std::vector<double>& benefit : me.survivor) {
+      DeathSums sums;
+      sums.weighted.assign(at(months_) + 1, 0.0);
+      sums.lowest.assign(at(months_) + 1, std::numeric_limits<double>::infinity());
+      sums.highest.assign(at(months_) + 1, -std::numeric_limits<double>::infinity());
+      for (int d = 0; d < months_; ++d) {
+        sums.weighted[at(d) + 1] = sums.weighted[at(d)] + them.dies[at(d)] * benefit[at(d)];
+        // A death without a chance, or after which the survivor cannot live through a month,
+        // adds nothing to any month's sum, whatever its benefit.
+        const bool counts = them.dies[at(d)] > 0.0 && me.alive[at(d) + 1] > 0.0;
+        sums.lowest[at(d) + 1] = counts ? std::min(sums.lowest[at(d)], benefit[at(d)]) : sums.lowest[at(d)];
+        sums.highest[at(d) + 1] =
+            counts ? std::max(sums.highest[at(d)], benefit[at(d)]) : sums.highest[at(d)];
+      }
+      // The survivor months' weights times the deaths' chance times benefit, summed from the
+      // month 60 is attained (the survivor benefit paid only from then) to each month.
+      sums.weightedFromFirst.assign(at(months_) + 1, 0.0);
+      for (int k = 0; k < months_; ++k)
+        sums.weightedFromFirst[at(k) + 1] =
+            sums.weightedFromFirst[at(k)] +
+            (k >= me.survivorFirstMonth ? discount_[at(k) + 1] * me.alive[at(k) + 1] * sums.weighted[at(k)]
+                                        : 0.0);
+      me.deathSums.push_back(std::move(sums));
+    }
+    me.weights.assign(at(months_) + 1, 0.0);
+    me.weightsThemAfter.assign(at(months_) + 1, 0.0);
+    me.weightsDeathsFromFirst.assign(at(months_) + 1, 0.0);
+    for (int k = 0; k < months_; ++k) {
+      const double w = discount_[at(k) + 1] * me.alive[at(k) + 1];
+      me.weights[at(k) + 1] = me.weights[at(k)] + w;
+      me.weightsThemAfter[at(k) + 1] = me.weightsThemAfter[at(k)] + w * them.alive[at(k) + 1];
+      me.weightsDeathsFromFirst[at(k) + 1] =
+          me.weightsDeathsFromFirst[at(k)] + (k >= me.survivorFirstMonth ? w * me.deathsBefore[at(k)] : 0.0);
+    }
+    for (const std::vector<double>& own : me.alone) {
+      std::vector<std::pair<int, double>> runs;
+      for (int k = 0; k < months_; ++k)
+        if (runs.empty() || own[at(k)] != runs.back().second) runs.emplace_back(k, own[at(k)]);
+      me.aloneRuns.push_back(std::move(runs));
+    }
     me.tailWeights.assign(at(months_) + 1, 0.0);
     me.tailWeightsThemAfter.assign(at(months_) + 1, 0.0);
     me.tailWeightsThemBefore.assign(at(months_) + 1, 0.0);
@@ -132,6 +178,30 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) const no
   const Side& them = sides_[at(1 - who)];
   const std::vector<double>& alone = me.alone[at(own)];
   const std::vector<double>& benefit = me.survivor[at(other)];
+  // Where every run of the own benefit lies below every death's survivor benefit, or at or above
+  // it, each run is summed from the running sums at once; otherwise month by month.
+  {
+    const DeathSums& sums = me.deathSums[at(other)];
+    const double lowest = sums.lowest[at(months_)];
+    const double highest = sums.highest[at(months_)];
+    const std::vector<std::pair<int, double>>& runs = me.aloneRuns[at(own)];
+    double byRuns = 0.0;
+    bool summed = true;
+    for (std::size_t r = 0; r < runs.size() && summed; ++r) {
+      const auto [from, a] = runs[r];
+      const int to = r + 1 < runs.size() ? runs[r + 1].first : months_;
+      const auto span = [&](const std::vector<double>& prefix) { return prefix[at(to)] - prefix[at(from)]; };
+      // The own benefit in the month of the other's death and every month after it.
+      byRuns += a * (span(me.weights) - span(me.weightsThemAfter));
+      if (a >= highest) continue;
+      if (a < lowest) {  // then the survivor benefit's excess for every death before the month
+        byRuns += span(sums.weightedFromFirst) - a * span(me.weightsDeathsFromFirst);
+        continue;
+      }
+      summed = false;
+    }
+    if (summed) return byRuns;
+  }
   double inserted = 0.0;
   double value = 0.0;
   // The deaths before month k whose survivor benefit is above the own benefit in force, with their
@@ -176,13 +246,22 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) const no
       if (!thresholdSet || ownPaid != threshold) {
         threshold = ownPaid;
         thresholdSet = true;
-        aboveW = 0.0;
-        aboveWB = 0.0;
-        for (int d = 0; d < k; ++d)
-          if (benefit[at(d)] > threshold) {
-            aboveW += them.dies[at(d)];
-            aboveWB += them.dies[at(d)] * benefit[at(d)];
-          }
+        const DeathSums& sums = me.deathSums[at(other)];
+        if (threshold < sums.lowest[at(k)]) {  // every death so far leaves more than the own benefit
+          aboveW = me.deathsBefore[at(k)];
+          aboveWB = sums.weighted[at(k)];
+        } else if (threshold >= sums.highest[at(k)]) {  // none does
+          aboveW = 0.0;
+          aboveWB = 0.0;
+        } else {
+          aboveW = 0.0;
+          aboveWB = 0.0;
+          for (int d = 0; d < k; ++d)
+            if (benefit[at(d)] > threshold) {
+              aboveW += them.dies[at(d)];
+              aboveWB += them.dies[at(d)] * benefit[at(d)];
+            }
+        }
       }
       paid += aboveWB - ownPaid * aboveW;
     }

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "mortality/expected_value.hpp"
@@ -96,6 +97,13 @@ class CoupleExpectedValues {
   PairValue best();
 
  private:
+  // Over the other's deaths before each month k (element k), for one survivor table.
+  struct DeathSums {
+    std::vector<double> weighted;         // chance times survivor benefit
+    std::vector<double> lowest, highest;  // survivor benefit, of the deaths with a chance
+    // The survivor's weight of each month from 60 on times `weighted` then, summed to month k.
+    std::vector<double> weightedFromFirst;
+  };
   struct Side {
     std::vector<double> alive;  // survival to the first day of month k, k = 0 to months (0 past 120)
     std::vector<std::vector<double>> alone;
@@ -107,6 +115,13 @@ class CoupleExpectedValues {
     // As a survivor: the weights of the months from k to the end, alone and times the other's
     // survival to the end and to the start of each month.
     std::vector<double> tailWeights, tailWeightsThemAfter, tailWeightsThemBefore;
+    std::vector<double> deathsBefore;  // the other's chance of dying before month k
+    std::vector<DeathSums> deathSums;  // for each of the other's starts
+    // The survivor's weights summed to month k: alone, times the other's survival to the end of
+    // the month, and, from 60 on, times the other's chance of dying before it.
+    std::vector<double> weights, weightsThemAfter, weightsDeathsFromFirst;
+    // Each own start's benefit alone as runs: the first month and the amount of each.
+    std::vector<std::vector<std::pair<int, double>>> aloneRuns;
   };
 
   // What the spouse `who` is paid as the survivor, and in the month of the other's death, for the
