@@ -188,7 +188,8 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) const no
     double byRuns = 0.0;
     bool summed = true;
     for (std::size_t r = 0; r < runs.size() && summed; ++r) {
-      const auto [from, a] = runs[r];
+      const int from = runs[r].first;
+      const double a = runs[r].second;
       const int to = r + 1 < runs.size() ? runs[r + 1].first : months_;
       const auto span = [&](const std::vector<double>& prefix) { return prefix[at(to)] - prefix[at(from)]; };
       // The own benefit in the month of the other's death and every month after it.
