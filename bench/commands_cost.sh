@@ -10,6 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/tests/commands/fixtures/statement.xml" "$work/"
 cd "$work"
+# The sample couple's two wage files, for couple.
+"$build/benefits" import "$root/examples/daniel-statement.xml" >/dev/null
+"$build/benefits" import "$root/examples/margaret-statement.xml" --wages HOLLOWAY-M.WAG >/dev/null
 
 last_ns=0  # the mean of the last measure, in nanoseconds
 measure() {  # label, command...
@@ -65,3 +68,22 @@ ratio "  incomes, success, fixed / plain" "$last_ns" "$history_ns"
 measure "annuity history (30 years, --json)" "$build/annuity" history --balance 1000000 --retire 65 --life 95 \
   --json
 ratio "  history --json / solve" "$last_ns" "$solve_ns"
+# couple's expected values: the best pair over every pair of starting months (87 x 97 for the
+# sample couple as of January 2026; 97 x 97 as of 2024, and with work after the starts, which
+# figures the earnings test again for the pairs it reaches), set against one person's report --json;
+# the aim is within 20 times it, and under 2 s for any input.
+measure "benefits report --json (Daniel, 2026)" "$build/benefits" report --last-name Holloway \
+  --first-name Daniel --born 1963-03-18 --year 2026 --future-earnings last --json
+report_ns=$last_ns
+couple_runs=$runs
+runs=$(((runs + 9) / 10))
+measure "benefits couple --sex --json" "$build/benefits" couple --last-name Holloway --born 1963-03-18 \
+  --spouse-wages HOLLOWAY-M.WAG --spouse-born 1965-11-02 --future-earnings last \
+  --spouse-future-earnings last --sex male,female --json
+ratio "  couple --sex --json / report --json" "$last_ns" "$report_ns"
+measure "benefits couple --sex (as of 2024, work)" "$build/benefits" couple --last-name Holloway \
+  --born 1963-03-18 --spouse-wages HOLLOWAY-M.WAG --spouse-born 1965-11-02 --future-earnings last \
+  --spouse-future-earnings last --work-until 2029-06 --spouse-work-until 2031-01 --sex male,female \
+  --as-of 2024-01 --json
+ratio "  with work / report --json" "$last_ns" "$report_ns"
+runs=$couple_runs

@@ -4,6 +4,7 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/couple_output.hpp"
+#include "benefits/commands/couple_value_options.hpp"
 #include "commandline/out_of_memory.hpp"
 
 namespace benefits {
@@ -104,7 +105,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
   commandline::nameForOutOfMemory("benefits", {});  // from here on, out of memory is said, not aborted
   // Names and file names follow the locale's encoding; numbers keep the "C" form.
   std::setlocale(LC_CTYPE, "");
-  static const std::string coupleHelp = std::string(COUPLE_HELP) + std::string(COUPLE_NOT_MODELLED);
+  static const std::string coupleHelp =
+      std::string(COUPLE_HELP) + std::string(COUPLE_VALUES_HELP) + std::string(COUPLE_NOT_MODELLED);
   commandline::Interface program{"benefits",
                                  "estimates a Social Security retirement benefit from a wage history",
                                  {},
@@ -144,7 +146,8 @@ int runBenefitsCommandLine(int argc, char** argv) {
        "--born DATE --spouse-born DATE (--wages FILE | --last-name NAME) (--spouse-wages FILE | "
        "--spouse-last-name NAME) [--first-name NAME] [--spouse-first-name NAME] [--year YEAR] "
        "[--rate PERCENT] [--future-earnings DOLLARS|last] [--spouse-future-earnings DOLLARS|last] "
-       "[--work-until YYYY-MM] [--spouse-work-until YYYY-MM] [--lives-to AGE,AGE] [--data-year YEAR] "
+       "[--work-until YYYY-MM] [--spouse-work-until YYYY-MM] [--lives-to AGE,AGE] [--sex A,B] "
+       "[--discount PERCENT] [--as-of YYYY-MM] [--data-year YEAR] "
        "[--json | --csv]",
        "a married couple's spousal and survivor benefits, 81 pairs of ages",
        {{"born", "DATE", "the first person's date of birth, as report takes it"},
@@ -162,6 +165,9 @@ int runBenefitsCommandLine(int argc, char** argv) {
         {"work-until", "YYYY-MM", "last month worked, 1951 to 2050 (default: the start)"},
         {"spouse-work-until", "YYYY-MM", "the spouse's"},
         {"lives-to", "AGE,AGE", "ages of death (50 to 120): adds the lifetime totals"},
+        {"sex", "A,B", "each male, female or unisex: adds the expected values"},
+        {"discount", "PERCENT", "the real rate they are discounted at, -5 to 20 (2)"},
+        {"as-of", "YYYY-MM", "the month they are taken at (January of --year)"},
         {"data-year", "YEAR", "the edition, 1993 to 2026 (default 2026); not 1992"},
         {"json", "", "prints the records and every pair as JSON"},
         {"csv", "", "prints one row a pair with every figure as CSV"}},

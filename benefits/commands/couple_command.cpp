@@ -10,6 +10,8 @@
 
 #include "benefits/commands/commands.hpp"
 #include "benefits/commands/couple_output.hpp"
+#include "benefits/commands/couple_value_options.hpp"
+#include "benefits/commands/couple_values_output.hpp"
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/commands/names.hpp"
 #include "benefits/commands/person_options.hpp"
@@ -17,8 +19,10 @@
 #include "benefits/core/core.hpp"
 #include "benefits/core/editions/number_rules.hpp"
 #include "benefits/core/editions/shown_figures.hpp"
+#include "benefits/core/editions/todays_dollars.hpp"
 #include "benefits/core/household/couple_household.hpp"
 #include "benefits/core/household/couple_person.hpp"
+#include "benefits/core/household/couple_values.hpp"
 #include "benefits/core/law/couple_rules.hpp"
 #include "benefits/core/law/starting_month.hpp"
 #include "benefits/core/payments/own_benefit.hpp"
@@ -169,6 +173,15 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
         return refuseOption(self, *problem);
   }
   if (!inflationRateAccepted(ratePercent)) return fail("--rate must be greater than -100");
+  {
+    // Read once before any file, so that a value that cannot be read is said before a missing
+    // wage file; the months of birth are checked again once the people are known.
+    std::optional<CoupleValueOptions> early;
+    constexpr CalendarMonth ANY_BIRTH{FIRST_TABLE_YEAR, 1};
+    if (const auto problem =
+            readCoupleValueOptions(given, static_cast<int>(currentYear), {ANY_BIRTH, ANY_BIRTH}, early))
+      return refuseOption(self, *problem);
+  }
 
   std::array<Person, 2> people;
   for (std::size_t k = 0; k < 2; ++k) {
@@ -217,6 +230,21 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
 
   const std::array<CouplePerson, 2> household = {couplePersonOf(people[0].worker, tables, workUntil[0]),
                                                  couplePersonOf(people[1].worker, tables, workUntil[1])};
+  std::optional<CoupleValueOptions> valueOptions;
+  if (const auto problem =
+          readCoupleValueOptions(given, static_cast<int>(people[0].state.personal.currentYear),
+                                 {household[0].ageZeroMonth, household[1].ageZeroMonth}, valueOptions))
+    return refuseOption(self, *problem);
+  std::optional<CoupleValues> values;
+  if (valueOptions) {
+    // Valued in today's dollars on tables whose increases stop at the data year.
+    const EditionTables flat = withoutProjectedIncreases(tables);
+    const std::array<CouplePerson, 2> flatHousehold = {couplePersonOf(people[0].worker, flat, workUntil[0]),
+                                                       couplePersonOf(people[1].worker, flat, workUntil[1])};
+    values = computeCoupleValues(flatHousehold, tables,
+                                 {valueOptions->sex, valueOptions->discountPercent, valueOptions->asOf,
+                                  static_cast<int>(people[0].state.personal.currentYear)});
+  }
   CoupleReport report;
   report.dataYear = dataYear;
   report.currentYear = static_cast<int>(people[0].state.personal.currentYear);
@@ -244,11 +272,17 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
     }
     json["inflation_rate_percent"] =
         commandline::jsonNumber(percentFromRate(people[0].state.personal.inflationRate));
+    if (values) addCoupleValuesJson(json, report, *values);
     out << commandline::jsonText(json) << '\n';
   } else if (given.has("csv")) {
-    writeCoupleCsv(out, report);
+    const CoupleCsvColumns more{coupleValuesCsvHeader(), [&](const CouplePair& p) {
+                                  return coupleValuesCsvCells(p, report, *values);
+                                }};
+    writeCoupleCsv(out, report, values ? &more : nullptr);
   } else {
-    writeCoupleText(out, report);
+    writeCoupleText(out, report, [&](std::ostream& o) {
+      if (values) writeCoupleValuesText(o, report, *values);
+    });
   }
   return commandline::EXIT_OK;
 }

@@ -169,7 +169,8 @@ int lowerPiaPerson(const CoupleReport& report) noexcept {
   return report.people[0].piaWithIncreases < report.people[1].piaWithIncreases ? 0 : 1;
 }
 
-void writeCoupleText(std::ostream& out, const CoupleReport& report) {
+void writeCoupleText(std::ostream& out, const CoupleReport& report,
+                     const std::function<void(std::ostream&)>& beforeNotes) {
   const CoupleHousehold& h = report.household;
   const std::string year = std::to_string(report.currentYear);
   out << "Benefits of a married couple, " << report.dataYear << " edition, current year " << year
@@ -219,10 +220,11 @@ void writeCoupleText(std::ostream& out, const CoupleReport& report) {
         << ",\nthe spouse at " << best.ages[1] << ": $" << grouped(best.lifetime) << " in " << year
         << " dollars.\n\n";
   }
+  if (beforeNotes) beforeNotes(out);
   out << COUPLE_NOT_MODELLED;
 }
 
-void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
+void writeCoupleCsv(std::ostream& out, const CoupleReport& report, const CoupleCsvColumns* more) {
   const bool lifetime = report.household.withLifetime;
   const auto text = [](std::int64_t n) { return std::to_string(n); };
   std::vector<std::string> header = {"age_1",
@@ -238,6 +240,7 @@ void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
                                      "survivor_current_dollars_1",
                                      "survivor_current_dollars_2"};
   if (lifetime) header.emplace_back("lifetime_total");
+  if (more != nullptr) header.insert(header.end(), more->header.begin(), more->header.end());
   commandline::writeCsvRow(out, header);
   for (const CouplePair& p : report.household.pairs) {
     std::vector<std::string> row = {text(p.ages[0]),
@@ -253,6 +256,9 @@ void writeCoupleCsv(std::ostream& out, const CoupleReport& report) {
                                     text(p.survivorCurrentDollars[0]),
                                     text(p.survivorCurrentDollars[1])};
     if (lifetime) row.push_back(text(p.lifetime));
+    if (more != nullptr)
+      for (std::string& cell : more->cells(p))
+        row.push_back(std::move(cell));
     commandline::writeCsvRow(out, row);
   }
 }

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "benefits/core/household/couple_household.hpp"
 #include "benefits/core/law/calendar_month.hpp"
@@ -62,9 +64,17 @@ inline constexpr std::string_view COUPLE_NOT_MODELLED =
 // the spouse on a tie.
 int lowerPiaPerson(const CoupleReport& report) noexcept;
 
-void writeCoupleText(std::ostream& out, const CoupleReport& report);
+// `beforeNotes` writes what else the command shows (the expected values) before the closing notes.
+void writeCoupleText(std::ostream& out, const CoupleReport& report,
+                     const std::function<void(std::ostream&)>& beforeNotes = {});
+
+// Columns more of each pair, after the household's own.
+struct CoupleCsvColumns {
+  std::vector<std::string> header;
+  std::function<std::vector<std::string>(const CouplePair&)> cells;
+};
 // One row a pair, every figure, CR LF line ends.
-void writeCoupleCsv(std::ostream& out, const CoupleReport& report);
+void writeCoupleCsv(std::ostream& out, const CoupleReport& report, const CoupleCsvColumns* more = nullptr);
 commandline::Json coupleJson(const CoupleReport& report);
 
 }  // namespace benefits

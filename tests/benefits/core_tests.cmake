@@ -11,6 +11,7 @@ add_executable(benefits_core_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_person_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_own_benefit_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_expected_value_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core_couple_values_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_earnings_test_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_payment_stream_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core_worker_expected_value_test.cpp

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
+#include <limits>
 
 namespace benefits {
 namespace {
@@ -32,36 +32,14 @@ double survivorPaid(double own, double survivorBenefit, int survivorFirstMonth, 
   return k >= survivorStart ? std::max(own, survivorBenefit) : own;
 }
 
-// Sums of the months of death inserted so far, by their place in the order of survivor benefits:
-// the chance of each and that chance times its benefit (a Fenwick tree, one slot per place).
-class RunningSums {
- public:
-  RunningSums(std::vector<double>& weights, std::vector<double>& weighted, int places)
-      : weights_(weights), weighted_(weighted) {
-    weights_.assign(at(places) + 1, 0.0);
-    weighted_.assign(at(places) + 1, 0.0);
-  }
-  void add(int place, double weight, double benefit) noexcept {
-    for (auto i = at(place) + 1; i < weights_.size(); i += i & (~i + 1)) {
-      weights_[i] += weight;
-      weighted_[i] += weight * benefit;
-    }
-  }
-  // The sums over the places before `place`.
-  std::pair<double, double> before(int place) const noexcept {
-    double w = 0.0;
-    double wb = 0.0;
-    for (auto i = at(place); i > 0; i -= i & (~i + 1)) {
-      w += weights_[i];
-      wb += weighted_[i];
-    }
-    return {w, wb};
-  }
-
- private:
-  std::vector<double>& weights_;
-  std::vector<double>& weighted_;
-};
+// The first element from which a sequence holds its last value to the end (0 for an empty one).
+int steadyFrom(const std::vector<double>& values) noexcept {
+  if (values.empty()) return 0;
+  std::size_t from = values.size() - 1;
+  while (from > 0 && values[from - 1] == values.back())
+    --from;
+  return static_cast<int>(from);
+}
 
 }  // namespace
 
@@ -123,43 +101,142 @@ CoupleExpectedValues::CoupleExpectedValues(const CoupleClaiming& couple, double 
     side.survivorFirstMonth = spouse.survivorFirstMonth;
     for (const std::vector<double>& own : spouse.alone)
       side.alone.push_back(padded(own, months_));
-    for (const std::vector<double>& benefits : spouse.survivor) {
-      std::vector<double> table = padded(benefits, months_);
-      std::vector<int> order(at(months_));
-      std::iota(order.begin(), order.end(), 0);
-      std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return table[at(x)] < table[at(y)]; });
-      std::vector<int> rank(at(months_));
-      std::vector<double> ordered(at(months_));
-      for (int place = 0; place < months_; ++place) {
-        rank[at(order[at(place)])] = place;
-        ordered[at(place)] = table[at(order[at(place)])];
+    for (const std::vector<double>& benefits : spouse.survivor)
+      side.survivor.push_back(padded(benefits, months_));
+    side.dies.resize(at(months_));
+    for (int d = 0; d < months_; ++d)
+      side.dies[at(d)] = side.alive[at(d)] - side.alive[at(d) + 1];
+    for (const std::vector<double>& own : side.alone)
+      side.aloneSteadyFrom.push_back(steadyFrom(own));
+    for (const std::vector<double>& benefits : side.survivor)
+      side.survivorSteadyFrom.push_back(steadyFrom(benefits));
+  }
+  // The weights of the survivor's months, w(k) = v(k + 1) l_me(k + 1), summed from each month to
+  // the end, alone and times the other's survival to the start and to the end of the month; the
+  // deaths before each month, their chance, and for each survivor table their chance times the
+  // benefit and the lowest and highest benefit among them.
+  for (std::size_t who = 0; who < 2; ++who) {
+    Side& me = sides_[who];
+    const Side& them = sides_[1 - who];
+    me.deathsBefore.assign(at(months_) + 1, 0.0);
+    for (int d = 0; d < months_; ++d)
+      me.deathsBefore[at(d) + 1] = me.deathsBefore[at(d)] + them.dies[at(d)];
+    for (const std::vector<double>& benefit : me.survivor) {
+      DeathSums sums;
+      sums.weighted.assign(at(months_) + 1, 0.0);
+      sums.lowest.assign(at(months_) + 1, std::numeric_limits<double>::infinity());
+      sums.highest.assign(at(months_) + 1, -std::numeric_limits<double>::infinity());
+      for (int d = 0; d < months_; ++d) {
+        sums.weighted[at(d) + 1] = sums.weighted[at(d)] + them.dies[at(d)] * benefit[at(d)];
+        // A death without a chance, or after which the survivor cannot live through a month,
+        // adds nothing to any month's sum, whatever its benefit.
+        const bool counts = them.dies[at(d)] > 0.0 && me.alive[at(d) + 1] > 0.0;
+        sums.lowest[at(d) + 1] = counts ? std::min(sums.lowest[at(d)], benefit[at(d)]) : sums.lowest[at(d)];
+        sums.highest[at(d) + 1] =
+            counts ? std::max(sums.highest[at(d)], benefit[at(d)]) : sums.highest[at(d)];
       }
-      side.survivor.push_back(std::move(table));
-      side.rank.push_back(std::move(rank));
-      side.ordered.push_back(std::move(ordered));
+      // The survivor months' weights times the deaths' chance times benefit, summed from the
+      // month 60 is attained (the survivor benefit paid only from then) to each month.
+      sums.weightedFromFirst.assign(at(months_) + 1, 0.0);
+      for (int k = 0; k < months_; ++k)
+        sums.weightedFromFirst[at(k) + 1] =
+            sums.weightedFromFirst[at(k)] +
+            (k >= me.survivorFirstMonth ? discount_[at(k) + 1] * me.alive[at(k) + 1] * sums.weighted[at(k)]
+                                        : 0.0);
+      me.deathSums.push_back(std::move(sums));
+    }
+    me.weights.assign(at(months_) + 1, 0.0);
+    me.weightsThemAfter.assign(at(months_) + 1, 0.0);
+    me.weightsDeathsFromFirst.assign(at(months_) + 1, 0.0);
+    for (int k = 0; k < months_; ++k) {
+      const double w = discount_[at(k) + 1] * me.alive[at(k) + 1];
+      me.weights[at(k) + 1] = me.weights[at(k)] + w;
+      me.weightsThemAfter[at(k) + 1] = me.weightsThemAfter[at(k)] + w * them.alive[at(k) + 1];
+      me.weightsDeathsFromFirst[at(k) + 1] =
+          me.weightsDeathsFromFirst[at(k)] + (k >= me.survivorFirstMonth ? w * me.deathsBefore[at(k)] : 0.0);
+    }
+    for (const std::vector<double>& own : me.alone) {
+      std::vector<std::pair<int, double>> runs;
+      for (int k = 0; k < months_; ++k)
+        if (runs.empty() || own[at(k)] != runs.back().second) runs.emplace_back(k, own[at(k)]);
+      me.aloneRuns.push_back(std::move(runs));
+    }
+    me.tailWeights.assign(at(months_) + 1, 0.0);
+    me.tailWeightsThemAfter.assign(at(months_) + 1, 0.0);
+    me.tailWeightsThemBefore.assign(at(months_) + 1, 0.0);
+    for (int k = months_ - 1; k >= 0; --k) {
+      const double w = discount_[at(k) + 1] * me.alive[at(k) + 1];
+      me.tailWeights[at(k)] = me.tailWeights[at(k) + 1] + w;
+      me.tailWeightsThemAfter[at(k)] = me.tailWeightsThemAfter[at(k) + 1] + w * them.alive[at(k) + 1];
+      me.tailWeightsThemBefore[at(k)] = me.tailWeightsThemBefore[at(k) + 1] + w * them.alive[at(k)];
     }
   }
 }
 
-double CoupleExpectedValues::survivorValue(int who, int own, int other) {
+double CoupleExpectedValues::survivorValue(int who, int own, int other) const noexcept {
   const Side& me = sides_[at(who)];
   const Side& them = sides_[at(1 - who)];
   const std::vector<double>& alone = me.alone[at(own)];
   const std::vector<double>& benefit = me.survivor[at(other)];
-  const std::vector<int>& rank = me.rank[at(other)];
-  const std::vector<double>& ordered = me.ordered[at(other)];
-  RunningSums deaths(weights_, weightedBenefits_, months_);
+  // Where every run of the own benefit lies below every death's survivor benefit, or at or above
+  // it, each run is summed from the running sums at once; otherwise month by month.
+  {
+    const DeathSums& sums = me.deathSums[at(other)];
+    const double lowest = sums.lowest[at(months_)];
+    const double highest = sums.highest[at(months_)];
+    const std::vector<std::pair<int, double>>& runs = me.aloneRuns[at(own)];
+    double byRuns = 0.0;
+    bool summed = true;
+    for (std::size_t r = 0; r < runs.size() && summed; ++r) {
+      const int from = runs[r].first;
+      const double a = runs[r].second;
+      const int to = r + 1 < runs.size() ? runs[r + 1].first : months_;
+      const auto span = [&](const std::vector<double>& prefix) { return prefix[at(to)] - prefix[at(from)]; };
+      // The own benefit in the month of the other's death and every month after it.
+      byRuns += a * (span(me.weights) - span(me.weightsThemAfter));
+      if (a >= highest) continue;
+      if (a < lowest) {  // then the survivor benefit's excess for every death before the month
+        byRuns += span(sums.weightedFromFirst) - a * span(me.weightsDeathsFromFirst);
+        continue;
+      }
+      summed = false;
+    }
+    if (summed) return byRuns;
+  }
   double inserted = 0.0;
   double value = 0.0;
+  // The deaths before month k whose survivor benefit is above the own benefit in force, with their
+  // chance and chance times benefit: kept as the deaths come while the own benefit stays, which it
+  // does for years at a time, and summed again over the deaths so far only when it changes.
+  double threshold = 0.0;
+  bool thresholdSet = false;
+  double aboveW = 0.0;
+  double aboveWB = 0.0;
+  // From month `steady` on the own benefit A and every later death's survivor benefit B stay as
+  // they are (after the tables' last year, say): the months after it are summed in closed form.
+  const int steady =
+      std::max({me.aloneSteadyFrom[at(own)], me.survivorSteadyFrom[at(other)] + 1, me.survivorFirstMonth, 1});
   for (int k = 0; k < months_; ++k) {
     const double livesThrough = me.alive[at(k) + 1];
     if (livesThrough <= 0.0) break;
+    if (k > steady && thresholdSet && threshold == alone[at(k)]) {
+      // From here on paid(j) = A (1 - l(j + 1)) + C + (B - A) (l(k - 1) - l(j)), the last term
+      // only when B is above A: the deaths from k - 1 to j - 1 join the sums, each at B.
+      const double a = threshold;
+      const double b = benefit[at(k) - 1];
+      const double c = aboveWB - a * aboveW;
+      value += (a + c) * me.tailWeights[at(k)] - a * me.tailWeightsThemAfter[at(k)];
+      if (b > a)
+        value += (b - a) * (them.alive[at(k) - 1] * me.tailWeights[at(k)] - me.tailWeightsThemBefore[at(k)]);
+      return value;
+    }
     if (k > 0) {
-      const int d = k - 1;
-      const double p = them.alive[at(d)] - them.alive[at(d) + 1];
-      if (p > 0.0) {
-        deaths.add(rank[at(d)], p, benefit[at(d)]);
-        inserted += p;
+      const double p = them.dies[at(k) - 1];
+      const double b = benefit[at(k) - 1];
+      inserted += p;
+      if (thresholdSet && b > threshold) {
+        aboveW += p;
+        aboveWB += p * b;
       }
     }
     // The own benefit in the month of the other's death and in every month after it; where the
@@ -167,11 +244,27 @@ double CoupleExpectedValues::survivorValue(int who, int own, int other) {
     const double ownPaid = alone[at(k)];
     double paid = ownPaid * (1.0 - them.alive[at(k) + 1]);
     if (k >= me.survivorFirstMonth && inserted > 0.0) {
-      const auto larger =
-          static_cast<int>(std::upper_bound(ordered.begin(), ordered.end(), ownPaid) - ordered.begin());
-      const auto [allW, allWB] = deaths.before(months_);
-      const auto [belowW, belowWB] = deaths.before(larger);
-      paid += (allWB - belowWB) - ownPaid * (allW - belowW);
+      if (!thresholdSet || ownPaid != threshold) {
+        threshold = ownPaid;
+        thresholdSet = true;
+        const DeathSums& sums = me.deathSums[at(other)];
+        if (threshold < sums.lowest[at(k)]) {  // every death so far leaves more than the own benefit
+          aboveW = me.deathsBefore[at(k)];
+          aboveWB = sums.weighted[at(k)];
+        } else if (threshold >= sums.highest[at(k)]) {  // none does
+          aboveW = 0.0;
+          aboveWB = 0.0;
+        } else {
+          aboveW = 0.0;
+          aboveWB = 0.0;
+          for (int d = 0; d < k; ++d)
+            if (benefit[at(d)] > threshold) {
+              aboveW += them.dies[at(d)];
+              aboveWB += them.dies[at(d)] * benefit[at(d)];
+            }
+        }
+      }
+      paid += aboveWB - ownPaid * aboveW;
     }
     value += discount_[at(k) + 1] * livesThrough * paid;
   }

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "mortality/expected_value.hpp"
@@ -76,9 +77,10 @@ struct PairValue {
   double value = 0.0;
 };
 
-// The expected values of the pairs of starts at one rate. The survival, discount and each survivor
-// table's order are figured once; each pair then costs a pass over the months with running sums over
-// the months of death (of the order of months x log months, not their square). Holds its own copy of
+// The expected values of the pairs of starts at one rate. The survival and discount are figured
+// once; each pair then costs a pass over the months with running sums over the months of death (of
+// the order of the months, and of the months again each time the own benefit changes, not their
+// square). Holds its own copy of
 // the amounts; the BothAlivePayments is called once for each pair valued.
 class CoupleExpectedValues {
  public:
@@ -95,27 +97,43 @@ class CoupleExpectedValues {
   PairValue best();
 
  private:
+  // Over the other's deaths before each month k (element k), for one survivor table.
+  struct DeathSums {
+    std::vector<double> weighted;         // chance times survivor benefit
+    std::vector<double> lowest, highest;  // survivor benefit, of the deaths with a chance
+    // The survivor's weight of each month from 60 on times `weighted` then, summed to month k.
+    std::vector<double> weightedFromFirst;
+  };
   struct Side {
     std::vector<double> alive;  // survival to the first day of month k, k = 0 to months (0 past 120)
     std::vector<std::vector<double>> alone;
     std::vector<std::vector<double>> survivor;
-    // For each of the other's starts: the months of death in the order of their survivor benefit,
-    // each month's place in that order, and the benefits so ordered.
-    std::vector<std::vector<int>> rank;
-    std::vector<std::vector<double>> ordered;
+    std::vector<double> dies;  // the chance of dying in month k, as seen from the as-of month
     int survivorFirstMonth = 0;
+    // For each sequence, the month from which it keeps its last value.
+    std::vector<int> aloneSteadyFrom, survivorSteadyFrom;
+    // As a survivor: the weights of the months from k to the end, alone and times the other's
+    // survival to the end and to the start of each month.
+    std::vector<double> tailWeights, tailWeightsThemAfter, tailWeightsThemBefore;
+    std::vector<double> deathsBefore;  // the other's chance of dying before month k
+    std::vector<DeathSums> deathSums;  // for each of the other's starts
+    // The survivor's weights summed to month k: alone, times the other's survival to the end of
+    // the month, and, from 60 on, times the other's chance of dying before it.
+    std::vector<double> weights, weightsThemAfter, weightsDeathsFromFirst;
+    // Each own start's benefit alone as runs: the first month and the amount of each.
+    std::vector<std::vector<std::pair<int, double>>> aloneRuns;
   };
 
   // What the spouse `who` is paid as the survivor, and in the month of the other's death, for the
   // starts (own, other's), weighted and discounted.
-  double survivorValue(int who, int own, int other);
+  double survivorValue(int who, int own, int other) const noexcept;
 
   BothAlivePayments bothAlive_;
   int months_ = 0;
   std::vector<double> discount_;  // received k months from the as-of month
   std::array<Side, 2> sides_;
-  // Room for one pair's both-alive payments and running sums, kept between pairs.
-  std::vector<double> firstPaid_, secondPaid_, weights_, weightedBenefits_;
+  // Room for one pair's both-alive payments, kept between pairs.
+  std::vector<double> firstPaid_, secondPaid_;
 };
 
 }  // namespace benefits

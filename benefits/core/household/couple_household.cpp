@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "benefits/core/editions/todays_dollars.hpp"
@@ -81,28 +82,42 @@ std::int64_t survivorAmountIn(const CouplePerson& survivor, const CouplePerson& 
 }
 
 // One pair's starts and each person's stream of them.
+// The own streams are the caller's, shared by every pair a start is in; a stream figured again
+// for the pair is its own (on the heap, so that a PairStreams moves without breaking the pointers).
 struct PairStreams {
   std::array<CalendarMonth, 2> starts{};
-  std::array<PaymentStream, 2> streams;
+  std::array<const PaymentStream*, 2> own{};
+  std::array<std::shared_ptr<const PaymentStream>, 2> recharged;
+  const PaymentStream& stream(std::size_t k) const noexcept { return recharged[k] ? *recharged[k] : *own[k]; }
 };
 
 // The spousal part of person k for `month` (cents, to the dime): on the other's PIA in force then,
 // against the own PIA in force and the own benefit with its credits, reduced for the months before
 // the full age at its start.
+// The last spousal part figured and what it was figured from: months in a row mostly have the
+// same PIAs and benefit, and then the same spousal part.
+struct SpousalMemo {
+  std::array<std::int64_t, 4> from{-1, -1, -1, -1};
+  std::int64_t spousal = 0;
+};
+
 std::int64_t spousalCents(const std::array<CouplePerson, 2>& people, const PairStreams& p, std::size_t k,
-                          CalendarMonth month) {
+                          CalendarMonth month, SpousalMemo* memo = nullptr) {
   const CouplePerson& self = people[k];
   if (!insuredAt(people[1 - k], p.starts[1 - k])) return 0;
   const CalendarMonth from = spousalStartMonth(p.starts[k], p.starts[1 - k]);
   if (month < from) return 0;
-  const StreamMonth* other = monthIn(p.streams[1 - k], month);
-  const StreamMonth* own = insuredAt(self, p.starts[k]) ? monthIn(p.streams[k], month) : nullptr;
-  const std::int64_t excess =
-      spousalExcess(other != nullptr ? other->piaInForce : 0, own != nullptr ? own->piaInForce : 0);
+  const StreamMonth* other = monthIn(p.stream(1 - k), month);
+  const StreamMonth* own = insuredAt(self, p.starts[k]) ? monthIn(p.stream(k), month) : nullptr;
+  const std::array<std::int64_t, 4> inputs = {
+      other != nullptr ? other->piaInForce : 0, own != nullptr ? own->piaInForce : 0,
+      own != nullptr ? own->withoutCreditsCents : 0, own != nullptr ? own->benefitCents : 0};
+  if (memo != nullptr && memo->from == inputs) return memo->spousal;
+  const std::int64_t excess = spousalExcess(inputs[0], inputs[1]);
   const std::int64_t reduced = spousalReduced(excess, monthsBetween(from, self.normalAgeMonth));
-  return dualEntitlement(own != nullptr ? own->withoutCreditsCents : 0,
-                         own != nullptr ? own->benefitCents : 0, reduced)
-      .spousalPart;
+  const std::int64_t spousal = dualEntitlement(inputs[2], inputs[3], reduced).spousalPart;
+  if (memo != nullptr) *memo = {inputs, spousal};
+  return spousal;
 }
 
 std::int64_t ownCents(const CouplePerson& self, const PaymentStream& stream, CalendarMonth start,
@@ -120,7 +135,7 @@ bool checkWithheld(const PaymentStream& stream, CalendarMonth month) {
 // The spousal part in whole dollars beside the own benefit's dollars in a month.
 std::int64_t spousalDollars(const std::array<CouplePerson, 2>& people, const PairStreams& p, std::size_t k,
                             CalendarMonth month) {
-  const std::int64_t own = ownCents(people[k], p.streams[k], p.starts[k], month);
+  const std::int64_t own = ownCents(people[k], p.stream(k), p.starts[k], month);
   return paymentDollars(own, spousalCents(people, p, k, month)) - paymentDollars(own, 0);
 }
 
@@ -135,14 +150,27 @@ PairStreams pairStreams(const std::array<CouplePerson, 2>& people, const std::ar
                         const std::array<const PaymentStream*, 2>& own) {
   PairStreams p;
   p.starts = starts;
-  p.streams = {*own[0], *own[1]};
-  if (!anyCharge(p.streams[0]) && !anyCharge(p.streams[1])) return p;
+  p.own = own;
+  if (!anyCharge(p.stream(0)) && !anyCharge(p.stream(1))) return p;
+  // Only a year with a charge withholds anything, so only its months need what is charged beside;
+  // a stream whose charged months have nothing beside them stays as it is.
   std::array<std::vector<std::int64_t>, 2> beside;
+  std::array<bool, 2> anyBeside{};
+  for (std::size_t k = 0; k < 2; ++k) {
+    beside[k].assign(static_cast<std::size_t>(monthsBetween(starts[k], LAST_TABLE_MONTH)) + 1, 0);
+    for (const StreamYear& y : p.stream(k).years) {
+      if (y.charge <= 0) continue;
+      for (CalendarMonth m = std::max(starts[k], CalendarMonth{y.year, 1}); m.year == y.year;
+           m = m.plusMonths(1)) {
+        const std::int64_t dollars = spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m);
+        beside[k][static_cast<std::size_t>(monthsBetween(starts[k], m))] = dollars;
+        anyBeside[k] = anyBeside[k] || dollars != 0;
+      }
+    }
+  }
   for (std::size_t k = 0; k < 2; ++k)
-    for (CalendarMonth m = starts[k]; m <= LAST_TABLE_MONTH; m = m.plusMonths(1))
-      beside[k].push_back(spousalDollars(people, p, 0, m) + spousalDollars(people, p, 1, m));
-  for (std::size_t k = 0; k < 2; ++k)
-    p.streams[k] = people[k].stream(starts[k], beside[k]);
+    if (anyBeside[k])
+      p.recharged[k] = std::make_shared<const PaymentStream>(people[k].stream(starts[k], beside[k]));
   return p;
 }
 
@@ -154,14 +182,14 @@ CouplePair pairAt(const std::array<CouplePerson, 2>& people, const PairStreams& 
   out.bothPaidFrom = month;
   for (std::size_t k = 0; k < 2; ++k) {
     const CouplePerson& self = people[k];
-    const std::int64_t own = ownCents(self, p.streams[k], p.starts[k], month);
+    const std::int64_t own = ownCents(self, p.stream(k), p.starts[k], month);
     out.monthly[k] = paymentDollars(own, spousalCents(people, p, k, month));
     // The other paid in `month` and dying in the next; the survivor benefit unreduced.
     const CalendarMonth death = month.plusMonths(1);
-    const DeceasedRecord r = deceasedRecordOf(people[1 - k], p.streams[1 - k], death);
+    const DeceasedRecord r = deceasedRecordOf(people[1 - k], p.stream(1 - k), death);
     const std::int64_t survivor = survivorAmountIn(self, people[1 - k], r, 0, death);
     out.survivor[k] =
-        paymentDollars(survivorPayment(ownCents(self, p.streams[k], p.starts[k], death), survivor), 0);
+        paymentDollars(survivorPayment(ownCents(self, p.stream(k), p.starts[k], death), survivor), 0);
   }
   return out;
 }
@@ -176,13 +204,13 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
   };
   for (std::size_t k = 0; k < 2; ++k) {
     for (CalendarMonth m = p.starts[k]; m < firstDeath; m = m.plusMonths(1)) {
-      if (checkWithheld(p.streams[k], m)) continue;
+      if (checkWithheld(p.stream(k), m)) continue;
       // The worker's excess withholds the spousal part paid on the worker's record too.
-      const std::int64_t spousal = checkWithheld(p.streams[1 - k], m) ? 0 : spousalCents(people, p, k, m);
-      add(m, paymentDollars(ownCents(people[k], p.streams[k], p.starts[k], m), spousal));
+      const std::int64_t spousal = checkWithheld(p.stream(1 - k), m) ? 0 : spousalCents(people, p, k, m);
+      add(m, paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal));
     }
     // What a year's last withheld check exceeded the charge by is paid back after the year.
-    for (const StreamYear& y : p.streams[k].years)
+    for (const StreamYear& y : p.stream(k).years)
       if (y.year < firstDeath.year) add({y.year + 1, 1}, y.refund);
   }
   const auto whole = [&total] { return static_cast<std::int64_t>(std::llround(total)); };
@@ -190,15 +218,15 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
   const std::size_t s = deaths[0] > deaths[1] ? 0 : 1;
   const std::size_t d = 1 - s;
   const CouplePerson& survivor = people[s];
-  const DeceasedRecord r = deceasedRecordOf(people[d], p.streams[d], firstDeath);
+  const DeceasedRecord r = deceasedRecordOf(people[d], p.stream(d), firstDeath);
   const CalendarMonth survivorFrom = survivorStartAfter(survivor, firstDeath);
   const int monthsEarly = monthsBetween(survivorFrom, survivorNormalAgeMonth(survivor));
   // The survivor benefit changes only with an increase or a January recomputation.
   std::int64_t benefit = 0;
   std::pair<int, int> figuredFor{0, 0};
   for (CalendarMonth m = firstDeath; m < deaths[s]; m = m.plusMonths(1)) {
-    const std::int64_t own = m >= p.starts[s] && !checkWithheld(p.streams[s], m)
-                                 ? ownCents(survivor, p.streams[s], p.starts[s], m)
+    const std::int64_t own = m >= p.starts[s] && !checkWithheld(p.stream(s), m)
+                                 ? ownCents(survivor, p.stream(s), p.starts[s], m)
                                  : 0;
     std::int64_t survivorPaid = 0;
     if (m >= survivorFrom) {
@@ -213,6 +241,52 @@ std::int64_t lifetimeTotal(const std::array<CouplePerson, 2>& people, const Pair
     add(m, paymentDollars(survivorPayment(own, survivorPaid), 0));
   }
   return whole();
+}
+
+// The months in which what `stream` pays may change: its first, and each whose figures differ from
+// the month before's (a January's recomputation or credits, an increase, the full age, a check
+// withheld or paid again).
+void addChangeMonths(const PaymentStream& stream, std::vector<CalendarMonth>& into) {
+  const StreamMonth* before = nullptr;
+  for (const StreamMonth& m : stream.months) {
+    if (before == nullptr || m.piaInForce != before->piaInForce || m.benefitCents != before->benefitCents ||
+        m.withoutCreditsCents != before->withoutCreditsCents || m.checkWithheld != before->checkWithheld ||
+        m.due != before->due)
+      into.push_back(m.month);
+    before = &m;
+  }
+}
+
+// One person's payments of the months `from` to `from` + `months` - 1, as `paidIn` gives them for
+// the tables' months (figured once for each run of months between `changes`, in which nothing it
+// reads changes), the tables' last December's paid on after it, and the refunds of `stream`'s
+// years counted in their Decembers.
+template <typename PaidIn>
+std::vector<std::int64_t> monthByMonth(CalendarMonth start, const PaymentStream& stream, CalendarMonth from,
+                                       int months, std::vector<CalendarMonth> changes, PaidIn paidIn) {
+  std::vector<std::int64_t> out(static_cast<std::size_t>(std::max(months, 0)), 0);
+  const CalendarMonth end = from.plusMonths(std::max(months, 0));
+  changes.push_back(std::max(start, from));
+  changes.push_back(LAST_TABLE_MONTH.plusMonths(1));
+  changes.push_back(end);
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
+    const CalendarMonth m = changes[i];
+    if (m < start || m < from || m >= end) continue;
+    // Nothing changes after the tables: the last December's payment, withholding aside.
+    const std::int64_t paid = m > LAST_TABLE_MONTH ? paidIn(LAST_TABLE_MONTH, false) : paidIn(m, true);
+    const auto first = static_cast<std::size_t>(monthsBetween(from, m));
+    const auto stop = static_cast<std::size_t>(monthsBetween(from, std::min(changes[i + 1], end)));
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(first),
+              out.begin() + static_cast<std::ptrdiff_t>(stop), paid);
+  }
+  for (const StreamYear& y : stream.years) {
+    const int december = monthsBetween(from, CalendarMonth{y.year, MONTHS_PER_YEAR});
+    if (y.refund != 0 && december >= 0 && december < months)
+      out[static_cast<std::size_t>(december)] += y.refund;
+  }
+  return out;
 }
 
 }  // namespace
@@ -294,6 +368,52 @@ CoupleHousehold coupleInTodaysDollars(const std::array<Worker, 2>& workers, cons
     pair.lifetime = steadyPair.lifetime;
   }
   return out;
+}
+
+std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
+    const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
+    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months,
+    const std::array<const std::vector<CalendarMonth>*, 2>& ownChanges) {
+  const PairStreams p = pairStreams(people, starts, ownStreams);
+  const auto addChanges = [&](std::size_t k, std::vector<CalendarMonth>& into) {
+    if (p.recharged[k] || ownChanges[k] == nullptr)
+      addChangeMonths(p.stream(k), into);
+    else
+      into.insert(into.end(), ownChanges[k]->begin(), ownChanges[k]->end());
+  };
+  std::array<std::vector<std::int64_t>, 2> out;
+  for (std::size_t k = 0; k < 2; ++k) {
+    SpousalMemo memo;
+    // What a month pays reads both streams' figures and whether the spousal part has started.
+    std::vector<CalendarMonth> changes = {spousalStartMonth(p.starts[k], p.starts[1 - k])};
+    addChanges(k, changes);
+    addChanges(1 - k, changes);
+    out[k] = monthByMonth(
+        p.starts[k], p.stream(k), from, months, std::move(changes), [&](CalendarMonth m, bool tested) {
+          if (tested && checkWithheld(p.stream(k), m)) return std::int64_t{0};
+          const std::int64_t spousal =
+              tested && checkWithheld(p.stream(1 - k), m) ? 0 : spousalCents(people, p, k, m, &memo);
+          return paymentDollars(ownCents(people[k], p.stream(k), p.starts[k], m), spousal);
+        });
+  }
+  return out;
+}
+
+std::vector<CalendarMonth> changeMonthsOf(const PaymentStream& stream) {
+  std::vector<CalendarMonth> out;
+  addChangeMonths(stream, out);
+  return out;
+}
+
+std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream,
+                                    CalendarMonth from, int months) {
+  std::vector<CalendarMonth> changes;
+  addChangeMonths(stream, changes);
+  return monthByMonth(stream.start, stream, from, months, std::move(changes),
+                      [&](CalendarMonth m, bool tested) {
+                        if (tested && checkWithheld(stream, m)) return std::int64_t{0};
+                        return paymentDollars(ownCents(person, stream, stream.start, m), 0);
+                      });
 }
 
 }  // namespace benefits

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "benefits/core/law/calendar_month.hpp"
 #include "benefits/core/payments/own_benefit.hpp"
@@ -88,6 +89,28 @@ std::int64_t survivorBenefitAfterDeath(const CouplePerson& survivor, const Coupl
                                        const PaymentStream& deceasedStream, CalendarMonth deathMonth,
                                        CalendarMonth month);
 
+// What each of the couple is paid in whole dollars while both live, the two having started in
+// `starts` with `ownStreams` the own stream of each start: element k for the month `from` + k,
+// `months` elements. Each month the own benefit and the spousal part (the larger of the combined
+// amount and the own benefit with its credits), nothing for a check the earnings test withholds,
+// the worker's checks withholding the spousal part on the record too; what a year's last withheld
+// check exceeded the charge by is paid back after the year and counts as paid for its December.
+// Months after the tables' last year are paid as its December. `ownChanges`, when given, holds
+// changeMonthsOf each own stream, figured once by a caller that values many pairs.
+std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
+    const std::array<CouplePerson, 2>& people, const std::array<CalendarMonth, 2>& starts,
+    const std::array<const PaymentStream*, 2>& ownStreams, CalendarMonth from, int months,
+    const std::array<const std::vector<CalendarMonth>*, 2>& ownChanges = {});
+
+// The months in which what `stream` pays may change: its first, and each whose figures differ
+// from the month before's (a January's recomputation or credits, an increase, the full age, a
+// check withheld or paid again).
+std::vector<CalendarMonth> changeMonthsOf(const PaymentStream& stream);
+
+// What `person` is paid alone in whole dollars on the own stream `stream` (no spousal part), from
+// `from` for `months` months, as paidWhileBothLive counts it.
+std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream,
+                                    CalendarMonth from, int months);
 // What a dollar paid for a month is worth in the dollars the lifetime totals are summed in.
 using DollarsOfMonth = std::function<long double(CalendarMonth month)>;
 
