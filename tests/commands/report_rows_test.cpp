@@ -30,7 +30,7 @@ class ReportRows : public InTemporaryDirectory {};
 // 70,566.06, the first bend point of 2027 $1,299. $7,000 in 2023 and 2024 index to $7,414.43 and
 // $7,072.11; with $56,425 a year 2025-2032 (not indexed, from 60) the 35 years sum to $465,886.54:
 // AIME $1,109, PIA 0.9 x 1,109 = $998.10. Each December from 2027 adds 0.0301 %, 30 cents to the
-// dime: $999.90 in force in 2033 before December, $1,000.20 from it. So claiming.md's example of a
+// dime: $999.90 in force in 2033 before December, $1,000.20 from it. So the published example of a
 // PIA of $1,000: born 1965-03-15 (full age March 2032), a start in March 2033 has the 10 credits
 // of 2032: 999.90 x 1.0667 = $1,066; from January 2034 all 12: 1,000.20 x 1.08 = $1,080. Born
 // 1965-12-15 (full age December 2032), a start in December 2033: 1 credit, 1,000.20 x 1.00667 =
