@@ -1,6 +1,7 @@
 #include "benefits/core/payments/payment_stream.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "benefits/core/law/cost_of_living_increases.hpp"
@@ -91,7 +92,8 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     out.months.push_back(sm);
   }
 
-  const ExemptAmounts exempt = exemptAmountsOf(tables);
+  // Figured only for a stream the test reaches: a start at or after the full age never asks.
+  std::optional<ExemptAmounts> exempt;
   int withheldBeforeFullAge = 0;
   std::size_t first = 0;
   for (int y = start.year; y <= end.year; ++y) {
@@ -115,7 +117,8 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     if (early && y <= nra.year && year.testModelled) {
       year.tested = true;
       year.earningsTested = year.fullAgeYear ? earned.ofYearBefore(y, nra.month) : year.earnings;
-      year.exempt = year.fullAgeYear ? exempt.higher[y] : exempt.lower[y];
+      if (!exempt) exempt = exemptAmountsOf(tables);
+      year.exempt = year.fullAgeYear ? exempt->higher[y] : exempt->lower[y];
       year.charge = withholdingOfExcess(year.earningsTested, year.exempt, year.fullAgeYear);
       std::vector<ChargeableMonth> checks;
       for (const StreamMonth& m : months) {
