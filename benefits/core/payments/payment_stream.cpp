@@ -18,22 +18,61 @@ constexpr CalendarMonth LAST_TABLE_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
 // An automatic recomputation is paid only when it raises the PIA by a dollar or more.
 constexpr std::int64_t LEAST_RECOMPUTATION_RISE = CENTS_PER_DOLLAR;
 
-void setBenefit(StreamMonth& m, int monthsFromNormalAge, int birthYear, bool insured) noexcept {
-  m.monthsFromNormalAge = monthsFromNormalAge;
-  if (!insured) return;
-  m.benefitCents = adjustedForStartingAgeInMonth(m.piaInForce, monthsFromNormalAge, birthYear, m.month);
-  m.withoutCreditsCents = monthsFromNormalAge > 0 ? m.piaInForce : m.benefitCents;
-  m.due = downToTheDollar(m.benefitCents);
-  m.paid = m.due;
-}
+// The delayed credits in force in the months of one start, its dates figured once.
+class CreditMonths {
+ public:
+  CreditMonths(const BirthDate& born, CalendarMonth start) noexcept
+      : all_(std::max(monthsFromNormalRetirement(born, start), 0)),
+        allFrom_(
+            std::min(start.januaryOfNextYear(), monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR))),
+        beforeStartYear_(
+            std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all_)) {}
+  int inForce(CalendarMonth month) const noexcept { return month >= allFrom_ ? all_ : beforeStartYear_; }
+
+ private:
+  int all_;
+  CalendarMonth allFrom_;
+  int beforeStartYear_;
+};
+
+// Each month's benefit due. Most months of a stream repeat the month before's PIA in force and
+// months of adjustment, so the amount is figured again only when one of them changes, or the
+// rounding of the month does (the only way the month itself enters it).
+class MonthlyBenefit {
+ public:
+  MonthlyBenefit(int birthYear, bool insured) noexcept : birthYear_(birthYear), insured_(insured) {}
+
+  void set(StreamMonth& m, int monthsFromNormalAge) noexcept {
+    m.monthsFromNormalAge = monthsFromNormalAge;
+    if (!insured_) return;
+    const bool roundsUp = roundsUpToTheDimeInMonth(m.month);
+    if (!figured_ || m.piaInForce != pia_ || monthsFromNormalAge != months_ || roundsUp != roundsUp_) {
+      figured_ = true;
+      pia_ = m.piaInForce;
+      months_ = monthsFromNormalAge;
+      roundsUp_ = roundsUp;
+      cents_ = adjustedForStartingAgeInMonth(m.piaInForce, monthsFromNormalAge, birthYear_, m.month);
+    }
+    m.benefitCents = cents_;
+    m.withoutCreditsCents = monthsFromNormalAge > 0 ? m.piaInForce : m.benefitCents;
+    m.due = downToTheDollar(m.benefitCents);
+    m.paid = m.due;
+  }
+
+ private:
+  int birthYear_;
+  bool insured_;
+  bool figured_ = false;
+  std::int64_t pia_ = 0;
+  int months_ = 0;
+  bool roundsUp_ = false;
+  std::int64_t cents_ = 0;
+};
 
 }  // namespace
 
 int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMonth month) noexcept {
-  const int all = std::max(monthsFromNormalRetirement(born, start), 0);
-  const CalendarMonth month70 = monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
-  if (month >= std::min(start.januaryOfNextYear(), month70)) return all;
-  return std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all);
+  return CreditMonths(born, start).inForce(month);
 }
 
 const StreamMonth* PaymentStream::monthOf(CalendarMonth month) const noexcept {
@@ -94,6 +133,8 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
 
   // Figured only for a stream the test reaches: a start at or after the full age never asks.
   std::optional<ExemptAmounts> exempt;
+  const CreditMonths credits(worker.born, start);
+  MonthlyBenefit benefit(b, insured);
   int withheldBeforeFullAge = 0;
   std::size_t first = 0;
   for (int y = start.year; y <= end.year; ++y) {
@@ -104,9 +145,7 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     first = past;
 
     for (StreamMonth& m : months)
-      if (m.month < nra || !early)
-        setBenefit(m, early ? out.monthsFromNormalAge : creditMonthsInForce(worker.born, start, m.month), b,
-                   insured);
+      if (m.month < nra || !early) benefit.set(m, early ? out.monthsFromNormalAge : credits.inForce(m.month));
 
     StreamYear year;
     year.year = y;
@@ -146,7 +185,7 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     // The reduction figured again at the full age counts only the months actually paid.
     for (StreamMonth& m : months)
       if (m.month >= nra && early)
-        setBenefit(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0), b, insured);
+        benefit.set(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0));
 
     for (const StreamMonth& m : months)
       year.paid += m.paid;
