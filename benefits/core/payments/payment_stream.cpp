@@ -6,6 +6,7 @@
 
 #include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/rounding.hpp"
+#include "benefits/core/law/rules.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
 #include "benefits/core/law/starting_month.hpp"
 #include "benefits/core/law/whole_units.hpp"
@@ -111,23 +112,33 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   out.months.reserve(static_cast<std::size_t>(std::max(monthsBetween(start, end) + 1, 0)));
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
     if (earned.of(m) > 0) out.worksAfterStart = true;
-    // A year without earnings adds nothing to the record: the PIA stays as it was.
-    if (m.month == 1 && m != start && record.earnings[m.year - 1] > 0) {
-      const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables, false).pia;
-      if (piaWithIncreasesAt(recomputed, b, m, tables) >=
-          piaWithIncreasesAt(basePia, b, m, tables) + LEAST_RECOMPUTATION_RISE)
-        basePia = recomputed;
-    }
     StreamMonth sm;
     sm.month = m;
-    // The PIA in force changes only with its base or a new increase: figured once for each.
-    if (insured && (basePia != inForceBase || lastIncreaseYear(m) != inForceYear)) {
-      inForceBase = basePia;
-      inForceYear = lastIncreaseYear(m);
-      inForce = piaWithIncreasesAt(basePia, b, m, tables);
+    // A stream not insured pays nothing: its PIA is never shown.
+    if (insured) {
+      // The PIA in force changes only with its base or a new increase; a new increase is the one
+      // step more on the amount already in force, as the increases are applied year after year.
+      const int increaseYear = lastIncreaseYear(m);
+      if (basePia != inForceBase) {
+        inForceBase = basePia;
+        inForce = piaWithIncreasesAt(basePia, b, m, tables);
+      } else if (increaseYear != inForceYear) {
+        inForce = withIncreasesTo(inForce, std::max(b + ELIGIBILITY_AGE, inForceYear + 1), m, tables);
+      }
+      inForceYear = increaseYear;
+      // A year without earnings adds nothing to the record: the PIA stays as it was.
+      if (m.month == 1 && m != start && record.earnings[m.year - 1] > 0) {
+        const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables, false).pia;
+        if (const std::int64_t raised = piaWithIncreasesAt(recomputed, b, m, tables);
+            raised >= inForce + LEAST_RECOMPUTATION_RISE) {
+          basePia = recomputed;
+          inForceBase = recomputed;
+          inForce = raised;
+        }
+      }
+      sm.piaBeforeIncreases = basePia;
+      sm.piaInForce = inForce;
     }
-    sm.piaBeforeIncreases = insured ? basePia : 0;
-    sm.piaInForce = insured ? inForce : 0;
     out.months.push_back(sm);
   }
 
