@@ -215,6 +215,41 @@ TEST(PaymentStream, StartsWithTheReportsAmountForEachAge) {
   }
 }
 
+// A year's cents spread evenly, to the cent, by hand: $1,000.07 over twelve months is 8,333.92 a
+// month, so the months run 8,333 then 8,334 (floor(m x 100,007 / 12) less the month before's).
+// Over the five months to a stop in May it is 20,001.4: 20,001, 20,001, 20,002, 20,001, 20,002.
+// An assumed year in the year of the stop earns five twelfths: floor(5 x 100,007 / 12) = 41,669.
+TEST(PaymentStream, SpreadsAYearsEarningsOverItsMonthsToTheCent) {
+  WageTable wages;
+  wages[2020] = 1'000.07F;
+  wages[2021] = 1'000.07F;
+  EditionTables t;
+  buildEditionTables(t, 2026, 0.025F);
+  const Worker w = workerOf({1960, 6, 15}, wages, {FutureEarnings::Kind::AMOUNT, 100'007}, t);
+  const MonthlyEarnings e = earningsByMonth(w, {2021, 5});
+  struct Case {
+    CalendarMonth month;
+    std::int64_t cents;
+    std::int64_t before;  // the months of its year before it
+  };
+  const Case cases[] = {
+      {{2020, 1}, 8'333, 0},   {{2020, 2}, 8'334, 8'333},   {{2020, 12}, 8'334, 91'673},
+      {{2021, 1}, 20'001, 0},  {{2021, 3}, 20'002, 40'002}, {{2021, 5}, 20'002, 80'005},
+      {{2021, 6}, 0, 100'007}, {{2021, 12}, 0, 100'007},    {{2022, 1}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(e.of(c.month), c.cents) << monthName(c.month);
+    EXPECT_EQ(e.ofYearBefore(c.month.year, c.month.month), c.before) << monthName(c.month);
+  }
+  EXPECT_EQ(e.ofYearBefore(2020, 13), 100'007);
+  EXPECT_EQ(e.ofYearBefore(2021, 13), 100'007);
+  // Worked to May 2022, the assumed year earns its five twelfths over those months.
+  const MonthlyEarnings assumed = earningsByMonth(w, {2022, 5});
+  EXPECT_EQ(assumed.ofYearBefore(2022, 13), 41'669);
+  EXPECT_EQ(assumed.of({2022, 1}) + assumed.of({2022, 5}), 8'333 + 8'334);
+  EXPECT_EQ(assumed.of({2022, 6}), 0);
+}
+
 // ---- An independent model of the payments, from the rules as stated. It takes from the core
 // only the PIA of a record's yearly earnings and the increases to a month (the rules of the start's
 // amount); the earnings spread, the recomputation, the credits, the reduction, the exempt amounts,

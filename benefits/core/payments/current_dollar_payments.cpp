@@ -11,15 +11,40 @@ namespace benefits {
 namespace {
 
 // The benefit due for the month as it would be paid in January of the current year: its PIA and
-// its months of reduction or credit, the increases of the current year's payments.
-double dueInCurrentDollars(const StreamMonth& m, int birthYear, CalendarMonth currentDollars,
-                           long double laterEligibility, const EditionTables& tables) noexcept {
-  const std::int64_t pia =
-      withIncreasesTo(m.piaBeforeIncreases, birthYear + ELIGIBILITY_AGE, currentDollars, tables);
-  const std::int64_t due =
-      downToTheDollar(adjustedForStartingAgeInMonth(pia, m.monthsFromNormalAge, birthYear, currentDollars));
-  return static_cast<double>(static_cast<long double>(due) / laterEligibility);
-}
+// its months of reduction or credit, the increases of the current year's payments. A stream's
+// months share a handful of PIAs and months, so the last amount is kept for the months after it.
+class CurrentDollarDue {
+ public:
+  CurrentDollarDue(int birthYear, CalendarMonth currentDollars, long double laterEligibility,
+                   const EditionTables& tables) noexcept
+      : birthYear_(birthYear),
+        currentDollars_(currentDollars),
+        laterEligibility_(laterEligibility),
+        tables_(&tables) {}
+
+  double of(const StreamMonth& m) noexcept {
+    if (!figured_ || m.piaBeforeIncreases != pia_ || m.monthsFromNormalAge != months_) {
+      figured_ = true;
+      pia_ = m.piaBeforeIncreases;
+      months_ = m.monthsFromNormalAge;
+      const std::int64_t pia = withIncreasesTo(pia_, birthYear_ + ELIGIBILITY_AGE, currentDollars_, *tables_);
+      const std::int64_t due =
+          downToTheDollar(adjustedForStartingAgeInMonth(pia, months_, birthYear_, currentDollars_));
+      dollars_ = static_cast<double>(static_cast<long double>(due) / laterEligibility_);
+    }
+    return dollars_;
+  }
+
+ private:
+  int birthYear_;
+  CalendarMonth currentDollars_;
+  long double laterEligibility_;
+  const EditionTables* tables_;
+  bool figured_ = false;
+  std::int64_t pia_ = 0;
+  int months_ = 0;
+  double dollars_ = 0;
+};
 
 }  // namespace
 
@@ -34,10 +59,10 @@ CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const Payme
   // take it back.
   const long double laterEligibility =
       increaseFactorTo(currentYear, {worker.birthYear + ELIGIBILITY_AGE, 1}, tables);
+  CurrentDollarDue due(worker.birthYear, currentDollars, laterEligibility, tables);
   for (std::size_t k = 0; k < stream.months.size(); ++k) {
     const StreamMonth& m = stream.months[k];
-    if (m.withheld == 0)
-      out.dollars[k] = dueInCurrentDollars(m, worker.birthYear, currentDollars, laterEligibility, tables);
+    if (m.withheld == 0) out.dollars[k] = due.of(m);
   }
   // A year's refund is what its last check withheld exceeded the rest of the excess by.
   for (const StreamYear& y : stream.years) {
@@ -52,8 +77,7 @@ CurrentDollarPayments paymentsInCurrentDollars(const Worker& worker, const Payme
     }
     if (last == stream.months.size() || december == stream.months.size()) continue;
     const StreamMonth& m = stream.months[last];
-    const double share = dueInCurrentDollars(m, worker.birthYear, currentDollars, laterEligibility, tables) /
-                         static_cast<double>(m.due);
+    const double share = due.of(m) / static_cast<double>(m.due);
     out.dollars[december] += static_cast<double>(y.refund) * share;
   }
   return out;

@@ -15,6 +15,34 @@
 
 namespace benefits {
 
+namespace {
+
+std::int64_t cappedEarnings(std::int64_t cents, int year, const EditionTables& t) noexcept {
+  return std::min(cents, t.taxableMaximum[year] * CENTS_PER_DOLLAR);
+}
+
+std::int64_t indexedTo(int indexingYear, int year, std::int64_t cents, const EditionTables& t) noexcept {
+  return year < indexingYear && cents != 0
+             ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[year])
+             : cents;
+}
+
+IndexedEarnings indexedEarningsOf(const WholeSeries& earnings, int indexingYear,
+                                  const EditionTables& t) noexcept {
+  IndexedEarnings out;
+  out.indexingYear = indexingYear;
+  out.indexingWageIndex = t.averageWageIndex[indexingYear];
+  for (int y = FIRST_WAGE_YEAR; y <= LAST_TABLE_YEAR; ++y) {
+    IndexedYear& year = out.years[y];
+    year.capped = cappedEarnings(earnings[y], y, t);
+    year.wageIndex = t.averageWageIndex[y];
+    year.indexed = indexedTo(indexingYear, y, year.capped, t);
+  }
+  return out;
+}
+
+}  // namespace
+
 Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarnings& future,
                 const EditionTables& tables) noexcept {
   Worker w;
@@ -32,6 +60,7 @@ Worker workerOf(const BirthDate& born, const WageTable& wages, const FutureEarni
       w.earnings[y] = std::max<std::int64_t>(yearly, 0);
   }
   w.creditAmount = creditAmounts(tables.averageWageIndex);
+  w.indexed = indexedEarningsOf(w.earnings, w.birthYear + INDEXING_AGE, tables);
   return w;
 }
 
@@ -42,16 +71,18 @@ namespace {
 PiaFigures piaOfEarnings(int endYear, const Worker& worker, const EditionTables& t, int indexingYear,
                          int eligibilityYear, int computationYears, bool withBestYears) noexcept {
   PiaFigures out;
-  countWagesBefore(
-      endYear, LAST_TABLE_YEAR,
-      [&](int y) { return std::min(worker.earnings[y], t.taxableMaximum[y] * CENTS_PER_DOLLAR); },
-      [&](int y, std::int64_t cents) {
-        return y < indexingYear && cents != 0
-                   ? indexedEarnings(cents, t.averageWageIndex[indexingYear], t.averageWageIndex[y])
-                   : cents;
-      },
-      out.capped, out.indexed);
+  const IndexedEarnings& known = worker.indexed;
+  const bool sameIndexing =
+      known.indexingYear == indexingYear && known.indexingWageIndex == t.averageWageIndex[indexingYear];
+  const auto indexed = [&](int y, std::int64_t cents) {
+    const IndexedYear& k = known.years[y];
+    return sameIndexing && k.capped == cents && k.wageIndex == t.averageWageIndex[y]
+               ? k.indexed
+               : indexedTo(indexingYear, y, cents, t);
+  };
+  const auto capped = [&](int y) { return cappedEarnings(worker.earnings[y], y, t); };
   if (withBestYears) {
+    countWagesBefore(endYear, LAST_TABLE_YEAR, capped, indexed, out.capped, out.indexed);
     const BestYearsOf<std::int64_t> best = bestYearsOf<std::int64_t>(
         out.indexed, computationYears, LAST_TABLE_YEAR,
         [](std::int64_t sum, std::int64_t amount) noexcept { return sum + amount; });
@@ -59,11 +90,24 @@ PiaFigures piaOfEarnings(int endYear, const Worker& worker, const EditionTables&
     out.sum = best.sum;
   } else {
     // The same sum of the largest amounts, without which year each is: the many PIAs of a stream.
-    std::array<std::int64_t, TABLE_YEARS> amounts = out.indexed.byYear;
-    const auto taken = static_cast<std::ptrdiff_t>(std::clamp(computationYears, 0, TABLE_YEARS));
-    std::nth_element(amounts.begin(), amounts.begin() + taken, amounts.end(), std::greater<>());
-    for (std::ptrdiff_t k = 0; k < taken; ++k)
-      out.sum += amounts[static_cast<std::size_t>(k)];
+    // Every other year of the series is 0, so only the years with earnings need sorting, and none
+    // when the years counted are more than those.
+    std::array<std::int64_t, TABLE_YEARS> amounts{};
+    std::size_t earned = 0;
+    bool belowZero = false;
+    for (int y = FIRST_WAGE_YEAR; y < std::min(endYear, LAST_TABLE_YEAR + 1); ++y)
+      if (const std::int64_t amount = indexed(y, capped(y)); amount != 0) {
+        amounts[earned++] = amount;
+        belowZero = belowZero || amount < 0;
+      }
+    const auto taken = static_cast<std::size_t>(std::clamp(computationYears, 0, TABLE_YEARS));
+    // A negative amount (no record holds one) ranks below the zeros: all of them are sorted then.
+    const std::size_t sorted = belowZero ? amounts.size() : earned;
+    if (taken < sorted)
+      std::nth_element(amounts.begin(), amounts.begin() + static_cast<std::ptrdiff_t>(taken),
+                       amounts.begin() + static_cast<std::ptrdiff_t>(sorted), std::greater<>());
+    for (std::size_t k = 0; k < std::min(taken, sorted); ++k)
+      out.sum += amounts[k];
   }
   out.aime = averageIndexedMonthlyEarnings(out.sum, computationYears);
   const int e = eligibilityYear;

@@ -14,6 +14,21 @@
 
 namespace benefits {
 
+// Each year's earnings of the worker's own record indexed for the PIA, figured once with the
+// worker: the streams of one report figure some two hundred PIAs, nearly all from the same years.
+// An entry keeps everything its amount was figured from, so that a year a record holds otherwise
+// (work stopped in it) or another wage index misses it and is figured again.
+struct IndexedYear {
+  std::int64_t capped = 0;     // cents, at most the taxable maximum
+  std::int64_t wageIndex = 0;  // the year's AWI, cents
+  std::int64_t indexed = 0;    // cents
+};
+struct IndexedEarnings {
+  int indexingYear = 0;
+  std::int64_t indexingWageIndex = 0;  // cents
+  Yearly<IndexedYear> years;
+};
+
 // A worker as the computation counts them: the date of birth, the schedule's year of birth b, and
 // the earnings of every year in cents (the wage file's, with the future earnings assumed after the
 // last year with earnings, no maximum applied), with the edition's credit amounts.
@@ -24,6 +39,7 @@ struct Worker {
   WholeSeries earnings;      // cents, uncapped
   WholeSeries creditAmount;  // cents, creditAmounts(tables.averageWageIndex)
   int lastYearInFile = 0;    // the last year with earnings in the wage file; 0 for none
+  IndexedEarnings indexed;   // of `earnings` as workerOf found them
 };
 
 // The worker of a date of birth, a wage file and an assumption of future earnings. `born` is a
@@ -43,7 +59,8 @@ struct PiaFigures {
   std::int64_t formula = 0;  // cents, before the rounding to the dime
   std::int64_t pia = 0;      // cents, to the dime by the rounding of year e (rule 14)
 };
-// Without `withBestYears` the sum alone, not which years make it (bestYears left empty).
+// Without `withBestYears` the sum alone, not which years make it (bestYears, capped and indexed
+// left empty).
 PiaFigures piaOfEarningsBefore(int endYear, const Worker& worker, const EditionTables& tables,
                                bool withBestYears = true) noexcept;
 

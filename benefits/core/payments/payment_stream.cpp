@@ -1,10 +1,12 @@
 #include "benefits/core/payments/payment_stream.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "benefits/core/law/cost_of_living_increases.hpp"
 #include "benefits/core/law/rounding.hpp"
+#include "benefits/core/law/rules.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
 #include "benefits/core/law/starting_month.hpp"
 #include "benefits/core/law/whole_units.hpp"
@@ -17,22 +19,61 @@ constexpr CalendarMonth LAST_TABLE_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
 // An automatic recomputation is paid only when it raises the PIA by a dollar or more.
 constexpr std::int64_t LEAST_RECOMPUTATION_RISE = CENTS_PER_DOLLAR;
 
-void setBenefit(StreamMonth& m, int monthsFromNormalAge, int birthYear, bool insured) noexcept {
-  m.monthsFromNormalAge = monthsFromNormalAge;
-  if (!insured) return;
-  m.benefitCents = adjustedForStartingAgeInMonth(m.piaInForce, monthsFromNormalAge, birthYear, m.month);
-  m.withoutCreditsCents = monthsFromNormalAge > 0 ? m.piaInForce : m.benefitCents;
-  m.due = downToTheDollar(m.benefitCents);
-  m.paid = m.due;
-}
+// The delayed credits in force in the months of one start, its dates figured once.
+class CreditMonths {
+ public:
+  CreditMonths(const BirthDate& born, CalendarMonth start) noexcept
+      : all_(std::max(monthsFromNormalRetirement(born, start), 0)),
+        allFrom_(
+            std::min(start.januaryOfNextYear(), monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR))),
+        beforeStartYear_(
+            std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all_)) {}
+  int inForce(CalendarMonth month) const noexcept { return month >= allFrom_ ? all_ : beforeStartYear_; }
+
+ private:
+  int all_;
+  CalendarMonth allFrom_;
+  int beforeStartYear_;
+};
+
+// Each month's benefit due. Most months of a stream repeat the month before's PIA in force and
+// months of adjustment, so the amount is figured again only when one of them changes, or the
+// rounding of the month does (the only way the month itself enters it).
+class MonthlyBenefit {
+ public:
+  MonthlyBenefit(int birthYear, bool insured) noexcept : birthYear_(birthYear), insured_(insured) {}
+
+  void set(StreamMonth& m, int monthsFromNormalAge) noexcept {
+    m.monthsFromNormalAge = monthsFromNormalAge;
+    if (!insured_) return;
+    const bool roundsUp = roundsUpToTheDimeInMonth(m.month);
+    if (!figured_ || m.piaInForce != pia_ || monthsFromNormalAge != months_ || roundsUp != roundsUp_) {
+      figured_ = true;
+      pia_ = m.piaInForce;
+      months_ = monthsFromNormalAge;
+      roundsUp_ = roundsUp;
+      cents_ = adjustedForStartingAgeInMonth(m.piaInForce, monthsFromNormalAge, birthYear_, m.month);
+    }
+    m.benefitCents = cents_;
+    m.withoutCreditsCents = monthsFromNormalAge > 0 ? m.piaInForce : m.benefitCents;
+    m.due = downToTheDollar(m.benefitCents);
+    m.paid = m.due;
+  }
+
+ private:
+  int birthYear_;
+  bool insured_;
+  bool figured_ = false;
+  std::int64_t pia_ = 0;
+  int months_ = 0;
+  bool roundsUp_ = false;
+  std::int64_t cents_ = 0;
+};
 
 }  // namespace
 
 int creditMonthsInForce(const BirthDate& born, CalendarMonth start, CalendarMonth month) noexcept {
-  const int all = std::max(monthsFromNormalRetirement(born, start), 0);
-  const CalendarMonth month70 = monthAttaining(born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
-  if (month >= std::min(start.januaryOfNextYear(), month70)) return all;
-  return std::clamp(monthsBetween(normalRetirementMonth(born), CalendarMonth{start.year, 1}), 0, all);
+  return CreditMonths(born, start).inForce(month);
 }
 
 const StreamMonth* PaymentStream::monthOf(CalendarMonth month) const noexcept {
@@ -71,27 +112,40 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
   out.months.reserve(static_cast<std::size_t>(std::max(monthsBetween(start, end) + 1, 0)));
   for (CalendarMonth m = start; m <= end; m = m.plusMonths(1)) {
     if (earned.of(m) > 0) out.worksAfterStart = true;
-    // A year without earnings adds nothing to the record: the PIA stays as it was.
-    if (m.month == 1 && m != start && record.earnings[m.year - 1] > 0) {
-      const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables, false).pia;
-      if (piaWithIncreasesAt(recomputed, b, m, tables) >=
-          piaWithIncreasesAt(basePia, b, m, tables) + LEAST_RECOMPUTATION_RISE)
-        basePia = recomputed;
-    }
     StreamMonth sm;
     sm.month = m;
-    // The PIA in force changes only with its base or a new increase: figured once for each.
-    if (insured && (basePia != inForceBase || lastIncreaseYear(m) != inForceYear)) {
-      inForceBase = basePia;
-      inForceYear = lastIncreaseYear(m);
-      inForce = piaWithIncreasesAt(basePia, b, m, tables);
+    // A stream not insured pays nothing: its PIA is never shown.
+    if (insured) {
+      // The PIA in force changes only with its base or a new increase; a new increase is the one
+      // step more on the amount already in force, as the increases are applied year after year.
+      const int increaseYear = lastIncreaseYear(m);
+      if (basePia != inForceBase) {
+        inForceBase = basePia;
+        inForce = piaWithIncreasesAt(basePia, b, m, tables);
+      } else if (increaseYear != inForceYear) {
+        inForce = withIncreasesTo(inForce, std::max(b + ELIGIBILITY_AGE, inForceYear + 1), m, tables);
+      }
+      inForceYear = increaseYear;
+      // A year without earnings adds nothing to the record: the PIA stays as it was.
+      if (m.month == 1 && m != start && record.earnings[m.year - 1] > 0) {
+        const std::int64_t recomputed = piaOfEarningsBefore(m.year, record, tables, false).pia;
+        if (const std::int64_t raised = piaWithIncreasesAt(recomputed, b, m, tables);
+            raised >= inForce + LEAST_RECOMPUTATION_RISE) {
+          basePia = recomputed;
+          inForceBase = recomputed;
+          inForce = raised;
+        }
+      }
+      sm.piaBeforeIncreases = basePia;
+      sm.piaInForce = inForce;
     }
-    sm.piaBeforeIncreases = insured ? basePia : 0;
-    sm.piaInForce = insured ? inForce : 0;
     out.months.push_back(sm);
   }
 
-  const ExemptAmounts exempt = exemptAmountsOf(tables);
+  // Figured only for a stream the test reaches: a start at or after the full age never asks.
+  std::optional<ExemptAmounts> exempt;
+  const CreditMonths credits(worker.born, start);
+  MonthlyBenefit benefit(b, insured);
   int withheldBeforeFullAge = 0;
   std::size_t first = 0;
   for (int y = start.year; y <= end.year; ++y) {
@@ -102,9 +156,7 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     first = past;
 
     for (StreamMonth& m : months)
-      if (m.month < nra || !early)
-        setBenefit(m, early ? out.monthsFromNormalAge : creditMonthsInForce(worker.born, start, m.month), b,
-                   insured);
+      if (m.month < nra || !early) benefit.set(m, early ? out.monthsFromNormalAge : credits.inForce(m.month));
 
     StreamYear year;
     year.year = y;
@@ -115,7 +167,8 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     if (early && y <= nra.year && year.testModelled) {
       year.tested = true;
       year.earningsTested = year.fullAgeYear ? earned.ofYearBefore(y, nra.month) : year.earnings;
-      year.exempt = year.fullAgeYear ? exempt.higher[y] : exempt.lower[y];
+      if (!exempt) exempt = exemptAmountsOf(tables);
+      year.exempt = year.fullAgeYear ? exempt->higher[y] : exempt->lower[y];
       year.charge = withholdingOfExcess(year.earningsTested, year.exempt, year.fullAgeYear);
       std::vector<ChargeableMonth> checks;
       for (const StreamMonth& m : months) {
@@ -143,7 +196,7 @@ PaymentStream paymentStreamOf(const Worker& worker, CalendarMonth start, Calenda
     // The reduction figured again at the full age counts only the months actually paid.
     for (StreamMonth& m : months)
       if (m.month >= nra && early)
-        setBenefit(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0), b, insured);
+        benefit.set(m, std::min(out.monthsFromNormalAge + withheldBeforeFullAge, 0));
 
     for (const StreamMonth& m : months)
       year.paid += m.paid;

@@ -5,23 +5,35 @@
 namespace benefits {
 namespace {
 
-std::size_t slot(int year, int month) noexcept {
-  return static_cast<std::size_t>((year - FIRST_TABLE_YEAR) * MONTHS_PER_YEAR + month - 1);
+// The months a year's total is spread over: those up to the stop in the year work stops, else all.
+int monthsSpread(int year, CalendarMonth lastMonthWorked) noexcept {
+  return year == lastMonthWorked.year ? lastMonthWorked.month : MONTHS_PER_YEAR;
+}
+
+// The first `k` (at most `months`) of `months` even shares of `total`, so that the months add up
+// to the total to the cent: total x k / months, the quotient's share and the remainder's apart so
+// that no product overflows.
+std::int64_t firstShares(std::int64_t total, int months, int k) noexcept {
+  return total / months * k + total % months * k / months;
 }
 
 }  // namespace
 
 std::int64_t MonthlyEarnings::of(CalendarMonth month) const noexcept {
   if (month.year < FIRST_TABLE_YEAR || month.year > LAST_TABLE_YEAR) return 0;
-  return cents[slot(month.year, month.month)];
+  const std::int64_t total = yearTotals[month.year];
+  const int months = monthsSpread(month.year, lastMonthWorked);
+  if (total <= 0 || month.month < 1 || month.month > months) return 0;
+  return firstShares(total, months, month.month) - firstShares(total, months, month.month - 1);
 }
 
 std::int64_t MonthlyEarnings::ofYearBefore(int year, int month) const noexcept {
-  if (month > MONTHS_PER_YEAR) return Yearly<std::int64_t>::holds(year) ? yearTotals[year] : 0;
-  std::int64_t sum = 0;
-  for (int m = 1; m < month && m <= MONTHS_PER_YEAR; ++m)
-    sum += of({year, m});
-  return sum;
+  if (!Yearly<std::int64_t>::holds(year)) return 0;
+  const std::int64_t total = yearTotals[year];
+  if (month > MONTHS_PER_YEAR) return total;
+  const int months = monthsSpread(year, lastMonthWorked);
+  if (total <= 0 || month <= 1) return 0;
+  return month > months ? total : firstShares(total, months, month - 1);
 }
 
 MonthlyEarnings earningsByMonth(const Worker& worker, CalendarMonth lastMonthWorked) noexcept {
@@ -32,23 +44,9 @@ MonthlyEarnings earningsByMonth(const Worker& worker, CalendarMonth lastMonthWor
     if (yearly <= 0) continue;
     const bool inFile = y <= worker.lastYearInFile;
     if (!inFile && y > lastMonthWorked.year) continue;
-    const int months = y == lastMonthWorked.year ? lastMonthWorked.month : MONTHS_PER_YEAR;
     // An assumed year earns a twelfth a month worked; a year on file is what it holds.
-    const std::int64_t total =
-        inFile ? yearly
-               : yearly / MONTHS_PER_YEAR * months + yearly % MONTHS_PER_YEAR * months / MONTHS_PER_YEAR;
-    out.yearTotals[y] = total;
-    // Each month's share so that the months add up to the total to the cent: total x m / months
-    // less total x (m - 1) / months, the quotient's share and the remainder's carried month by month.
-    const std::int64_t share = total / months;
-    const std::int64_t rest = total % months;
-    std::int64_t carried = 0;
-    for (int m = 1; m <= months; ++m) {
-      carried += rest;
-      const bool extra = carried >= months;
-      if (extra) carried -= months;
-      out.cents[slot(y, m)] = share + (extra ? 1 : 0);
-    }
+    out.yearTotals[y] =
+        inFile ? yearly : firstShares(yearly, MONTHS_PER_YEAR, monthsSpread(y, lastMonthWorked));
   }
   return out;
 }

@@ -4,7 +4,6 @@
 // the stop in the year work stops), an assumed year over the months worked at a twelfth a month.
 // The earnings test and the recomputation each January read the months from here.
 
-#include <array>
 #include <cstdint>
 
 #include "benefits/core/law/birth_date.hpp"
@@ -17,9 +16,10 @@ namespace benefits {
 inline constexpr CalendarMonth FIRST_WORK_MONTH{FIRST_WAGE_YEAR, 1};
 inline constexpr CalendarMonth LAST_WORK_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
 
+// A year's months are figured from its total when asked: a stream asks for a few dozen of them,
+// and every start of a report builds its own.
 struct MonthlyEarnings {
   CalendarMonth lastMonthWorked;
-  std::array<std::int64_t, static_cast<std::size_t>(TABLE_YEARS) * MONTHS_PER_YEAR> cents{};
   WholeSeries yearTotals;  // each year's months added up
 
   // A month of the tables' years; 0 outside them.
