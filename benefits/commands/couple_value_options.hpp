@@ -8,18 +8,12 @@
 #include <string_view>
 
 #include "benefits/commands/option_problem.hpp"
+#include "benefits/commands/valuation_options.hpp"
 #include "benefits/core/law/calendar_month.hpp"
 #include "commandline/command_line.hpp"
 #include "mortality/life_table.hpp"
 
 namespace benefits {
-
-// The real rate that makes a payment a year later worth less when no --discount is given: about
-// what long inflation-protected Treasury bonds paid above inflation in 2024 and 2025, a return a
-// retiree could lock in, in today's dollars, without risk.
-inline constexpr double COUPLE_DEFAULT_DISCOUNT_PERCENT = 2.0;
-inline constexpr double COUPLE_LOWEST_DISCOUNT_PERCENT = -5.0;
-inline constexpr double COUPLE_HIGHEST_DISCOUNT_PERCENT = 20.0;
 
 // What couple --help says the expected values are and assume, in lines within 80 columns.
 inline constexpr std::string_view COUPLE_VALUES_HELP =
@@ -38,7 +32,7 @@ inline constexpr std::string_view COUPLE_VALUES_HELP =
 
 struct CoupleValueOptions {
   std::array<mortality::Sex, 2> sex{};
-  double discountPercent = COUPLE_DEFAULT_DISCOUNT_PERCENT;
+  double discountPercent = DEFAULT_DISCOUNT_PERCENT;
   CalendarMonth asOf;
 };
 
@@ -48,8 +42,5 @@ struct CoupleValueOptions {
 std::optional<OptionProblem> readCoupleValueOptions(const commandline::GivenOptions& given, int currentYear,
                                                     const std::array<CalendarMonth, 2>& birthMonths,
                                                     std::optional<CoupleValueOptions>& into);
-
-// The word --sex takes for each: male, female, unisex.
-std::string_view sexWord(mortality::Sex sex) noexcept;
 
 }  // namespace benefits

@@ -6,18 +6,12 @@
 #include <string>
 
 #include "benefits/commands/option_problem.hpp"
+#include "benefits/commands/valuation_options.hpp"
 #include "benefits/core/law/birth_date.hpp"
 #include "commandline/command_line.hpp"
 #include "mortality/life_table.hpp"
 
 namespace benefits {
-
-// The real rate a payment a year later is worth less by when no --discount is given: about what
-// long inflation-protected Treasury bonds paid above inflation in 2024 and 2025, the return a
-// retiree could have locked in, in today's dollars, without risk.
-inline constexpr double DEFAULT_DISCOUNT_PERCENT = 2.0;
-inline constexpr double LOWEST_DISCOUNT_PERCENT = -5.0;
-inline constexpr double HIGHEST_DISCOUNT_PERCENT = 20.0;
 
 struct ExpectedValueOptions {
   mortality::Sex sex = mortality::Sex::unisex;
@@ -33,8 +27,5 @@ struct ExpectedValueOptions {
 std::optional<OptionProblem> readExpectedValueOptions(const commandline::GivenOptions& given, int currentYear,
                                                       const BirthDate& born,
                                                       std::optional<ExpectedValueOptions>& into);
-
-// The name --sex takes for each: male, female, unisex.
-std::string sexName(mortality::Sex sex);
 
 }  // namespace benefits

@@ -281,7 +281,7 @@ void addExpectedValuesJson(Json& json, const ExpectedValueReport& report) {
   if (!json.contains("claiming_months")) json["claiming_months"] = claimingMonthsJson(v);
 
   Json e;
-  e["sex"] = sexName(report.options.sex);
+  e["sex"] = std::string(sexWord(report.options.sex));
   e["life_table"] = "SSA 2023 period life table";
   e["as_of"] = isoMonth(v.asOf);
   e["age_at_as_of"] = ageJson(v.life.ageMonths);

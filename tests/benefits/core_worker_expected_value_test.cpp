@@ -3,14 +3,19 @@
 // valued by a second working of the method that reads the life table's file itself.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "benefits/core/editions/chosen_edition.hpp"
+#include "benefits/core/editions/todays_dollars.hpp"
+#include "benefits/core/household/couple_person.hpp"
+#include "benefits/core/household/couple_values.hpp"
 #include "benefits/core/law/starting_month.hpp"
-#include "benefits/core/payments/current_dollar_payments.hpp"
 #include "benefits/core/payments/own_benefit.hpp"
+#include "benefits/core/payments/paid_alone.hpp"
 #include "benefits/core/payments/payment_stream.hpp"
 #include "benefits/core/payments/worker_expected_value.hpp"
 #include "tests/support/life_table_model.hpp"
@@ -72,21 +77,25 @@ const std::vector<StartCase> START_CASES = {
     {{2034, 1}, {{{2034, 1}, 3236}}},                     // 70: 36 credits, 124 % = 3,236.15
 };
 
-TEST(CurrentDollarPayments, CaseAStartsPayTheirAmountsAtEveryRate) {
+// Each start figured without projected increases, so that no amount depends on the rate; 2026 is
+// the data year and the current year, so the dollars of each month are already 2026's.
+std::vector<double> paidInDollars(const PaymentStream& stream) {
+  const std::vector<std::int64_t> paid = paidAlone(stream, AS_OF, MONTHS_TO_LIVE);
+  return {paid.begin(), paid.end()};
+}
+
+TEST(PaidAlone, CaseAStartsPayTheirAmountsAtEveryRate) {
   for (const float rate : {0.0F, 0.05F}) {
     const CaseA a = caseA(rate);
+    const EditionTables flat = withoutProjectedIncreases(a.tables);
     for (const StartCase& c : START_CASES) {
       const PaymentStream stream =
-          paymentStreamOf(a.worker, c.start, c.start.plusMonths(-1), LAST_TABLE_YEAR, a.tables);
-      const CurrentDollarPayments paid = paymentsInCurrentDollars(a.worker, stream, 2026, a.tables);
+          paymentStreamOf(a.worker, c.start, c.start.plusMonths(-1), LAST_TABLE_YEAR, flat);
+      const std::vector<double> paid = paidInDollars(stream);
       const std::vector<double> expected = paidFromAsOf(c.start, c.steps);
-      ASSERT_EQ(paid.first, c.start);
-      ASSERT_EQ(paid.dollars.size(), static_cast<std::size_t>(monthsBetween(c.start, {2051, 1})));
-      const int offset = monthsBetween(AS_OF, c.start);
-      for (std::size_t k = 0; k < paid.dollars.size(); ++k)
-        ASSERT_EQ(paid.dollars[k], expected[k + static_cast<std::size_t>(offset)])
-            << named(c.start) << " at " << rate << ", month "
-            << named(c.start.plusMonths(static_cast<int>(k)));
+      for (std::size_t k = 0; k < paid.size(); ++k)
+        ASSERT_EQ(paid[k], expected[k])
+            << named(c.start) << " at " << rate << ", month " << named(AS_OF.plusMonths(static_cast<int>(k)));
     }
   }
 }
@@ -94,47 +103,50 @@ TEST(CurrentDollarPayments, CaseAStartsPayTheirAmountsAtEveryRate) {
 // $26,480 earned in 2026 against the exempt $24,480: $1,000 withheld, charged against January's
 // check of $1,826, $826 paid back after the year, here for December. At the full age the one
 // month withheld leaves 59 months of reduction: 70.42 % = $1,837.73.
-TEST(CurrentDollarPayments, AWithheldMonthPaysNothingAndItsRefundIsPaidForDecember) {
+TEST(PaidAlone, AWithheldMonthPaysNothingAndItsRefundIsPaidForDecember) {
   for (const float rate : {0.0F, 0.05F}) {
     const CaseA a = caseA(rate, {FutureEarnings::Kind::AMOUNT, 2'648'000});
-    const PaymentStream stream = paymentStreamOf(a.worker, {2026, 1}, {2026, 12}, LAST_TABLE_YEAR, a.tables);
-    const CurrentDollarPayments paid = paymentsInCurrentDollars(a.worker, stream, 2026, a.tables);
+    const PaymentStream stream = paymentStreamOf(a.worker, {2026, 1}, {2026, 12}, LAST_TABLE_YEAR,
+                                                 withoutProjectedIncreases(a.tables));
+    const std::vector<double> paid = paidInDollars(stream);
     std::vector<double> expected = paidFromAsOf({2026, 2}, {{{2026, 2}, 1826}, {{2031, 1}, 1837}});
     expected[11] += 826;
-    for (std::size_t k = 0; k < paid.dollars.size(); ++k)
-      ASSERT_EQ(paid.dollars[k], expected[k])
-          << rate << ", month " << named(AS_OF.plusMonths(static_cast<int>(k)));
+    for (std::size_t k = 0; k < paid.size(); ++k)
+      ASSERT_EQ(paid[k], expected[k]) << rate << ", month " << named(AS_OF.plusMonths(static_cast<int>(k)));
   }
 }
 
-// A worker eligible after the current year has a PIA in the dollars of that year: taken back by
-// the increases projected to it, a start at 62 is the report's second column (which drops the
-// cents) exactly, and a later one within the dollar each rounding makes.
-TEST(CurrentDollarPayments, ALaterEligibilityYearIsTakenBackByTheProjectedIncreases) {
+// A worker valued alone is paid what the same worker's own payments inside a couple are, in the same
+// dollars: here one eligible after the data year, who works past the start, at an assumed rate.
+TEST(WorkerExpectedValueAlone, PaysWhatTheWorkerIsPaidAloneInACouple) {
   EditionTables tables;
   buildEditionTables(tables, 2026, 0.03F);
   WageTable wages;
   for (int y = 1992; y <= 2025; ++y)
     wages[y] = 60'000.0F;
-  const BirthDate born{1970, 6, 15};
-  const Worker worker = workerOf(born, wages, {}, tables);
-  for (const int age : {62, 67, 70}) {
-    const CalendarMonth start = firstMonthAtAge(born, age);
-    const PaymentStream stream =
-        paymentStreamOf(worker, start, start.plusMonths(-1), LAST_TABLE_YEAR, tables);
-    const CurrentDollarPayments paid = paymentsInCurrentDollars(worker, stream, 2026, tables);
-    const auto column = static_cast<double>(
-        ownBenefitInCurrentDollars(worker, ownStartAt(worker, start, tables), 2026, tables));
-    if (age == 62) {
-      EXPECT_EQ(std::floor(paid.dollars.front()), column);
-    } else {
-      EXPECT_NEAR(std::floor(paid.dollars.front()), column, 1.0) << age;
-    }
-    // Without projected increases the amount never changes after a start at the full age or later.
-    if (age >= 67) {
-      EXPECT_EQ(paid.dollars.back(), paid.dollars.front()) << age;
+  const Worker worker = workerOf({1968, 6, 15}, wages, {FutureEarnings::Kind::AMOUNT, 4'000'000}, tables);
+  const CalendarMonth workUntil{2033, 6};
+  const WorkerClaimingValues alone =
+      workerClaimingValues(worker, tables, {mortality::Sex::female, AS_OF, 0.02, 2026, workUntil});
+  const EditionTables flat = withoutProjectedIncreases(tables);
+  const std::array<CouplePerson, 2> people = {couplePersonOf(worker, flat, workUntil),
+                                              couplePersonOf(worker, flat, workUntil)};
+  const CoupleClaimingInputs couple =
+      coupleClaimingOf(people, tables, {{mortality::Sex::female, mortality::Sex::female}, 2.0, AS_OF, 2026});
+  ASSERT_EQ(couple.starts[0].size(), alone.starts.size());
+  bool anyWithheld = false;
+  for (std::size_t s = 0; s < alone.starts.size(); ++s) {
+    const std::vector<double>& own = couple.claiming.spouses[0].alone[s];
+    const std::vector<double>& valued = alone.paymentsFromAsOf[s];
+    ASSERT_GE(own.size(), valued.size());
+    for (std::size_t k = 0; k < valued.size(); ++k) {
+      ASSERT_EQ(valued[k], own[k]) << named(alone.starts[s].start) << ", month "
+                                   << named(AS_OF.plusMonths(static_cast<int>(k)));
+      anyWithheld =
+          anyWithheld || (valued[k] == 0 && AS_OF.plusMonths(static_cast<int>(k)) > alone.starts[s].start);
     }
   }
+  EXPECT_TRUE(anyWithheld) << "the fixture works past a start and has a check withheld";
 }
 
 class WorkerExpectedValue : public ::testing::Test {

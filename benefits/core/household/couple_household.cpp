@@ -12,6 +12,7 @@
 #include "benefits/core/law/rounding.hpp"
 #include "benefits/core/law/rules.hpp"
 #include "benefits/core/law/starting_age_adjustment.hpp"
+#include "benefits/core/payments/paid_alone.hpp"
 
 namespace benefits {
 namespace {
@@ -407,13 +408,10 @@ std::vector<CalendarMonth> changeMonthsOf(const PaymentStream& stream) {
 
 std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream,
                                     CalendarMonth from, int months) {
-  std::vector<CalendarMonth> changes;
-  addChangeMonths(stream, changes);
-  return monthByMonth(stream.start, stream, from, months, std::move(changes),
-                      [&](CalendarMonth m, bool tested) {
-                        if (tested && checkWithheld(stream, m)) return std::int64_t{0};
-                        return paymentDollars(ownCents(person, stream, stream.start, m), 0);
-                      });
+  // A stream on which the person is not insured pays nothing, and so withholds nothing either.
+  if (!insuredAt(person, stream.start))
+    return std::vector<std::int64_t>(static_cast<std::size_t>(std::max(months, 0)), 0);
+  return paidAlone(stream, from, months);
 }
 
 }  // namespace benefits

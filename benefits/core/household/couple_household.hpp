@@ -108,7 +108,8 @@ std::array<std::vector<std::int64_t>, 2> paidWhileBothLive(
 std::vector<CalendarMonth> changeMonthsOf(const PaymentStream& stream);
 
 // What `person` is paid alone in whole dollars on the own stream `stream` (no spousal part), from
-// `from` for `months` months, as paidWhileBothLive counts it.
+// `from` for `months` months, as paidWhileBothLive counts it: the stream's paidAlone (paid_alone.hpp)
+// where the person is insured at its start.
 std::vector<std::int64_t> paidAlone(const CouplePerson& person, const PaymentStream& stream,
                                     CalendarMonth from, int months);
 // What a dollar paid for a month is worth in the dollars the lifetime totals are summed in.

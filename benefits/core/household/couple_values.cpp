@@ -16,8 +16,6 @@ std::size_t at(int k) noexcept {
   return static_cast<std::size_t>(k);
 }
 
-constexpr CalendarMonth LAST_TABLE_MONTH{LAST_TABLE_YEAR, MONTHS_PER_YEAR};
-
 // What the BothAlivePayments of one couple reads, shared by its copies.
 struct Household {
   std::array<CouplePerson, 2> people;
@@ -92,10 +90,7 @@ CoupleClaimingInputs coupleClaimingOf(const std::array<CouplePerson, 2>& people,
     }
   }
   const int months = coupleMonths(out.claiming);
-  h->toToday.resize(at(months));
-  for (int k = 0; k < months; ++k)
-    h->toToday[at(k)] = static_cast<double>(todaysDollarsFactor(
-        std::min(assumptions.asOf.plusMonths(k), LAST_TABLE_MONTH), assumptions.currentYear, tables));
+  h->toToday = todaysDollarsFactors(assumptions.asOf, months, assumptions.currentYear, tables);
   for (std::size_t k = 0; k < 2; ++k) {
     SpouseClaiming& side = out.claiming.spouses[k];
     for (const PaymentStream& stream : h->streams[k])

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "benefits/core/editions/todays_dollars.hpp"
 #include "benefits/core/law/rules.hpp"
 #include "benefits/core/law/starting_month.hpp"
-#include "benefits/core/payments/current_dollar_payments.hpp"
+#include "benefits/core/payments/paid_alone.hpp"
 #include "benefits/core/payments/payment_stream.hpp"
 
 namespace benefits {
@@ -12,19 +13,6 @@ namespace {
 
 std::size_t at(int k) noexcept {
   return static_cast<std::size_t>(k);
-}
-
-// What a start pays for each of the `months` months from the as-of month, `offset` months after
-// it (negative for a start already past): 0 before the start, the stream's last month for the
-// months after the tables end.
-std::vector<double> fromAsOf(const CurrentDollarPayments& paid, int offset, int months) {
-  std::vector<double> out(at(std::max(months, 0)), 0.0);
-  if (paid.dollars.empty()) return out;
-  for (int k = std::max(offset, 0); k < months; ++k) {
-    const int j = k - offset;
-    out[at(k)] = at(j) < paid.dollars.size() ? paid.dollars[at(j)] : paid.dollars.back();
-  }
-  return out;
 }
 
 }  // namespace
@@ -45,17 +33,25 @@ WorkerClaimingValues workerClaimingValues(const Worker& worker, const EditionTab
   out.normalRetirement = normalRetirementMonth(worker.born);
   out.at70 = monthAttaining(worker.born, LAST_CLAIMING_AGE * MONTHS_PER_YEAR);
   const int months = mortality::monthsToLive(out.life);
+  // As a couple values each spouse: figured without projected increases, each month's dollars
+  // then taken to the current year's by the edition's own increases.
+  const EditionTables flat = withoutProjectedIncreases(tables);
+  const std::vector<double> toToday =
+      todaysDollarsFactors(valuation.asOf, months, valuation.currentYear, tables);
   for (CalendarMonth start = out.at62; start <= out.at70; start = start.plusMonths(1)) {
     StartValue v;
     v.start = start;
     v.ageMonths = monthsBetween(born, start);
     v.past = start < valuation.asOf;
     const CalendarMonth lastMonthWorked = valuation.workUntil ? *valuation.workUntil : start.plusMonths(-1);
-    const PaymentStream stream = paymentStreamOf(worker, start, lastMonthWorked, LAST_TABLE_YEAR, tables);
+    const PaymentStream stream = paymentStreamOf(worker, start, lastMonthWorked, LAST_TABLE_YEAR, flat);
     v.insured = stream.insured.fullyInsured();
-    std::vector<double> payments =
-        fromAsOf(paymentsInCurrentDollars(worker, stream, valuation.currentYear, tables),
-                 monthsBetween(valuation.asOf, start), months);
+    std::vector<double> payments(at(std::max(months, 0)), 0.0);
+    if (v.insured) {
+      const std::vector<std::int64_t> paid = paidAlone(stream, valuation.asOf, months);
+      for (std::size_t k = 0; k < payments.size(); ++k)
+        payments[k] = static_cast<double>(paid[k]) * toToday[k];
+    }
     if (!v.past) v.value = mortality::expectedValue(out.life, payments, valuation.discountRate);
     out.starts.push_back(v);
     out.paymentsFromAsOf.push_back(std::move(payments));

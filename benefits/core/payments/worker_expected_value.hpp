@@ -5,10 +5,12 @@
 //
 // The value of a start is taken on the first day of the as-of month, the worker alive then, at the
 // age in whole months counted from the month of the day before the birthday. Each month's payment
-// is the stream's (payment_stream.hpp) in current dollars (current_dollar_payments.hpp), paid only
-// for a month lived to its end and received the month after, weighted by the life table's survival
-// to then and discounted at the real rate (mortality/expected_value.hpp). A start before the as-of
-// month is past: it is no longer a choice and has no value.
+// is the stream's as paid alone (paid_alone.hpp), figured without projected increases and taken to
+// the current year's dollars (todays_dollars.hpp) as each spouse's own payments in a couple are, so
+// that the worker alone and the same worker in a couple are paid alike. It counts only for a month
+// lived to its end and received the month after, weighted by the life table's survival to then and
+// discounted at the real rate (mortality/expected_value.hpp). A start before the as-of month is
+// past: it is no longer a choice and has no value.
 
 #include <cstddef>
 #include <optional>
