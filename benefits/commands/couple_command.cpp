@@ -238,7 +238,7 @@ int runCouple(const commandline::Command& self, std::ostream& out, int argc, cha
   std::optional<CoupleValues> values;
   if (valueOptions) {
     // Valued in today's dollars on tables whose increases stop at the data year.
-    const EditionTables flat = withoutProjectedIncreases(tables);
+    const EditionTables flat = projectedWithoutInflation(tables);
     const std::array<CouplePerson, 2> flatHousehold = {couplePersonOf(people[0].worker, flat, workUntil[0]),
                                                        couplePersonOf(people[1].worker, flat, workUntil[1])};
     values = computeCoupleValues(flatHousehold, tables,

@@ -126,7 +126,7 @@ TEST(CouplePerson, ADeathBefore62LeavesThePiaOfTheYearOfDeath) {
 TEST(TodaysDollars, TakesAPaymentToTheCurrentYearsDollars) {
   EditionTables tables;
   buildEditionTables(tables, 2026, 0.025F);
-  const EditionTables steady = withoutProjectedIncreases(tables);
+  const EditionTables steady = projectedWithoutInflation(tables);
   EXPECT_EQ(steady.increase[2025], 28'000);
   EXPECT_EQ(steady.increase[2026], 0);
   EXPECT_EQ(steady.increase[2040], 0);

@@ -70,7 +70,7 @@ Household householdOf(const Couple& c, float ratePercent) {
   BenefitTables chosen;
   buildBenefitTables(chosen, personal);
   Household h;
-  h.flat = withoutProjectedIncreases(*wholeCentTables(chosen));
+  h.flat = projectedWithoutInflation(*wholeCentTables(chosen));
   const std::array<const Spouse*, 2> spouses = {&c.first, &c.second};
   for (std::size_t k = 0; k < 2; ++k) {
     const Spouse& s = *spouses[k];
@@ -235,7 +235,7 @@ TEST(TodaysDollars, AMonthsDollarsInTheCurrentYearsByThePublishedIncreases) {
   BenefitTables chosen;
   buildBenefitTables(chosen, personal);
   const EditionTables& tables = *wholeCentTables(chosen);
-  const EditionTables flat = withoutProjectedIncreases(tables);
+  const EditionTables flat = projectedWithoutInflation(tables);
   struct Case {
     CalendarMonth month;
     const EditionTables* tables;
@@ -263,7 +263,10 @@ TEST(TodaysDollars, AMonthsDollarsInTheCurrentYearsByThePublishedIncreases) {
               1e-6);
   EXPECT_EQ(flat.increase[2025], tables.increase[2025]);
   EXPECT_EQ(flat.increase[2026], 0);
-  EXPECT_EQ(flat.averageWageIndex, tables.averageWageIndex);
+  // The published wage index stays; a projected year grows by the real growth alone, not by the
+  // 3 % the tables assume.
+  EXPECT_EQ(flat.averageWageIndex[2024], tables.averageWageIndex[2024]);
+  EXPECT_LT(flat.averageWageIndex[2030], tables.averageWageIndex[2030]);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ std::vector<double> paidInDollars(const PaymentStream& stream) {
 TEST(PaidAlone, CaseAStartsPayTheirAmountsAtEveryRate) {
   for (const float rate : {0.0F, 0.05F}) {
     const CaseA a = caseA(rate);
-    const EditionTables flat = withoutProjectedIncreases(a.tables);
+    const EditionTables flat = projectedWithoutInflation(a.tables);
     for (const StartCase& c : START_CASES) {
       const PaymentStream stream =
           paymentStreamOf(a.worker, c.start, c.start.plusMonths(-1), LAST_TABLE_YEAR, flat);
@@ -107,7 +107,7 @@ TEST(PaidAlone, AWithheldMonthPaysNothingAndItsRefundIsPaidForDecember) {
   for (const float rate : {0.0F, 0.05F}) {
     const CaseA a = caseA(rate, {FutureEarnings::Kind::AMOUNT, 2'648'000});
     const PaymentStream stream = paymentStreamOf(a.worker, {2026, 1}, {2026, 12}, LAST_TABLE_YEAR,
-                                                 withoutProjectedIncreases(a.tables));
+                                                 projectedWithoutInflation(a.tables));
     const std::vector<double> paid = paidInDollars(stream);
     std::vector<double> expected = paidFromAsOf({2026, 2}, {{{2026, 2}, 1826}, {{2031, 1}, 1837}});
     expected[11] += 826;
@@ -128,7 +128,7 @@ TEST(WorkerExpectedValueAlone, PaysWhatTheWorkerIsPaidAloneInACouple) {
   const CalendarMonth workUntil{2033, 6};
   const WorkerClaimingValues alone =
       workerClaimingValues(worker, tables, {mortality::Sex::female, AS_OF, 0.02, 2026, workUntil});
-  const EditionTables flat = withoutProjectedIncreases(tables);
+  const EditionTables flat = projectedWithoutInflation(tables);
   const std::array<CouplePerson, 2> people = {couplePersonOf(worker, flat, workUntil),
                                               couplePersonOf(worker, flat, workUntil)};
   const CoupleClaimingInputs couple =
@@ -147,6 +147,26 @@ TEST(WorkerExpectedValueAlone, PaysWhatTheWorkerIsPaidAloneInACouple) {
     }
   }
   EXPECT_TRUE(anyWithheld) << "the fixture works past a start and has a check withheld";
+}
+
+// A worker whose year of eligibility (2030) lies after the data year has a PIA of projected bend
+// points; in today's dollars it is worth the same whatever rate projects them, as a published one.
+TEST(WorkerExpectedValueAlone, ALaterEligibilityYearIsWorthTheSameAtEveryRate) {
+  WageTable wages;
+  for (int y = 1992; y <= 2025; ++y)
+    wages[y] = 60'000.0F;
+  const auto valuesAt = [&wages](float rate) {
+    EditionTables tables;
+    buildEditionTables(tables, 2026, rate);
+    const Worker worker = workerOf({1968, 6, 15}, wages, {FutureEarnings::Kind::LAST_YEAR, 0}, tables);
+    return workerClaimingValues(worker, tables, {mortality::Sex::female, AS_OF, 0.02, 2026, std::nullopt});
+  };
+  const WorkerClaimingValues none = valuesAt(0.0F);
+  const WorkerClaimingValues five = valuesAt(0.05F);
+  ASSERT_EQ(none.starts.size(), five.starts.size());
+  for (std::size_t s = 0; s < none.starts.size(); ++s)
+    EXPECT_DOUBLE_EQ(none.starts[s].value, five.starts[s].value) << named(none.starts[s].start);
+  EXPECT_GT(none.starts.front().value, 0.0);
 }
 
 class WorkerExpectedValue : public ::testing::Test {

@@ -8,10 +8,9 @@
 
 namespace benefits {
 
-EditionTables withoutProjectedIncreases(const EditionTables& tables) noexcept {
-  EditionTables out = tables;
-  for (int y = std::max(tables.dataYear, FIRST_TABLE_YEAR); y <= LAST_TABLE_YEAR; ++y)
-    out.increase[y] = 0;
+EditionTables projectedWithoutInflation(const EditionTables& tables) noexcept {
+  EditionTables out;
+  buildEditionTables(out, tables.dataYear, 0.0F);
   return out;
 }
 

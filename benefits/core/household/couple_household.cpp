@@ -343,7 +343,7 @@ CoupleHousehold computeCoupleHousehold(const std::array<CouplePerson, 2>& people
 CoupleHousehold coupleInTodaysDollars(const std::array<Worker, 2>& workers, const EditionTables& tables,
                                       const std::array<std::optional<CalendarMonth>, 2>& workUntil,
                                       int currentYear, const std::optional<std::array<int, 2>>& livesTo) {
-  const EditionTables steady = withoutProjectedIncreases(tables);
+  const EditionTables steady = projectedWithoutInflation(tables);
   const DollarsOfMonth worth = [&tables, currentYear](CalendarMonth m) {
     return todaysDollarsFactor(m, currentYear, tables);
   };

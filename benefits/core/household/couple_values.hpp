@@ -25,7 +25,7 @@ struct CoupleValueAssumptions {
 
 // The couple as the expected-value engine takes it: starts numbered for each spouse over the months
 // from the first at 62 to the first at 70 that are not before the as-of month. `people` must be
-// figured on withoutProjectedIncreases(`tables`) (todays_dollars.hpp), `tables` being the edition's
+// figured on projectedWithoutInflation(`tables`) (todays_dollars.hpp), `tables` being the edition's
 // own, whose increases take each month to the current year's dollars; both must outlive the result,
 // whose BothAlivePayments reads them.
 struct CoupleClaimingInputs {

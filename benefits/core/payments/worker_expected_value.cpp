@@ -35,7 +35,7 @@ WorkerClaimingValues workerClaimingValues(const Worker& worker, const EditionTab
   const int months = mortality::monthsToLive(out.life);
   // As a couple values each spouse: figured without projected increases, each month's dollars
   // then taken to the current year's by the edition's own increases.
-  const EditionTables flat = withoutProjectedIncreases(tables);
+  const EditionTables flat = projectedWithoutInflation(tables);
   const std::vector<double> toToday =
       todaysDollarsFactors(valuation.asOf, months, valuation.currentYear, tables);
   for (CalendarMonth start = out.at62; start <= out.at70; start = start.plusMonths(1)) {
