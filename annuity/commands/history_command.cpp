@@ -12,14 +12,24 @@
 #include "annuity/commands/income_options.hpp"
 #include "annuity/core/annuity_data.hpp"
 #include "annuity/core/solver.hpp"
+#include "codepage/chart_line.hpp"
 #include "codepage/cp437.hpp"
 #include "commandline/csv_output.hpp"
 #include "commandline/json_output.hpp"
 #include "numbers/number_parse.hpp"
+#include "numbers/round_step.hpp"
 #include "numbers/thousands.hpp"
 
 namespace annuity {
 namespace {
+
+using codepage::CORNER;
+using codepage::FULL_BLOCK;
+using codepage::HORIZONTAL;
+using codepage::LOWER_HALF_BLOCK;
+using codepage::TICK;
+using codepage::UP_TRIANGLE;
+using codepage::VERTICAL;
 
 using commandline::Json;
 
@@ -92,31 +102,6 @@ Json jsonExact(double x) {
 
 // ---- Glyphs ----
 
-// The PC's codes the chart is drawn with.
-constexpr std::uint8_t FULL_BLOCK = 0xDB;
-constexpr std::uint8_t LOWER_HALF_BLOCK = 0xDC;
-constexpr std::uint8_t HORIZONTAL = 0xC4;
-constexpr std::uint8_t VERTICAL = 0xB3;
-constexpr std::uint8_t CORNER = 0xC0;
-constexpr std::uint8_t TICK = 0xC2;
-constexpr std::uint8_t UP_TRIANGLE = 0x1E;
-
-// A line of the chart in code-page text: each code as the locale writes it, or its ASCII stand-in.
-std::string shown(const std::vector<std::uint8_t>& codes) {
-  std::string text;
-  // The PC's glyph of a control code too (the triangle), which the locale would write as its own byte.
-  for (const std::uint8_t code : codes)
-    text += codepage::chartGlyph(code);
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
-void put(std::vector<std::uint8_t>& line, std::size_t at, std::string_view text) {
-  for (std::size_t i = 0; i < text.size() && at + i < line.size(); ++i)
-    line[at + i] = static_cast<std::uint8_t>(text[i]);
-}
-
 // ---- The chart ----
 
 constexpr std::size_t WORST_MARKED = 5;
@@ -144,11 +129,7 @@ constexpr std::size_t CHART_WIDTH = 80;
 // reaches `highest`.
 double scaleStep(double highest) {
   // At least a dollar between two values on the axis.
-  const double wanted = std::max(highest, VALUES_ON_AXIS) / VALUES_ON_AXIS;
-  double power = std::pow(10.0, std::floor(std::log10(wanted)));
-  for (;; power *= 10)
-    for (const double factor : {1.0, 2.0, 2.5, 5.0})
-      if (factor * power >= wanted) return factor * power;
+  return numbers::roundStepAtLeast(std::max(highest, VALUES_ON_AXIS) / VALUES_ON_AXIS);
 }
 
 // A value of the axis: whole dollars where it is whole, else its cents without a trailing 0
@@ -194,7 +175,7 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
     const std::size_t fromTop = CHART_ROWS - r;
     if (fromTop % ROWS_PER_LABEL == 0) {
       const std::string label = axisValue(top * static_cast<double>(fromTop) / CHART_ROWS);
-      put(line, AXIS_WIDTH - 2 - label.size(), label);
+      codepage::putChartText(line, AXIS_WIDTH - 2 - label.size(), label);
     }
     line[AXIS_WIDTH - 1] = VERTICAL;
     const long long lower = 2 * static_cast<long long>(CHART_ROWS - 1 - r);
@@ -210,13 +191,13 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       // The tested withdrawal's line runs through the bars that reach above it.
       if (r == lineRow && halves >= lower + 2) cell = HORIZONTAL;
     }
-    out << shown(line) << '\n';
+    out << codepage::chartLineText(line) << '\n';
   }
 
   // The axis, the start years under it, then the worst starts marked.
   std::vector<std::uint8_t> axis(AXIS_WIDTH + columns, HORIZONTAL);
   std::fill(axis.begin(), axis.begin() + AXIS_WIDTH - 1, ' ');
-  put(axis, AXIS_WIDTH - 3, "0");  // under the last digit of the values
+  codepage::putChartText(axis, AXIS_WIDTH - 3, "0");  // under the last digit of the values
   axis[AXIS_WIDTH - 1] = CORNER;
   std::vector<std::uint8_t> years(AXIS_WIDTH + columns + 4, ' ');
   const int labelEvery = perColumn == 1 ? 10 : 20;
@@ -227,12 +208,12 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       axis[AXIS_WIDTH + c] = TICK;
       const std::size_t at = AXIS_WIDTH + c;
       if (at >= free) {
-        put(years, at, std::to_string(starts[i].year));
+        codepage::putChartText(years, at, std::to_string(starts[i].year));
         free = at + 5;
       }
     }
   }
-  out << shown(axis) << '\n' << shown(years) << '\n';
+  out << codepage::chartLineText(axis) << '\n' << codepage::chartLineText(years) << '\n';
 
   // The five worst starts, each marked; named, worst first, where the name finds room (the summary
   // names them all).
@@ -254,14 +235,15 @@ void writeChart(std::ostream& out, const HistoryReport& report) {
       continue;
     std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at),
               taken.begin() + static_cast<std::ptrdiff_t>(end), true);
-    put(names, at, name);
+    codepage::putChartText(names, at, name);
   }
-  out << shown(marks) << '\n' << shown(names) << '\n';
+  out << codepage::chartLineText(marks) << '\n' << codepage::chartLineText(names) << '\n';
   // The legend, its last part on a line of its own where the tested amount leaves no room for it.
   const std::string testedWords =
       " tested, " + money(tested) + (lineShown ? " a month" : " a month, above the chart");
   const std::size_t used = std::string_view(" ^ worst starts  --").size() + testedWords.size();
-  out << shown({' ', UP_TRIANGLE}) << " worst starts  " << shown({HORIZONTAL, HORIZONTAL}) << testedWords;
+  out << codepage::chartLineText({' ', UP_TRIANGLE}) << " worst starts  "
+      << codepage::chartLineText({HORIZONTAL, HORIZONTAL}) << testedWords;
   if (perColumn > 1) {
     const std::string column = "a column: the lower of " + std::to_string(perColumn) + " years";
     out << (used + 2 + column.size() > CHART_WIDTH ? "\n " : "  ") << column;

@@ -7,20 +7,20 @@
 
 #include "benefits/commands/year_month.hpp"
 #include "benefits/core/law/rules.hpp"
-#include "codepage/cp437.hpp"
+#include "codepage/chart_line.hpp"
+#include "numbers/round_step.hpp"
 #include "numbers/thousands.hpp"
 
 namespace benefits {
 namespace {
 
-// The PC's codes the chart is drawn with.
-constexpr std::uint8_t FULL_BLOCK = 0xDB;
-constexpr std::uint8_t LOWER_HALF_BLOCK = 0xDC;
-constexpr std::uint8_t HORIZONTAL = 0xC4;
-constexpr std::uint8_t VERTICAL = 0xB3;
-constexpr std::uint8_t CORNER = 0xC0;
-constexpr std::uint8_t TICK = 0xC2;
-constexpr std::uint8_t UP_TRIANGLE = 0x1E;
+using codepage::CORNER;
+using codepage::FULL_BLOCK;
+using codepage::HORIZONTAL;
+using codepage::LOWER_HALF_BLOCK;
+using codepage::TICK;
+using codepage::UP_TRIANGLE;
+using codepage::VERTICAL;
 
 constexpr std::size_t CHART_WIDTH = 80;
 constexpr std::size_t CHART_ROWS = 12;  // of bars, each in two halves
@@ -30,27 +30,9 @@ static_assert(CHART_ROWS == ROWS_PER_LABEL * 4);
 // Ten dollars at least between two values of the axis: whole dollars on it always.
 constexpr double LEAST_STEP = 10;
 
-std::string shown(const std::vector<std::uint8_t>& codes) {
-  std::string text;
-  for (const std::uint8_t code : codes)
-    text += codepage::chartGlyph(code);
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
-void put(std::vector<std::uint8_t>& line, std::size_t at, std::string_view text) {
-  for (std::size_t i = 0; i < text.size() && at + i < line.size(); ++i)
-    line[at + i] = static_cast<std::uint8_t>(text[i]);
-}
-
 // The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `wanted`.
 double roundStep(double wanted) {
-  wanted = std::max(wanted, LEAST_STEP);
-  double power = std::pow(10.0, std::floor(std::log10(wanted)));
-  for (;; power *= 10)
-    for (const double factor : {1.0, 2.0, 2.5, 5.0})
-      if (factor * power >= wanted) return factor * power;
+  return numbers::roundStepAtLeast(std::max(wanted, LEAST_STEP));
 }
 
 // The axis from a round value below the lowest bar to one at or above the highest: the values of
@@ -123,7 +105,7 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
     if (fromFoot % ROWS_PER_LABEL == 0) {
       const std::string label = numbers::groupedThousands(
           std::llround(scale.foot + scale.step * static_cast<double>(fromFoot) / ROWS_PER_LABEL));
-      put(line, axisWidth - 2 - label.size(), label);
+      codepage::putChartText(line, axisWidth - 2 - label.size(), label);
     }
     line[axisWidth - 1] = VERTICAL;
     const long long lower = 2 * static_cast<long long>(CHART_ROWS - 1 - r);
@@ -137,14 +119,14 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
       else if (halves == lower + 1)
         cell = LOWER_HALF_BLOCK;
     }
-    lines.push_back(shown(line));
+    lines.push_back(codepage::chartLineText(line));
   }
 
   // The axis with its foot, a tick at each birthday from 62 to 70 and the age under it.
   std::vector<std::uint8_t> axis(axisWidth + columnCount, HORIZONTAL);
   std::fill(axis.begin(), axis.begin() + static_cast<std::ptrdiff_t>(axisWidth) - 1, ' ');
   const std::string foot = numbers::groupedThousands(std::llround(scale.foot));
-  put(axis, axisWidth - 2 - foot.size(), foot);
+  codepage::putChartText(axis, axisWidth - 2 - foot.size(), foot);
   axis[axisWidth - 1] = CORNER;
   std::vector<std::uint8_t> ages(axisWidth + columnCount + 2, ' ');
   std::size_t free = 0;
@@ -153,12 +135,12 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
     const std::size_t at = axisWidth + i / perColumn;
     axis[at] = TICK;
     if (at >= free) {
-      put(ages, at, std::to_string(starts[i].ageMonths / MONTHS_PER_YEAR));
+      codepage::putChartText(ages, at, std::to_string(starts[i].ageMonths / MONTHS_PER_YEAR));
       free = at + 3;
     }
   }
-  lines.push_back(shown(axis));
-  lines.push_back(shown(ages));
+  lines.push_back(codepage::chartLineText(axis));
+  lines.push_back(codepage::chartLineText(ages));
 
   // The best start, and the months within 1 % of it: the top is flat.
   std::vector<std::uint8_t> marks(axisWidth + columnCount, ' ');
@@ -174,11 +156,11 @@ std::vector<std::string> expectedValueChart(const WorkerClaimingValues& values, 
   }
   for (std::size_t c = 0; c < columnCount; ++c)
     if (columns[c].nearBest) marks[axisWidth + c] = columns[c].best ? UP_TRIANGLE : HORIZONTAL;
-  lines.push_back(shown(marks));
-  std::string legend = shown({' ', UP_TRIANGLE}) + " the best, " + isoMonth(starts[*values.best].start) +
-                       "   " + shown({HORIZONTAL, HORIZONTAL}) + " within 1 %: " + std::to_string(near) +
-                       " month" + (near == 1 ? "" : "s") + ", " + isoMonth(firstNear) + " to " +
-                       isoMonth(lastNear);
+  lines.push_back(codepage::chartLineText(marks));
+  std::string legend =
+      codepage::chartLineText({' ', UP_TRIANGLE}) + " the best, " + isoMonth(starts[*values.best].start) +
+      "   " + codepage::chartLineText({HORIZONTAL, HORIZONTAL}) + " within 1 %: " + std::to_string(near) +
+      " month" + (near == 1 ? "" : "s") + ", " + isoMonth(firstNear) + " to " + isoMonth(lastNear);
   lines.push_back(legend);
   std::string more;
   if (perColumn > 1) more = " A column: the higher of " + std::to_string(perColumn) + " months.";
