@@ -112,6 +112,19 @@ std::array<Landmark, 3> landmarksOf(const WorkerClaimingValues& v) {
            {"at_70", "70", "70", v.at70}}};
 }
 
+// Each pair of the three landmark starts, the earlier first, both among the values and apart: the
+// pairs whose break-even age is told.
+template <typename Each>
+void forEachLandmarkPair(const WorkerClaimingValues& v, Each each) {
+  const std::array<Landmark, 3> marks = landmarksOf(v);
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    for (std::size_t j = i + 1; j < marks.size(); ++j) {
+      const StartValue* a = v.of(marks[i].start);
+      const StartValue* b = v.of(marks[j].start);
+      if (a != nullptr && b != nullptr && a->start != b->start) each(marks[i], marks[j], *a, *b);
+    }
+}
+
 // The start a row of the report's JSON is of: "month": "YYYY-MM", or "year" and "month" numbers.
 std::optional<CalendarMonth> startOfRow(const Json& row) {
   const auto month = row.find("month");
@@ -180,22 +193,18 @@ void writeComparison(std::ostream& out, const WorkerClaimingValues& v) {
   }
   out << "Break-even ages of death, at which the later start's total, undiscounted, has\n"
          "caught up with the earlier one's:\n";
-  const std::array<Landmark, 3> marks = landmarksOf(v);
-  for (std::size_t i = 0; i < marks.size(); ++i)
-    for (std::size_t j = i + 1; j < marks.size(); ++j) {
-      const StartValue* a = v.of(marks[i].start);
-      const StartValue* b = v.of(marks[j].start);
-      if (a == nullptr || b == nullptr || a->start == b->start) continue;
-      std::string words = "  " + marks[i].age + " against " + marks[j].age + ": ";
-      if (a->past || b->past) {
-        words += "past.";
-      } else if (const std::optional<BreakEven> even = breakEvenOf(v, a->start, b->start)) {
-        words += ageWords(even->ageMonths) + " (a death in " + monthWords(even->deathMonth) + ").";
-      } else {
-        words += "not before 120.";
-      }
-      out << words << '\n';
-    }
+  forEachLandmarkPair(
+      v, [&](const Landmark& first, const Landmark& second, const StartValue& a, const StartValue& b) {
+        std::string words = "  " + first.age + " against " + second.age + ": ";
+        if (a.past || b.past) {
+          words += "past.";
+        } else if (const std::optional<BreakEven> even = breakEvenOf(v, a.start, b.start)) {
+          words += ageWords(even->ageMonths) + " (a death in " + monthWords(even->deathMonth) + ").";
+        } else {
+          words += "not before 120.";
+        }
+        out << words << '\n';
+      });
 }
 
 }  // namespace
@@ -306,24 +315,19 @@ void addExpectedValuesJson(Json& json, const ExpectedValueReport& report) {
   }
   e["against"] = std::move(against);
   Json evens = Json::array();
-  const std::array<Landmark, 3> marks = landmarksOf(v);
-  for (std::size_t i = 0; i < marks.size(); ++i)
-    for (std::size_t j = i + 1; j < marks.size(); ++j) {
-      const StartValue* a = v.of(marks[i].start);
-      const StartValue* b = v.of(marks[j].start);
-      if (a == nullptr || b == nullptr || a->start == b->start) continue;
-      Json row = {{"earlier", isoMonth(a->start)}, {"later", isoMonth(b->start)}};
-      if (a->past || b->past) {
-        row["past"] = true;
-        row["death_month"] = nullptr;
-      } else if (const std::optional<BreakEven> even = breakEvenOf(v, a->start, b->start)) {
-        row["death_month"] = isoMonth(even->deathMonth);
-        row["age"] = ageJson(even->ageMonths);
-      } else {
-        row["death_month"] = nullptr;  // the later start never catches up before 120
-      }
-      evens.push_back(std::move(row));
+  forEachLandmarkPair(v, [&](const Landmark&, const Landmark&, const StartValue& a, const StartValue& b) {
+    Json row = {{"earlier", isoMonth(a.start)}, {"later", isoMonth(b.start)}};
+    if (a.past || b.past) {
+      row["past"] = true;
+      row["death_month"] = nullptr;
+    } else if (const std::optional<BreakEven> even = breakEvenOf(v, a.start, b.start)) {
+      row["death_month"] = isoMonth(even->deathMonth);
+      row["age"] = ageJson(even->ageMonths);
+    } else {
+      row["death_month"] = nullptr;  // the later start never catches up before 120
     }
+    evens.push_back(std::move(row));
+  });
   e["break_even"] = std::move(evens);
   json["expected_values"] = std::move(e);
 }
