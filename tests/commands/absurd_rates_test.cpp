@@ -11,16 +11,12 @@
 #include "../benefits/screen_support.hpp"
 #include "benefits/commands/commands.hpp"
 #include "command_run.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 
 namespace benefits {
 namespace {
 
 using test_support::CommandRun;
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 class AbsurdRates : public test_support::InTemporaryDirectory {
  protected:

@@ -22,6 +22,7 @@
 #include "command_run.hpp"
 #include "commandline/visible_text.hpp"
 #include "numbers/number_parse.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 
 namespace benefits {
 namespace {
@@ -35,11 +36,6 @@ using test_support::returnsBeforeScriptEnds;
 using test_support::ScriptedRun;
 
 const std::string STATEMENT = std::string(FIXTURES) + "/statement.xml";
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 std::string withLf(std::string crlf) {
   std::string out;

@@ -10,6 +10,7 @@
 #include "benefits/commands/data_year_option.hpp"
 #include "benefits/core/editions/published_series.hpp"
 #include "command_run.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
 namespace benefits {
@@ -21,11 +22,6 @@ using test_support::ScriptedRun;
 
 using kit::charKey;
 using test_support::CommandRun;
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 std::string withLf(const std::string& crlf) {
   std::string out;

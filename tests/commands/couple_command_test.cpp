@@ -12,6 +12,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/core/records/wage_file.hpp"
 #include "command_run.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
 namespace benefits {
@@ -19,11 +20,6 @@ namespace {
 
 using test_support::CommandRun;
 using test_support::InTemporaryDirectory;
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 // SSA's 2026 Case A, born 1964 (the year alone: each age on January 1), in PUBLIC.WAG; a spouse
 // born 1966 whose file holds no earnings in NONE.WAG.

@@ -11,6 +11,7 @@
 #include "benefits/core/records/wage_file.hpp"
 #include "command_run.hpp"
 #include "files/file_access.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 
 namespace benefits {
 namespace {
@@ -20,11 +21,6 @@ using test_support::InTemporaryDirectory;
 
 const std::string HIGH_EARNER = std::string(EXAMPLES) + "/daniel-statement.xml";
 const std::string CAREER_GAP = std::string(EXAMPLES) + "/margaret-statement.xml";
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 // The line of the output that begins with `start`, without it; empty when there is none.
 std::string lineAfter(const std::string& text, const std::string& start) {

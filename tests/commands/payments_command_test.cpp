@@ -10,6 +10,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/core/records/wage_file.hpp"
 #include "command_run.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
 namespace benefits {
@@ -17,11 +18,6 @@ namespace {
 
 using test_support::CommandRun;
 using test_support::InTemporaryDirectory;
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 void saveCaseA() {
   WageTable wages;

@@ -16,6 +16,7 @@
 #include "benefits/commands/commands.hpp"
 #include "benefits/core/records/wage_file.hpp"
 #include "command_run.hpp"
+#include "tests/commands/benefits_command_run.hpp"
 #include "tests/support/life_table_model.hpp"
 #include "tests/support/ssa_case_a.hpp"
 
@@ -27,11 +28,6 @@ using test_support::InTemporaryDirectory;
 
 constexpr int AGE_AT_2026 = 62 * 12;
 constexpr int MONTHS_TO_LIVE = 120 * 12 - AGE_AT_2026;
-
-CommandRun benefitsCommand(std::vector<std::string> args) {
-  args.insert(args.begin(), "benefits");
-  return test_support::runCommand(runBenefitsCommandLine, std::move(args));
-}
 
 std::vector<std::string> report(std::vector<std::string> more) {
   std::vector<std::string> args = {"report", "--last-name", "PUBLIC", "--first-name", "CASE",      "--born",
