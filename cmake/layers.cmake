@@ -83,3 +83,19 @@ function(rp_check_layer target)
     add_dependencies(${target}_layer ${target})
   endif()
 endfunction()
+
+# A data file of the folder built into `target` as one constant array, so that the program reads
+# nothing at run time: cmake/DESCRIPTION.cmake says the file's columns to builtin_table.cmake and
+# writes DESCRIPTION_data.cpp; a malformed row stops the build with the row named.
+function(rp_builtin_table target description data)
+  set(input ${CMAKE_CURRENT_SOURCE_DIR}/${data})
+  set(script ${CMAKE_SOURCE_DIR}/cmake/${description}.cmake)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${description}_data.cpp)
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${source} -P ${script}
+    DEPENDS ${input} ${script} ${CMAKE_SOURCE_DIR}/cmake/builtin_table.cmake
+    COMMENT "Building ${data} into ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${source})
+endfunction()
